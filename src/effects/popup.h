@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/fwd.h"
+#include "engine/tween/tween.h"
+
+namespace dunelark {
+
+// The way every popup opens and closes, on real time. It sits on the popup's root, beside the popup's own
+// component, which calls Open from its OnEnable. A closing popup takes no taps, and closing cancels the opening.
+class Popup : public engine::Component {
+public:
+    enum class Opening { Spring, SquashAndStretch };
+    struct Closing {
+        float scale = 0.7f;
+        float seconds = 0.1f;
+        engine::Ease ease = engine::Ease::OutQuad;
+    };
+
+    Ref<Object> panel;
+    Ref<engine::Image> overlay;  // may be empty
+
+    void Open(std::function<void()> onOpened = {}) { Open(Opening::Spring, std::move(onOpened)); }
+    void Open(Opening opening, std::function<void()> onOpened = {});
+    // Deactivates the root at the end, then calls `onClosed`. Does nothing while it is already closing.
+    void Close(std::function<void()> onClosed = {}) { Close(Closing{}, std::move(onClosed)); }
+    void Close(Closing closing, std::function<void()> onClosed = {});
+    bool IsClosing() const { return closing_; }
+
+protected:
+    void OnDisable() override;
+
+private:
+    void Reset();
+
+    engine::Tween motion_, fade_;
+    bool closing_ = false;
+};
+
+}  // namespace dunelark

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/input/pointer.h"
+
+namespace engine {
+
+class Button : public PointerHandler {
+public:
+    Signal<> onClick;
+    // When false it is drawn dimmed and swallows taps. SetEnabled(false) lets them through instead.
+    bool interactable = true;
+    bool dimsWhenOff = true;
+
+    void OnPointerClick(const PointerEvent&) override {
+        if (interactable) onClick();
+    }
+    bool TakesTaps() const override { return interactable; }
+};
+
+}  // namespace engine

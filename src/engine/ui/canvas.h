@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+// Takes its object and the children out of their parent's turn: they are drawn, and tapped, by sorting layer, then
+// by order, then by their place in the tree.
+class Canvas : public Component {
+public:
+    explicit Canvas(std::string_view layer = "Default", int order = 0) : sortingLayer(layer), sortingOrder(order) {}
+
+    std::string sortingLayer;
+    int sortingOrder;
+
+    // Names the layers from back to front. An unknown name sorts as "Default", and counts as missing.
+    static void DefineLayers(std::vector<std::string> backToFront);
+    int LayerRank() const;
+};
+
+// Decides how the reference size meets a screen of another shape. Without one, all of it is always in view.
+class CanvasScaler : public Component {
+public:
+    float matchWidthOrHeight = 0;  // 0 keeps the width at 1280, 1 the height at 720
+
+protected:
+    void OnEnable() override;
+};
+
+// Children are drawn and tapped only within this object's rectangle.
+class Clip : public Component {};
+
+// Shows the render layers of its mask. Layer 0 is always shown; all cameras look at the same canvas.
+class Camera : public Component {
+public:
+    unsigned cullingMask = ~0U;
+
+    Vec2 ScreenToWorld(Vec2 pixels) const;
+
+    static void DefineRenderLayers(std::vector<std::string> names);
+    static int RenderLayer(std::string_view name);  // -1 when there is none
+    static unsigned ShownLayers();
+
+protected:
+    void Awake() override;
+};
+
+namespace Screen {
+
+Vec2 Size();  // in pixels
+Rect SafeArea();
+Vec2 CanvasSize();
+float PixelsPerUnit();
+// Screen pixels count from the top left.
+Transform CanvasToPixels();
+Vec2 ToCanvas(Vec2 pixels);
+
+}  // namespace Screen
+}  // namespace engine

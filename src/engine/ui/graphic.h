@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Painter;
+
+// A component that is seen.
+class Graphic : public Component {
+public:
+    Color color;  // tints it; white leaves it as it is
+
+    // Draws in the object's own space. A graphic that spans several sorting orders is asked once for each of its
+    // `Raises`, the amounts by which they lie above its canvas.
+    virtual void Paint(Painter& painter, int raise) = 0;
+    virtual const std::vector<int>& Raises() const;
+    virtual Rect LocalBounds() const { return object().LocalRect(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+enum class Kind { Desktop, Android, Ios };
+
+// Facts about the device and this installation of the game.
+struct System {
+    Kind kind = Kind::Desktop;
+    std::string locale = "en_US";
+    std::string deviceId, deviceName, deviceModel, operatingSystem;
+    std::string version;       // the game's
+    std::string assetFolder;   // what is packaged with the game
+    std::string databaseFile;  // the packaged configuration database
+    std::string saveFolder;    // writable
+
+    bool IsPhone() const { return kind != Kind::Desktop; }
+};
+
+}  // namespace platform
