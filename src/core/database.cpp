@@ -1,0 +1,81 @@
+#include "core/database.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+#include <stdexcept>
+
+namespace dunelark {
+namespace {
+
+// Names cannot be bound, so only plain ones get into a query.
+std::string Identifier(std::string_view name) {
+    const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+    if (name.empty() || !std::ranges::all_of(name, isPlain)) {
+        throw std::invalid_argument(fmt::format("\"{}\" is not the name of a table or column", name));
+    }
+    return fmt::format("[{}]", name);
+}
+
+Row::Value ValueOf(const SQLite::Column& column) {
+    if (column.isInteger()) return column.getInt64();
+    if (column.isFloat()) return column.getDouble();
+    if (column.isText()) return column.getString();
+    return {};
+}
+
+Row CurrentRow(const SQLite::Statement& query) {
+    std::vector<Row::Value> values;
+    for (int column = 0; column < query.getColumnCount(); ++column) values.push_back(ValueOf(query.getColumn(column)));
+    return Row(std::move(values));
+}
+
+}  // namespace
+
+int Row::Int(int column) const {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<double>(Number(column), Limits::min(), Limits::max()));
+}
+
+float Row::Real(int column) const {
+    return static_cast<float>(Number(column));
+}
+
+const std::string& Row::Text(int column) const {
+    if (const auto* text = std::get_if<std::string>(&values_.at(column))) return *text;
+    throw std::runtime_error(fmt::format("column {} holds no text", column));
+}
+
+double Row::Number(int column) const {
+    const Value& value = values_.at(column);
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) return static_cast<double>(*whole);
+    if (const auto* real = std::get_if<double>(&value)) return *real;
+    throw std::runtime_error(fmt::format("column {} holds no number", column));
+}
+
+Database::Database(const std::string& file)
+    : connection_(std::make_unique<SQLite::Database>(file, SQLite::OPEN_READONLY)) {}
+
+Database::~Database() = default;
+
+std::vector<Row> Database::Select(std::string_view table, std::initializer_list<Key> keys) const {
+    std::string text = "select * from " + Identifier(table) + " where 1";
+    for (const Key& key : keys) text += " and " + Identifier(key.column) + " = ?";
+    SQLite::Statement query(*connection_, text + " order by rowid");
+    int parameter = 0;
+    for (const Key& key : keys) query.bind(++parameter, key.value);
+
+    std::vector<Row> rows;
+    while (query.executeStep()) rows.push_back(CurrentRow(query));
+    return rows;
+}
+
+void Database::CheckIntegrity() const {
+    const std::string verdict = connection_->execAndGet("pragma quick_check(1)").getString();
+    if (verdict != "ok") throw std::runtime_error(verdict);
+}
+
+}  // namespace dunelark

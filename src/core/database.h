@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace SQLite {
+class Database;
+}
+
+namespace dunelark {
+
+// One row of a table, read by position from 0. A column that is absent, or holds text for a number, throws.
+class Row {
+public:
+    using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
+
+    explicit Row(std::vector<Value> values) : values_(std::move(values)) {}
+
+    // A real is truncated toward zero.
+    int Int(int column) const;
+    float Real(int column) const;
+    const std::string& Text(int column) const;
+
+private:
+    double Number(int column) const;
+
+    std::vector<Value> values_;
+};
+
+// An SQLite file opened for reading only; it is never created. The game's own comes from ConnectDB::Connect.
+class Database {
+public:
+    struct Key {
+        std::string_view column;
+        int value;
+    };
+
+    explicit Database(const std::string& file);
+    ~Database();
+
+    // The whole rows that match every key, in the table's order: Select("FOOD", {{"IDRestaurant", 2}}).
+    // Throws when the table or a key column does not exist.
+    std::vector<Row> Select(std::string_view table, std::initializer_list<Key> keys = {}) const;
+    // Throws when SQLite finds the file damaged.
+    void CheckIntegrity() const;
+
+private:
+    std::unique_ptr<SQLite::Database> connection_;
+};
+
+}  // namespace dunelark

@@ -1,0 +1,85 @@
+#pragma once
+
+// What can be upgraded: the `IdProduct` of each restaurant's upgrade table.
+namespace dunelark {
+
+// Products 14 to 18 are the chef's outfits.
+namespace BurgerProduct {
+enum : int {
+    kCoffeeMachine = 1,
+    kBurgerPan,
+    kHotdogPan,
+    kFryer,
+    kBurgerBun,
+    kPatty,
+    kLettuce,
+    kTomato,
+    kHotdogBun,
+    kSausage,
+    kKetchup,
+    kCoffee,
+    kFries,
+    kFirstOutfit,
+    kCupcake = 19,
+    kSnack,
+};
+}
+
+namespace BbqProduct {
+enum : int {
+    kBeerMachine = 1,
+    kMeatGrill,
+    kShrimpGrill,
+    kSoupPot,
+    kMeat,
+    kCorn,
+    kChili,
+    kSauce,
+    kShrimp,
+    kCucumber,
+    kLemon,
+    kSoup,
+    kBeer,
+    kCheese,
+};
+}
+
+namespace SeafoodProduct {
+enum : int {
+    kSodaMachine = 1,
+    kFishPan,
+    kLobsterPan,
+    kSoupPot,
+    kFish,
+    kVegetables,
+    kSauce,
+    kLobster,
+    kLemon,
+    kSalad,
+    kCola,
+    kSoup,
+    kCheese,
+};
+}
+
+namespace SteakProduct {
+enum : int {
+    kDrinkMachine = 1,
+    kSteakPan,
+    kChickenPan,
+    kSoupPot,
+    kSteak,
+    kAsparagus,
+    kCorn,
+    kSauce,
+    kChicken,
+    kVegetables,
+    kChili,
+    kDrink,
+    kPotato,
+    kSoup,
+    kIceCream,
+};
+}
+
+}  // namespace dunelark
