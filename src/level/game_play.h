@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/singleton.h"
+#include "level/level_controller.h"
+
+namespace dunelark {
+
+class MenuBarAdd;
+class ProductObject;
+enum class TypePosChar;
+
+// The level controller of the burger restaurant.
+class GamePlay : public Singleton<GamePlay, LevelController> {
+public:
+    std::vector<Ref<ProductObject>> ListProductObj;  // by station number
+    std::vector<Ref<MenuBarAdd>> ListMenuBar;
+    Ref<Object> cupcake;
+    // Each shows its item at the level it was upgraded to.
+    Ref<engine::Image> PanBurger, PanHotdog, CoffeeMachine, FoodItemFried, FoodItemMeat, FoodItemBunBurger,
+        FoodItemTomato, FoodItemLectuce, FoodItemSausage, FoodItemBunHotdog, FoodItemKetchup;
+
+    TypePosChar TypePos{};  // of the last tap
+
+    // A tutorial's customer, placed straight at bar slot `indexTouch`.
+    void CreateCustomerTus2(int index, int indexTouch);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+
+    float BarHeight() const override;
+    int FirstTemplate() const override;
+    void LoadItem() override;
+    void LockBarStations(bool locked) override;
+
+private:
+    void ReleaseSecondPupil();
+
+    bool firstPupilCame_ = false;
+};
+
+}  // namespace dunelark

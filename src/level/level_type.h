@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dunelark {
+
+// What a level asks for: a measure to reach, or a condition to keep.
+enum class LEVEL_TYPE { NONE, COIN, LIKE, DISH, NO_BURN, NO_RECYLE, NO_CUSTOMER_LEAVE };
+
+// Refusing a NORMAL rescue loses the level; refusing a STAR one only gives up a better result.
+enum class NEED_BOOST_TYPE { STAR, NORMAL };
+
+enum class Budget { Customers, Seconds };
+
+// The three rules that a level's type fixes.
+struct LevelRules {
+    Budget budget = Budget::Customers;
+    LEVEL_TYPE measure = LEVEL_TYPE::NONE;
+    LEVEL_TYPE condition = LEVEL_TYPE::NONE;
+
+    // An unknown type counts customers, and has neither measure nor condition.
+    static LevelRules Of(int type);
+    static LevelRules Current();
+
+    bool IsKnown() const { return measure != LEVEL_TYPE::NONE; }
+    bool IsTimed() const { return budget == Budget::Seconds; }
+    bool HasCondition() const { return condition != LEVEL_TYPE::NONE; }
+
+    // How the running level stands against these rules.
+    int Reached() const;
+    bool IsConditionBroken() const;
+    int Stars() const;  // of a won level, so at least 1
+};
+
+// All three are empty for NONE. A measure's sentence names its target.
+std::string_view GoalIcon(LEVEL_TYPE kind);
+std::string_view GoalTerm(LEVEL_TYPE kind);
+std::string GoalDescription(LEVEL_TYPE kind, int target = 0);
+
+// 65 reads "1:05".
+std::string ClockText(int seconds);
+
+}  // namespace dunelark
