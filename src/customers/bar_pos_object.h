@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/fwd.h"
+
+namespace dunelark {
+
+// A place at the bar where one customer can stand.
+struct BarPosObject {
+    bool islock = false;  // claimed
+    Vec2 pos{0};
+
+    void SetBarPosObject(bool locked, float x, float y) { *this = {locked, {x, y}}; }
+};
+
+}  // namespace dunelark
