@@ -19,4 +19,7 @@ struct System {
     bool IsPhone() const { return kind != Kind::Desktop; }
 };
 
+// A desktop with the game's version and its packaged files, which lie beside the program or where it was installed.
+System DescribeInstallation();
+
 }  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/window.h"
+
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace platform {
+
+// Memory to draw screenshots in, as large as `screen`. It uses OpenGL without a display where that is to be had,
+// because SDL's software renderer does not filter triangles.
+class OffscreenSurface final : public Surface {
+public:
+    explicit OffscreenSurface(const Window& screen) : screen_(screen) {}
+    ~OffscreenSurface() override;
+
+    SDL_Renderer* Context() override;
+    void BeginFrame() override;
+
+private:
+    void OpenWithOpenGl();
+    void OpenInSoftware();
+
+    const Window& screen_;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* memory_ = nullptr;
+    SDL_Renderer* context_ = nullptr;
+    SDL_Texture* target_ = nullptr;
+    Vec2 targetSize_{0};
+};
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+// What an SdlRenderer draws on: a window, or memory.
+class Surface {
+public:
+    virtual ~Surface() = default;
+
+    // The same one every time.
+    virtual SDL_Renderer* Context() = 0;
+    virtual void BeginFrame() {}
+    virtual void Present() {}
+};
+
+// Draws for the window and for screenshots alike. The surface is not touched before the first frame is begun, and a
+// texture goes to the graphics card when it is first drawn or, once frames are being drawn, when it is loaded.
+class SdlRenderer final : public Renderer {
+public:
+    explicit SdlRenderer(std::unique_ptr<Surface> surface);
+    ~SdlRenderer() override;
+
+    std::shared_ptr<Texture> LoadTexture(const std::string& file) override;
+    std::shared_ptr<Texture> CreateTexture(const Bitmap& bitmap) override;
+
+    void BeginFrame() override;
+    void SetClip(std::optional<Rect> pixels) override;
+    void Draw(Texture* texture, std::span<const Vertex> triangles) override;
+    Bitmap ReadPixels() override;
+    void Present() override;
+
+    std::optional<Bitmap> Decode(std::string_view bytes) override;
+    std::string EncodePng(const Bitmap& bitmap) override;
+
+private:
+    class Device;
+    class Picture;
+
+    std::shared_ptr<Device> device_;  // pictures may outlive it, and hold it weakly
+};
+
+}  // namespace platform
