@@ -1,0 +1,61 @@
+#pragma once
+
+#include "level/level_type.h"
+#include "level/stock_offer.h"
+
+namespace dunelark {
+
+struct RescueTerms;
+
+// Offers more of a budget that was spent short of the first star. It comes back as often as that happens.
+class RescueOffer : public StockOffer {
+public:
+    static constexpr int kExtraCustomers = 3, kExtraSeconds = 30;
+
+    Ref<Object> Option1, Option2, txtSoClose;
+    Ref<engine::Image> slideBar;
+    NEED_BOOST_TYPE type = NEED_BOOST_TYPE::NORMAL;
+
+    void Show(NEED_BOOST_TYPE kind);
+    // It was shown and has had no answer yet; the shop may stand in its place.
+    bool IsPending() const { return pending_; }
+
+protected:
+    explicit RescueOffer(Budget budget);
+
+    int Stock() const override;
+    void SetStock(int stock) override;
+    int PriceOfThree() const override;
+    const char* VideoPlace() const override;
+    void Accept() override;
+    void Refuse() override;
+
+    virtual void Extend() = 0;
+
+private:
+    void SetPending(bool pending);
+    void LayOut();
+
+    const RescueTerms& terms_;
+    bool pending_ = false;
+};
+
+class NeedBuyCus : public RescueOffer {
+public:
+    NeedBuyCus() : RescueOffer(Budget::Customers) {}
+    void ShowNeedCus(NEED_BOOST_TYPE kind) { Show(kind); }
+
+protected:
+    void Extend() override;
+};
+
+class NeedBuyTimes : public RescueOffer {
+public:
+    NeedBuyTimes() : RescueOffer(Budget::Seconds) {}
+    void ShowNeedTime(NEED_BOOST_TYPE kind) { Show(kind); }
+
+protected:
+    void Extend() override;
+};
+
+}  // namespace dunelark

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "level/level_type.h"
+#include "level/stock_offer.h"
+
+namespace dunelark {
+
+// The second chance: once in a level, a broken goal condition can be forgiven.
+class UIChanceHandle : public StockOffer {
+public:
+    static inline Ref<UIChanceHandle> Instance;
+
+    Ref<engine::Text> txtTitle;
+    Ref<engine::Image> imgIcon;
+    LEVEL_TYPE levelType = LEVEL_TYPE::NONE;
+
+    // Anything but a condition changes nothing.
+    void OnSetContent(LEVEL_TYPE type);
+    // Repairs the cause, so that the condition does not break again at once.
+    void OnRefreshState(LEVEL_TYPE type);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+    int Stock() const override;
+    void SetStock(int stock) override;
+    int PriceOfThree() const override;
+    const char* VideoPlace() const override { return "ChanceHandle"; }
+    void Hide() override;
+    void Accept() override;
+    void Refuse() override;
+};
+
+}  // namespace dunelark
