@@ -1,0 +1,16 @@
+#include "scenes/scenes.h"
+
+#include "core/game_test_constan.h"
+#include "engine/scene/scenes.h"
+#include "scenes/layers.h"
+#include "scenes/start/start_scene.h"
+
+namespace dunelark {
+
+void RegisterScenes() {
+    layers::Define();
+
+    engine::Scenes::Register(GameTestConstan::id_start, BuildStartScene);
+}
+
+}  // namespace dunelark
