@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "core/singleton.h"
+
+namespace dunelark {
+
+// The grid of walk nodes that lies over every kitchen, numbered row by row from the bottom left.
+class Map : public Singleton<Map> {
+public:
+    std::vector<Vec2> LstNodePostion;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace dunelark

@@ -1,0 +1,38 @@
+#pragma once
+
+// The hint panels of the level scenes, by what each asks of the player.
+namespace dunelark {
+
+namespace burger_step {
+
+// The very first burger is explained at length, later ones briefly.
+inline constexpr int kFirstPatty = 2, kFirstPattyCooks = 4, kTakeFirstPatty = 19, kFirstBun = 5, kServeFirst = 6;
+inline constexpr int kSecondPatty = 9, kPatty = 52, kPattyCooks = 53, kTakePatty = 54, kBun = 55;
+inline constexpr int kCoffee = 56, kServeSecond = 57, kAwaitCustomer = 22;
+inline constexpr int kLettuce = 32, kTomato = 33, kServe = 31;
+
+inline constexpr int kParkBurger = 15, kFetchBurger = 59;
+inline constexpr int kFirstSausage = 58, kSausage = 27, kSausageCooks = 30, kTakeSausage = 28, kHotdogBun = 29;
+inline constexpr int kKetchup = 34;
+
+inline constexpr int kStartFryer = 35, kTakeFries = 61, kCupcake = 36, kSnack = 37, kCheerUpWithCupcake = 16;
+inline constexpr int kSpeedBooster = 38, kPatienceBooster = 17, kFastCookBooster = 42;
+
+// The scripted lesson on the counters.
+inline constexpr int kTookFromFirstCounter = 7, kTookFromSecondCounter = 6, kTookCoffee = 10;
+inline constexpr int kServedFirstSlot = 9, kServedSecondSlot = 12;
+
+// One-off hints
+inline constexpr int kBurntPatty = 11, kBurntSausage = 18;
+inline constexpr int kNoBurning = 47, kNoWaste = 48, kNoAngryCustomer = 49;
+
+}  // namespace burger_step
+
+namespace bbq_step {
+
+inline constexpr int kMeat = 0, kMeatCooks = 1, kTakeMeat = 2, kCorn = 3, kChili = 4, kSauce = 5, kServe = 6;
+inline constexpr int kShrimp = 7, kShrimpCooks = 8, kTakeShrimp = 9, kCucumber = 10, kLemon = 11;
+inline constexpr int kCheese = 12, kSoup = 13;
+
+}  // namespace bbq_step
+}  // namespace dunelark
