@@ -19,6 +19,7 @@ URL_REFERENCE = re.compile(r"url\(#([^)]+)\)")
 SPRITE_PATH = re.compile(r"[\w(][\w ().+-]*(/[\w(][\w ().+-]*)*")
 SYMBOL_ONLY = ("viewBox", "id", "overflow", "preserveAspectRatio")
 SHAPES = ("path", "rect", "circle", "ellipse", "polygon")
+PEN = ("fill", "stroke", "stroke-width", "stroke-linejoin", "stroke-linecap")
 GROUP_ATTRIBUTES = ("transform", "opacity", "clip-path", "mask", "filter")
 
 
@@ -179,6 +180,7 @@ class Composer:
         for name in SYMBOL_ONLY:
             body.attrib.pop(name, None)
         root = ET.Element("svg", xmlns=SVG_NAMESPACE, viewBox=" ".join(map(str, box)), preserveAspectRatio="none")
+        root.attrib.update({name: value for name, value in self.library.sheets[sheet].items() if name in PEN})
         root.set("width", str(max(1, round(box[2] * density))))
         root.set("height", str(max(1, round(box[3] * density))))
         ET.SubElement(root, "defs").extend(self.definitions.values())
