@@ -26,6 +26,9 @@ public:
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnDragEnd(const PointerEvent&) {}
     virtual void OnWheel(float /*notches*/) {}
+
+    virtual bool IsDimmed() const { return false; }
+    Role role() const final { return Role::PointerHandler; }
 };
 
 using TapBlocker = PointerHandler;

@@ -24,6 +24,9 @@ std::optional<std::string> FindFile(std::string_view path);
 
 // Only the engine calls these.
 void ReadIndex(const std::string& assetFolder);
+// Queues the art of a coming scene; each drawn frame then reads a little of it.
+void ReadAhead(const std::vector<std::string>& folders);
+void ReadSomeAhead();
 void ReleaseTexturesOutside(const std::vector<std::string>& folders);
 
 }  // namespace engine::Resources

@@ -39,6 +39,10 @@ public:
     void CancelInvoke();
     bool IsInvoking(std::string_view name) const;
 
+    // What drawing and hit-testing take it for; asking is cheaper than casting.
+    enum class Role { None, Graphic, Canvas, Clip, PointerHandler };
+    virtual Role role() const { return Role::None; }
+
 protected:
     virtual void Awake() {}  // once, when the object first becomes active
     virtual void OnEnable() {}
@@ -56,6 +60,7 @@ private:
     friend class Object;
     friend class Stage;
 
+    void WakeIfDue();
     void RefreshLifeCycle();
 
     Object* object_ = nullptr;

@@ -100,12 +100,20 @@ public:
         }
         return {};
     }
+    template <class T>
+    std::vector<Ref<T>> GetEach() const {
+        std::vector<Ref<T>> found;
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+        }
+        return found;
+    }
     // On itself and every descendant, active or not.
     template <class T>
     std::vector<Ref<T>> GetAll() {
         std::vector<Ref<T>> found;
         ForEach([&](Object& each) {
-            if (Ref<T> match = each.Get<T>()) found.push_back(match);
+            for (const Ref<T>& match : each.GetEach<T>()) found.push_back(match);
         });
         return found;
     }
@@ -117,6 +125,9 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void RefreshActivity();
     void MarkActivity(std::vector<Ref<Component>>& affected);
+    bool ShouldBeActive() const;
+    Rect RectWithin(const Rect& parentRect) const;
+    Vec2 AnchorPointWithin(const Rect& parentRect) const;
     Vec2 AnchorPoint() const;
     std::unique_ptr<Object> Detach();
 

@@ -42,5 +42,8 @@ Ref<T> FindComponent() {
     return {};
 }
 
+// Takes a load one step on, and switches scenes when it is done. Only the engine calls this.
+void AdvanceLoad();
+
 }  // namespace Scenes
 }  // namespace engine

@@ -18,6 +18,7 @@ void Load(const std::string& assetFolder);
 
 const std::vector<Language>& Languages();
 const std::string& CurrentLanguage();
+const std::string& CurrentCode();
 // An unknown name changes nothing.
 void SetLanguage(std::string_view name);
 

@@ -5,6 +5,8 @@ namespace engine::Time {
 
 inline constexpr float kLongestFrame = 0.1f;
 inline constexpr float kFixedStep = 0.02f;
+// Sums of frames never meet a round number exactly: a moment this close counts as reached.
+inline constexpr double kTolerance = 1e-4;
 
 float Delta();
 float UnscaledDelta();

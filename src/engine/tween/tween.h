@@ -31,7 +31,7 @@ public:
     Tween Delayed(float seconds);
     Tween Unscaled(bool unscaled = true);
     Tween Repeat(int times = kForever);  // from the start each time
-    Tween Yoyo(int times = kForever);    // there, back, there...; each way counts
+    Tween Yoyo(int times = kForever);    // there, back, there...; each way counts. Not for a Sequence
     // Not called once `owner` (usually `this`) is destroyed.
     Tween OnComplete(Owner owner, std::function<void()> callback);
 

@@ -15,6 +15,7 @@ public:
         if (interactable) onClick();
     }
     bool TakesTaps() const override { return interactable; }
+    bool IsDimmed() const override { return dimsWhenOff && !interactable; }
 };
 
 }  // namespace engine

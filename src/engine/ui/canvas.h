@@ -20,6 +20,7 @@ public:
     // Names the layers from back to front. An unknown name sorts as "Default", and counts as missing.
     static void DefineLayers(std::vector<std::string> backToFront);
     int LayerRank() const;
+    Role role() const final { return Role::Canvas; }
 };
 
 // Decides how the reference size meets a screen of another shape. Without one, all of it is always in view.
@@ -32,7 +33,10 @@ protected:
 };
 
 // Children are drawn and tapped only within this object's rectangle.
-class Clip : public Component {};
+class Clip : public Component {
+public:
+    Role role() const final { return Role::Clip; }
+};
 
 // Shows the render layers of its mask. Layer 0 is always shown; all cameras look at the same canvas.
 class Camera : public Component {
@@ -58,6 +62,9 @@ float PixelsPerUnit();
 // Screen pixels count from the top left.
 Transform CanvasToPixels();
 Vec2 ToCanvas(Vec2 pixels);
+
+// Fits the canvas to the window. Only the engine calls this.
+void Refresh();
 
 }  // namespace Screen
 }  // namespace engine

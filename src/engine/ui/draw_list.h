@@ -35,6 +35,7 @@ public:
 
 private:
     void Collect(Object& object, Item inherited, const Rect& parentRect);
+    void AddItemsOf(const Object& object, Item item);
 
     Content content_;
     unsigned shownLayers_;

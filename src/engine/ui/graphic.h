@@ -16,6 +16,7 @@ public:
     virtual void Paint(Painter& painter, int raise) = 0;
     virtual const std::vector<int>& Raises() const;
     virtual Rect LocalBounds() const { return object().LocalRect(); }
+    Role role() const final { return Role::Graphic; }
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ public:
     // Whether any of a rectangle is on the screen. What is not need not even be loaded.
     bool Sees(const Rect& rect) const;
     const Transform& ToCanvas() const { return toCanvas_; }
+    const Transform& ToPixels() const { return toPixels_; }
     platform::Renderer& Renderer() const { return renderer_; }
 
 private:

@@ -1,0 +1,205 @@
+#include "engine/resources/resources.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/application.h"
+#include "engine/log.h"
+#include "platform/renderer.h"
+
+namespace engine {
+
+struct SpriteData {
+    std::string path;
+    Vec2 size{0};
+    Sprite::Border slices;
+    std::string file;         // for packaged art
+    platform::Bitmap bitmap;  // for a picture made at run time
+    std::shared_ptr<platform::Texture> texture;
+    bool unreadable = false;
+};
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// All by lower-case path.
+std::map<std::string, std::shared_ptr<SpriteData>> sprites;
+std::map<std::string, Template> templates;
+std::map<std::string, std::string> files;
+
+// Identical pictures share a file, and so a texture.
+std::map<std::string, std::weak_ptr<platform::Texture>> texturesByFile;
+std::vector<Sprite> readAhead;
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(),
+                           [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return lower;
+}
+
+std::string FolderPrefix(std::string_view folder) {
+    return folder.ends_with('/') ? Lower(folder) : Lower(folder) + '/';
+}
+
+template <class Map>
+bool HasKeyUnder(const Map& map, const std::string& prefix) {
+    const auto first = map.lower_bound(prefix);
+    return first != map.end() && first->first.starts_with(prefix);
+}
+
+std::shared_ptr<platform::Texture> MakeTexture(const SpriteData& sprite) {
+    platform::Renderer& renderer = Application::Platform().renderer();
+    if (sprite.file.empty()) return renderer.CreateTexture(sprite.bitmap);
+    std::shared_ptr<platform::Texture> texture = texturesByFile[sprite.file].lock();
+    if (!texture) texturesByFile[sprite.file] = texture = renderer.LoadTexture(sprite.file);
+    return texture;
+}
+
+void ReadArtIndex(const fs::path& folder) {
+    std::ifstream in(folder / "index.json");
+    if (!in) throw std::runtime_error(fmt::format("The game's art is missing from {}.", folder.string()));
+    const auto index = nlohmann::json::parse(in);
+    for (const auto& [path, entry] : index.items()) {
+        const auto sprite = std::make_shared<SpriteData>();
+        sprite->path = path;
+        sprite->file = folder / entry.at("file").get<std::string>();
+        sprite->size = {entry.at("size").at(0).get<float>(), entry.at("size").at(1).get<float>()};
+        if (const auto slice = entry.find("slice"); slice != entry.end() && slice->is_array()) {
+            sprite->slices = {slice->at(0), slice->at(1), slice->at(2), slice->at(3)};
+        }
+        sprites[Lower(path)] = sprite;
+    }
+}
+
+void ListFiles(const fs::path& assetFolder, const std::string& kind) {
+    const fs::path folder = assetFolder / kind;
+    if (!fs::is_directory(folder)) return;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        files[Lower(kind + '/' + entry.path().lexically_relative(folder).string())] = entry.path();
+    }
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string_view path) {
+    if (path.empty()) return;
+    const auto found = sprites.find(Lower(path));
+    if (found != sprites.end()) {
+        data_ = found->second;
+    } else {
+        Faults::ReportMissing(fmt::format("sprite {}", path));
+    }
+}
+
+Sprite::Sprite(std::string name, platform::Bitmap bitmap) : data_(std::make_shared<SpriteData>()) {
+    data_->path = std::move(name);
+    data_->size = {bitmap.width, bitmap.height};
+    data_->bitmap = std::move(bitmap);
+}
+
+Sprite Sprite::Solid() {
+    static const auto solid = std::make_shared<SpriteData>(SpriteData{.path = "solid", .size = Vec2{1}});
+    Sprite sprite;
+    sprite.data_ = solid;
+    return sprite;
+}
+
+const std::string& Sprite::Path() const {
+    static const std::string kNone;
+    return data_ ? data_->path : kNone;
+}
+
+std::string Sprite::Name() const {
+    return Path().substr(Path().rfind('/') + 1);
+}
+
+Vec2 Sprite::Size() const {
+    return data_ ? data_->size : Vec2{0};
+}
+
+Sprite::Border Sprite::Slices() const {
+    return data_ ? data_->slices : Border{};
+}
+
+platform::Texture* Sprite::Texture() const {
+    if (!data_ || *this == Solid()) return nullptr;
+    if (!data_->texture && !data_->unreadable) {
+        data_->texture = MakeTexture(*data_);
+        data_->unreadable = !data_->texture;
+        if (data_->unreadable) Faults::ReportMissing("picture " + data_->path);
+    }
+    return data_->texture.get();
+}
+
+namespace Resources {
+
+bool HasSprite(std::string_view path) {
+    return sprites.contains(Lower(path));
+}
+
+std::vector<Sprite> SpritesUnder(std::string_view folder) {
+    const std::string prefix = FolderPrefix(folder);
+    std::vector<Sprite> found;
+    for (auto each = sprites.lower_bound(prefix); each != sprites.end() && each->first.starts_with(prefix); ++each) {
+        found.emplace_back(each->first);
+    }
+    return found;
+}
+
+void RegisterTemplate(std::string_view path, Template build) {
+    templates[Lower(path)] = std::move(build);
+}
+
+Template LoadTemplate(std::string_view path) {
+    if (const auto found = templates.find(Lower(path)); found != templates.end()) return found->second;
+    Faults::ReportMissing(fmt::format("template {}", path));
+    return [](Object&) {};
+}
+
+std::optional<std::string> FindFile(std::string_view path) {
+    if (const auto found = files.find(Lower(path)); found != files.end()) return found->second;
+    Faults::ReportMissing(path);
+    return std::nullopt;
+}
+
+void ReadIndex(const std::string& assetFolder) {
+    ReadArtIndex(fs::path(assetFolder) / "art");
+    ListFiles(assetFolder, "audio");
+    ListFiles(assetFolder, "rigs");
+}
+
+void ReadAhead(const std::vector<std::string>& folders) {
+    readAhead.clear();
+    for (const std::string& folder : folders) std::ranges::copy(SpritesUnder(folder), std::back_inserter(readAhead));
+}
+
+void ReadSomeAhead() {
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::milliseconds(8);
+    for (; !readAhead.empty() && Clock::now() < until; readAhead.pop_back()) readAhead.back().Texture();
+}
+
+void ReleaseTexturesOutside(const std::vector<std::string>& folders) {
+    std::vector<std::string> kept;
+    std::ranges::transform(folders, std::back_inserter(kept), FolderPrefix);
+    for (const auto& entry : sprites) {
+        const auto holds = [&](const std::string& prefix) { return entry.first.starts_with(prefix); };
+        if (std::ranges::none_of(kept, holds)) entry.second->texture.reset();
+    }
+}
+
+}  // namespace Resources
+
+std::optional<ContentPackage> ContentPackage::Open(std::string_view name) {
+    std::string folder = "packages/" + FolderPrefix(name);
+    if (!HasKeyUnder(sprites, folder) && !HasKeyUnder(templates, folder)) return std::nullopt;
+    return ContentPackage(std::move(folder));
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/text/text_style.h"
+#include "platform/renderer.h"
+
+namespace engine {
+
+// A text shaped, broken into lines and shrunk to fit a box around the origin. A side of 0 sets no limit.
+class TypesetText {
+public:
+    TypesetText(const std::string& text, const TextStyle& style, Vec2 box, float pixelsPerUnit);
+    ~TypesetText();
+
+    bool Overflows() const;
+    // What it covers, in canvas units; Render gives exactly this area.
+    Rect Bounds() const;
+    platform::Bitmap Render() const;
+
+private:
+    struct Layout;
+    std::unique_ptr<Layout> layout_;
+};
+
+}  // namespace engine
