@@ -49,6 +49,10 @@ const std::string& Row::Text(int column) const {
     throw std::runtime_error(fmt::format("column {} holds no text", column));
 }
 
+void Row::CopyInts(int first, std::initializer_list<std::reference_wrapper<int>> fields) const {
+    for (int& field : fields) field = Int(first++);
+}
+
 double Row::Number(int column) const {
     const Value& value = values_.at(column);
     if (const auto* whole = std::get_if<std::int64_t>(&value)) return static_cast<double>(*whole);

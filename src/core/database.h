@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ public:
     int Int(int column) const;
     float Real(int column) const;
     const std::string& Text(int column) const;
+    // Copies the columns from `first` on, one into each field.
+    void CopyInts(int first, std::initializer_list<std::reference_wrapper<int>> fields) const;
 
 private:
     double Number(int column) const;

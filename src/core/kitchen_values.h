@@ -28,6 +28,8 @@ namespace KitchenValues {
 std::span<const KitchenValue> Of(int restaurant);
 // Play on the pre-level screen: loads each value that the current level has unlocked.
 void Load(int restaurant);
+// The burger and the coffee: all that a new player needs.
+void LoadFirstLevel();
 // Takes the cook times back from their mirrors, which undoes an earlier level's fast-cook booster.
 void RestoreCookTimes(int restaurant);
 // The fast-cook booster: every station of the restaurant takes `seconds`.

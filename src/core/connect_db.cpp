@@ -1,0 +1,203 @@
+#include "core/connect_db.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "core/game_test_constan.h"
+#include "core/game_test_data.h"
+#include "core/game_test_setting.h"
+#include "core/keys.h"
+#include "core/kitchen_values.h"
+#include "engine/application.h"
+#include "engine/prefs/prefs.h"
+
+namespace dunelark {
+namespace {
+
+namespace fs = std::filesystem;
+using G = GameTestSetting;
+
+constexpr const char* kSharedTables[] = {"TimeInitCus",      "FOOD",         "SpeedChar",  "Shop",
+                                         "PriceBoostShop",   "SpineWhell",   "DailyBonus", "CupcakeUp",
+                                         "RewardWatchVideo", "CustomerAds",  "RateAds",    "Achivement",
+                                         "RewardRest",       "UpgradeReward"};
+
+// The copy gets its name only once it is whole, so a failed one is made again at the next attempt.
+void CopyWhole(const fs::path& from, const fs::path& to) {
+    const fs::path unfinished = to.string() + ".part";
+    try {
+        fs::create_directories(to.parent_path());
+        fs::copy_file(from, unfinished, fs::copy_options::overwrite_existing);
+        fs::rename(unfinished, to);
+    } catch (const fs::filesystem_error&) {
+        std::error_code ignored;
+        fs::remove(unfinished, ignored);
+        throw;
+    }
+}
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+// On Android the packaged file cannot be opened where it lies.
+bool NeedsCopy(const platform::System& system) {
+    return system.kind == platform::Kind::Android;
+}
+
+fs::path CopyPath(const platform::System& system) {
+    return fs::path(system.saveFolder) / GameTestConstan::dataName;
+}
+
+std::string InstalledFile(const platform::System& system) {
+    if (!NeedsCopy(system)) return system.databaseFile;
+    if (!fs::exists(CopyPath(system))) CopyWhole(system.databaseFile, CopyPath(system));
+    return CopyPath(system);
+}
+
+void CheckContents(const Database& database) {
+    database.CheckIntegrity();
+    const auto require = [&](const std::string& table) {
+        if (database.Select(table).empty()) throw std::runtime_error("the table " + table + " is empty");
+    };
+    for (const char* table : kSharedTables) require(table);
+    for (int restaurant = kBurgerRestaurant; restaurant <= kSteakHouseRestaurant; ++restaurant) {
+        require(ConnectDB::LevelTable(restaurant));
+        require(ConnectDB::OrderTable(restaurant));
+        require(ConnectDB::UpgradeTable(restaurant));
+    }
+}
+
+void CopyUnlockLevels(const Row& row, int restaurant) {
+    switch (restaurant) {
+        case kBurgerRestaurant:
+            return row.CopyInts(
+                1, {G::UnlockBurger1, G::UnlockBurger2, G::UnlockBurger3, G::UnlockHotdog1, G::UnlockHotdog2,
+                    G::UnlockPotato, G::UnlockPizza, G::UnlockCupcake, G::UnlockSnack});
+        case kBbqRestaurant:
+            return row.CopyInts(1, {G::UnlockBBQMeat1, G::UnlockBBQMeat2, G::UnlockBBQMeat3, G::UnlockBBQShirmp1,
+                                    G::UnlockBBQShirmp2, G::UnlockBBQSoup, G::UnlockBBQCheese});
+        case kSeafoodRestaurant:
+            return row.CopyInts(1,
+                                {G::UnlockFish1, G::UnlockFish2, G::UnlockFish3, G::UnlockLobster1, G::UnlockLobster2,
+                                 G::UnlockLobster3, G::UnlockBanhkem1, G::UnlockSnackS, G::UnlockSoup});
+        case kSteakHouseRestaurant:
+            return row.CopyInts(1, {G::UnlockFood1, G::UnlockFood2, G::UnlockFood3, G::UnlockFood4, G::UnlockFood5,
+                                    G::UnlockFood6, G::UnlockFood7, G::UnlockFood8, G::UnlockFood9});
+    }
+}
+
+}  // namespace
+
+Database ConnectDB::Connect() {
+    const platform::System& system = engine::Application::System();
+    const std::string installed = InstalledFile(system);
+    const std::string replacement = engine::Prefs::GetString(keys::kPathDatabase + system.version);
+    std::error_code unreadable;
+    return Database(fs::is_regular_file(replacement, unreadable) ? replacement : installed);
+}
+
+std::vector<Row> ConnectDB::Select(std::string_view table, std::initializer_list<Database::Key> keys) {
+    return Connect().Select(table, keys);
+}
+
+void ConnectDB::CheckUsable() {
+    const platform::System& system = engine::Application::System();
+    try {
+        CheckContents(Database(system.databaseFile));
+        // A copy that an older version made, or that was damaged since, gives way to the packaged file.
+        if (NeedsCopy(system) && ReadBytes(CopyPath(system)) != ReadBytes(system.databaseFile)) {
+            CopyWhole(system.databaseFile, CopyPath(system));
+        }
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format(
+            "The game's data file {} is missing or damaged ({}). Please install Dunelark again; your progress is safe.",
+            system.databaseFile, error.what()));
+    }
+}
+
+std::string ConnectDB::LevelTable(int restaurant) {
+    return fmt::format("Gameplay{}", restaurant);
+}
+
+std::string ConnectDB::OrderTable(int restaurant) {
+    return fmt::format("Cus_Order{}", restaurant);
+}
+
+std::string ConnectDB::UpgradeTable(int restaurant) {
+    switch (restaurant) {
+        case kBurgerRestaurant: return "Upgrade_Burger";
+        case kBbqRestaurant: return "Upgrade_BBQ";
+        case kSeafoodRestaurant: return "Upgrade_Seafood";
+        case kSteakHouseRestaurant: return "Upgrade_Stekhouse";
+        default: return {};
+    }
+}
+
+void ConnectDB::LoadInfoGameplay(std::string_view table, int idLevels) {
+    for (const Row& row : Select(table, {{"LEVELS", idLevels}})) {
+        row.CopyInts(1, {G::CUS_NUM, G::STAR1, G::STAR2, G::STAR3});
+        G::TIME_CUS = row.Real(5);
+        G::Type_Level = row.Int(7);
+        G::Time_Combo = row.Real(8);
+        G::Bonus3Star = row.Int(9);
+        G::Recommend_Boost = row.Int(12);
+    }
+}
+
+void ConnectDB::LoadCusNum(std::string_view table, int idLevel) {
+    G::Max_Cus = 0;  // stays when the query fails
+    G::Max_Cus = static_cast<int>(Select(table, {{"ID_Level", idLevel}}).size());
+}
+
+void ConnectDB::LoadTimeInitCus(int idLevel) {
+    for (const Row& row : Select("TimeInitCus", {{"LEVELS", idLevel}})) {
+        row.CopyInts(2, {G::TimeInitCusMin, G::TimeInitCusMax});
+    }
+}
+
+void ConnectDB::LoadUnlockFood(int restaurant) {
+    for (const Row& row : Select("FOOD", {{"IDRestaurant", restaurant}})) CopyUnlockLevels(row, restaurant);
+}
+
+const std::array<float, 2>& ConnectDB::GetCookingTime(int id, int rank) {
+    if (const std::string table = UpgradeTable(G::IDRestaurant); !table.empty()) LoadCookingTime(id, rank, table);
+    return _cookingTime;
+}
+
+int ConnectDB::GetPriceFood(int id, int rank) {
+    if (const std::string table = UpgradeTable(G::IDRestaurant); !table.empty()) LoadPriceFood(id, rank, table);
+    return _price;
+}
+
+void ConnectDB::LoadCookingTime(int id, int rank, std::string_view tableName) {
+    for (const Row& row : Select(tableName, {{"IdProduct", id}, {"Rank", rank}})) {
+        _cookingTime = {row.Real(2), row.Real(8)};
+    }
+}
+
+void ConnectDB::LoadPriceFood(int id, int rank, std::string_view tableName) {
+    for (const Row& row : Select(tableName, {{"IdProduct", id}, {"Rank", rank}})) _price = row.Int(2);
+}
+
+void ConnectDB::LoadPriceFood() {
+    KitchenValues::LoadFirstLevel();
+}
+
+void ConnectDB::InitStar() {
+    G::LstStar.assign(GameTestData::TOTAL_LEVEL_RESTAURANT, 0);
+    LoadStarLevel();
+}
+
+void ConnectDB::LoadStarLevel() {
+    const int reached = GameTestData::OnTestGetLevel();
+    int level = 0;
+    for (int& stars : G::LstStar) stars = ++level <= reached ? engine::Prefs::GetInt(keys::Stars(level)) : 0;
+}
+
+}  // namespace dunelark
