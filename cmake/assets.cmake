@@ -1,4 +1,4 @@
-# The target `assets` fills <build>/assets with all that the game reads: art, rigs, audio, locale and Dunelark.db.
+# The target `assets` fills <build>/assets with all that the game reads: art, rigs, map, audio, locale and Dunelark.db.
 set(asset_sources ${PROJECT_SOURCE_DIR}/assets)
 set(asset_folder ${PROJECT_BINARY_DIR}/assets)
 file(MAKE_DIRECTORY ${asset_folder})
@@ -24,7 +24,7 @@ add_custom_command(OUTPUT ${asset_folder}/art/index.json
 set(built_assets ${asset_folder}/art/index.json)
 
 file(GLOB_RECURSE plain_assets CONFIGURE_DEPENDS RELATIVE ${asset_sources}
-    ${asset_sources}/rigs/*.json ${asset_sources}/locale/*.json
+    ${asset_sources}/rigs/*.json ${asset_sources}/locale/*.json ${asset_sources}/map/*.json
     ${asset_sources}/audio/*.ogg ${asset_sources}/audio/*.wav)
 foreach(file IN LISTS plain_assets)
     add_custom_command(OUTPUT ${asset_folder}/${file}
