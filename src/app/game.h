@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "platform/platform.h"
 
@@ -10,9 +9,6 @@ namespace dunelark {
 // The game, wired to a platform, from its launch to its end. Its frames are run through engine::Application.
 class Game {
 public:
-    // Optional, in the save folder.
-    static constexpr std::string_view kSettingsFile = "settings.json";
-
     // Throws, with a message for the player and the save untouched, when the game cannot start.
     Game(platform::Platform& platform, std::uint64_t seed);
     Game(const Game&) = delete;

@@ -55,14 +55,8 @@ protected:
     void WaitUntil(const std::function<bool()>& done, double timeoutSeconds = 30) {
         if (!this->RunUntil(done, timeoutSeconds)) throw driver::Refusal("waited in vain");
     }
-    // Until it can be tapped.
-    void WaitFor(std::string_view name, double timeoutSeconds = 30) {
-        if (!this->RunUntil([&] { return this->CanTap(name); }, timeoutSeconds)) {
-            throw driver::Refusal("waited in vain for " + std::string(name));
-        }
-    }
     void WaitAndTap(std::string_view name) {
-        WaitFor(name);
+        this->WaitFor(name);
         this->Tap(name);
     }
     void WaitForScene(int buildIndex) {

@@ -1,6 +1,6 @@
 #include "support/play_test.h"
 
-#include "app/game.h"
+#include "core/settings.h"
 
 void PlayTest::TearDown() {
     Quit();
@@ -8,7 +8,7 @@ void PlayTest::TearDown() {
 }
 
 void PlayTest::WriteSettings(std::string_view text) {
-    support::WriteFile(saveFolder / dunelark::Game::kSettingsFile, text);
+    support::WriteFile(saveFolder / dunelark::Settings::kFileName, text);
 }
 
 void PlayTest::EarlierLaunch(const std::function<void()>& play) {

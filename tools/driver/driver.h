@@ -16,7 +16,7 @@ namespace driver {
 using engine::Rect;
 using engine::Vec2;
 
-// A command that cannot be carried out. It has changed nothing.
+// A command that cannot be carried out.
 struct Refusal : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -48,6 +48,8 @@ public:
     void Wait(double seconds);
     // Runs frames until `done`, and says whether it came to that.
     bool RunUntil(const std::function<bool()>& done, double timeoutSeconds);
+    // Until it can be tapped and has come to rest. Refused when the time is up.
+    void WaitFor(std::string_view name, double timeoutSeconds = 30);
     void Skip(double seconds);  // only the wall clock
     void SetClock(std::string_view date);
     double SecondsRun() const { return double(frames_) * kFrame; }
@@ -85,6 +87,7 @@ public:
 
 private:
     Vec2 RequireTapPoint(std::string_view name) const;
+    void RequireOnScreen(Vec2 point) const;
     void Press(Vec2 point, double seconds);
 
     long frames_ = 0;

@@ -1,0 +1,141 @@
+#include "engine/prefs/prefs.h"
+
+#include "engine/log.h"
+#include "engine/prefs/save_file.h"
+
+namespace engine::Prefs {
+namespace {
+
+constexpr int kFramesBetweenRetries = 60;
+
+struct Store {
+    Values values;
+    KeySet changed;  // and not yet written
+    std::unique_ptr<SaveFile> file;
+    bool failing = false;
+    int framesUntilRetry = 0;
+};
+
+Store& store() {
+    static Store instance;
+    return instance;
+}
+
+template <class T>
+const T* Find(std::string_view key) {
+    const auto found = store().values.find(key);
+    return found == store().values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+template <class T>
+void Set(std::string_view key, T value) {
+    if (const T* old = Find<T>(key); old && *old == value) return;
+    store().values.insert_or_assign(std::string(key), std::move(value));
+    store().changed.emplace(key);
+}
+
+// After a failure the changes stay listed, so the file goes from one whole frame to a later one.
+void WriteChanges() {
+    Store& save = store();
+    if (save.changed.empty() && !save.file->NeedsReplacing()) return;
+    try {
+        save.file->Write(save.values, save.changed);
+        save.changed.clear();
+        if (save.failing) Log::Info("The save is being written again");
+        save.failing = false;
+    } catch (const std::exception& error) {
+        if (!save.failing) Log::Error("The save cannot be written, and will be tried again: {}", error.what());
+        save.failing = true;
+        save.framesUntilRetry = kFramesBetweenRetries;
+    }
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) {
+    const int* value = Find<int>(key);
+    return value ? *value : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    const float* value = Find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+std::optional<DateTime> GetDate(std::string_view key) {
+    return DateTime::Parse(GetString(key));
+}
+
+std::optional<Value> Get(std::string_view key) {
+    const auto found = store().values.find(key);
+    return found == store().values.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool HasKey(std::string_view key) {
+    return store().values.contains(key);
+}
+
+std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : store().values) keys.push_back(key);
+    return keys;
+}
+
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void DeleteKey(std::string_view key) {
+    if (store().values.erase(std::string(key)) > 0) store().changed.emplace(key);
+}
+
+void DeleteAll() {
+    for (const std::string& key : Keys()) DeleteKey(key);
+}
+
+void Open(const std::string& folder) {
+    Store& save = store();
+    auto file = std::make_unique<SaveFile>(folder);
+    Values values = file->Read();
+    file->KeepSpareCopy(values);
+    for (const std::string& key : save.changed) {
+        values.erase(key);
+        values.insert(save.values.extract(key));
+    }
+    save.values = std::move(values);
+    save.file = std::move(file);
+    WriteChanges();
+}
+
+void Commit() {
+    Store& save = store();
+    if (save.file && (!save.failing || --save.framesUntilRetry <= 0)) WriteChanges();
+}
+
+void Close() {
+    Store& save = store();
+    if (save.file) {
+        WriteChanges();
+        if (save.failing) {
+            Log::Error("The latest progress could not be saved");
+        } else {
+            save.file->KeepSpareCopy(save.values);
+        }
+    }
+    save = {.values = std::move(save.values)};
+}
+
+}  // namespace engine::Prefs

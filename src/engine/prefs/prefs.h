@@ -30,7 +30,7 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 
 // Opens player.db in `folder`; throws, with a message for the player, when another game has it open.
-// Until then the values live in memory only.
+// Until then the values live in memory only; those set meanwhile go on top of the file's.
 void Open(const std::string& folder);
 // The engine calls these: at the end of each frame, and when the program ends.
 void Commit();

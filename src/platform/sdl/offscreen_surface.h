@@ -4,6 +4,7 @@
 #include "platform/window.h"
 
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace platform {

@@ -1,0 +1,213 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+
+#include "platform/sdl/bitmaps.h"
+
+namespace platform {
+namespace {
+
+// A picture has copies at a half, a quarter and an eighth of its size, made when they are first needed.
+constexpr int kSizes = 4;
+// Linear filtering stays smooth until about two texels fall on a pixel each way.
+constexpr float kMostTexelsPerPixel = 4.4f;
+
+float Area(Vec2 a, Vec2 b, Vec2 c) {
+    return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+}
+
+std::uint8_t ToByte(float channel) {
+    return std::uint8_t(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+}
+
+}  // namespace
+
+// The surface's context, and the triangles that wait to be drawn in one call.
+class SdlRenderer::Device {
+public:
+    explicit Device(std::unique_ptr<Surface> target) : surface(std::move(target)) {}
+
+    const std::unique_ptr<Surface> surface;
+
+    SDL_Renderer* Context() {
+        if (context_) return context_;
+        context_ = surface->Context();
+        // Without premultiplied alpha, filtering gives every sprite a dark rim.
+        blend_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                            SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        if (SDL_SetRenderDrawBlendMode(context_, blend_) != 0) {
+            blend_ = SDL_BLENDMODE_BLEND;
+            SDL_SetRenderDrawBlendMode(context_, blend_);
+        }
+        return context_;
+    }
+
+    SDL_Texture* Upload(Bitmap bitmap, int halvings) {
+        SDL_Renderer* context = Context();
+        if (Premultiplies()) bitmaps::Premultiply(bitmap);
+        for (; halvings > 0; --halvings) bitmap = bitmaps::Halved(bitmap);
+        SDL_Texture* texture =
+            SDL_CreateTexture(context, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+        if (!texture) return nullptr;
+        SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        return texture;
+    }
+
+    void Release(SDL_Texture* texture) {
+        if (texture == texture_) Flush();
+        SDL_DestroyTexture(texture);
+    }
+
+    void Queue(SDL_Texture* texture, bool opaque, std::span<const Vertex> triangles) {
+        if (texture != texture_) Flush();
+        texture_ = texture;
+        opaque_ = opaque_ && opaque;
+        for (const auto& [position, color, uv] : triangles) {
+            const float share = Premultiplies() ? std::clamp(color.a, 0.f, 1.f) : 1;
+            opaque_ = opaque_ && color.a >= 1;
+            // SDL drops the whole call when rounding has taken one coordinate out of the texture.
+            vertices_.push_back(
+                {{position.x, position.y},
+                 {ToByte(color.r * share), ToByte(color.g * share), ToByte(color.b * share), ToByte(color.a)},
+                 {std::clamp(uv.x, 0.f, 1.f), std::clamp(uv.y, 0.f, 1.f)}});
+        }
+    }
+
+    void Flush() {
+        if (vertices_.empty()) return;
+        if (texture_) SDL_SetTextureBlendMode(texture_, opaque_ ? SDL_BLENDMODE_NONE : blend_);
+        SDL_RenderGeometry(Context(), texture_, vertices_.data(), int(vertices_.size()), nullptr, 0);
+        vertices_.clear();
+        opaque_ = true;
+    }
+
+private:
+    bool Premultiplies() const { return blend_ != SDL_BLENDMODE_BLEND; }
+
+    SDL_Renderer* context_ = nullptr;
+    SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices_;
+    SDL_Texture* texture_ = nullptr;
+    bool opaque_ = true;
+};
+
+class SdlRenderer::Picture final : public Texture {
+public:
+    using Source = std::function<std::optional<Bitmap>()>;
+
+    Picture(const std::shared_ptr<Device>& device, Source source) : device_(device), source_(std::move(source)) {}
+    ~Picture() override {
+        const auto device = device_.lock();
+        for (const auto& copy : copies_) {
+            if (device && copy && *copy) device->Release(*copy);
+        }
+    }
+
+    // Null when the picture cannot be read.
+    SDL_Texture* Copy(int halvings) {
+        auto& copy = copies_[halvings];
+        if (copy) return *copy;
+        std::optional<Bitmap> bitmap = source_();
+        if (!bitmap) return copy.emplace(nullptr);
+        texels_ = float(bitmap->width) * float(bitmap->height);
+        opaque_ = bitmaps::IsOpaque(*bitmap);
+        return copy.emplace(device_.lock()->Upload(std::move(*bitmap), halvings));
+    }
+
+    // The copy that suits the size at which these triangles show it.
+    SDL_Texture* CopyFor(std::span<const Vertex> triangles) {
+        if (!Copy(0)) return nullptr;
+        const Vertex &a = triangles[0], &b = triangles[1], &c = triangles[2];
+        const float mostTexels = Area(a.position, b.position, c.position) * kMostTexelsPerPixel;
+        int halvings = 0;
+        for (float texels = Area(a.uv, b.uv, c.uv) * texels_; texels > mostTexels && halvings < kSizes - 1; texels /= 4) {
+            ++halvings;
+        }
+        return Copy(halvings);
+    }
+
+    bool IsOpaque() const { return opaque_; }
+
+private:
+    std::weak_ptr<Device> device_;
+    Source source_;
+    std::array<std::optional<SDL_Texture*>, kSizes> copies_;
+    float texels_ = 0;
+    bool opaque_ = false;
+};
+
+SdlRenderer::SdlRenderer(std::unique_ptr<Surface> surface) : device_(std::make_shared<Device>(std::move(surface))) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& file) {
+    auto picture = std::make_shared<Picture>(device_, [file] { return bitmaps::Load(file); });
+    const bool readable = device_->surface->IsWatched() ? picture->Copy(0) != nullptr : access(file.c_str(), R_OK) == 0;
+    return readable ? picture : nullptr;
+}
+
+std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Bitmap& bitmap) {
+    return std::make_shared<Picture>(device_, [bitmap] { return bitmap; });
+}
+
+void SdlRenderer::BeginFrame() {
+    SDL_Renderer* context = device_->Context();
+    SetClip(std::nullopt);
+    device_->surface->BeginFrame();
+    SDL_SetRenderDrawColor(context, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(context);
+}
+
+void SdlRenderer::SetClip(std::optional<Rect> pixels) {
+    device_->Flush();
+    SDL_Rect clip{};
+    if (pixels) {
+        clip = {int(std::lround(pixels->min.x)), int(std::lround(pixels->min.y))};
+        clip.w = std::max(0, int(std::lround(pixels->max.x)) - clip.x);
+        clip.h = std::max(0, int(std::lround(pixels->max.y)) - clip.y);
+    }
+    SDL_RenderSetClipRect(device_->Context(), pixels ? &clip : nullptr);
+}
+
+void SdlRenderer::Draw(Texture* texture, std::span<const Vertex> triangles) {
+    if (triangles.size() < 3) return;
+    if (!texture) return device_->Queue(nullptr, false, triangles);
+    auto& picture = static_cast<Picture&>(*texture);
+    if (SDL_Texture* copy = picture.CopyFor(triangles)) device_->Queue(copy, picture.IsOpaque(), triangles);
+}
+
+Bitmap SdlRenderer::ReadPixels() {
+    device_->Flush();
+    Bitmap bitmap;
+    SDL_GetRendererOutputSize(device_->Context(), &bitmap.width, &bitmap.height);
+    bitmap.pixels.resize(std::size_t(bitmap.width) * bitmap.height * 4);
+    if (SDL_RenderReadPixels(device_->Context(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                             bitmap.width * 4) != 0) {
+        throw std::runtime_error(SDL_GetError());
+    }
+    return bitmap;
+}
+
+void SdlRenderer::Present() {
+    device_->Flush();
+    device_->surface->Present();
+}
+
+std::optional<Bitmap> SdlRenderer::Decode(std::string_view bytes) {
+    return bitmaps::Decode(bytes);
+}
+
+std::string SdlRenderer::EncodePng(const Bitmap& bitmap) {
+    return bitmaps::EncodePng(bitmap);
+}
+
+}  // namespace platform

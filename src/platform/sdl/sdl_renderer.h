@@ -1,12 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "platform/renderer.h"
 
 struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace platform {
 
@@ -17,12 +15,14 @@ public:
 
     // The same one every time.
     virtual SDL_Renderer* Context() = 0;
+    // Whether every frame is drawn, so that pictures are worth reading ahead.
+    virtual bool IsWatched() const { return false; }
     virtual void BeginFrame() {}
     virtual void Present() {}
 };
 
-// Draws for the window and for screenshots alike. The surface is not touched before the first frame is begun, and a
-// texture goes to the graphics card when it is first drawn or, once frames are being drawn, when it is loaded.
+// Draws for the window and for screenshots alike. A surface that nobody watches is not touched, and no picture is
+// read for it, before a frame is begun.
 class SdlRenderer final : public Renderer {
 public:
     explicit SdlRenderer(std::unique_ptr<Surface> surface);

@@ -1,0 +1,207 @@
+#include "engine/prefs/save_file.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine::Prefs {
+namespace {
+
+constexpr const char* kPut = "INSERT OR REPLACE INTO prefs(key, value) VALUES (?, ?)";
+constexpr const char* kSideFileEndings[] = {"-wal", "-shm", "-journal"};
+constexpr int kReadPatienceInMilliseconds = 2000;
+
+fs::path WithEnding(fs::path file, std::string_view ending) {
+    return file += ending;
+}
+
+void Put(SQLite::Statement& put, const std::string& key, const Value& value) {
+    put.reset();
+    put.bind(1, key);
+    std::visit([&](const auto& content) { put.bind(2, content); }, value);
+    put.exec();
+}
+
+std::optional<Value> ToValue(const SQLite::Column& column) {
+    if (column.isInteger()) return int(std::clamp<std::int64_t>(column.getInt64(), INT_MIN, INT_MAX));
+    if (column.isFloat()) return float(column.getDouble());
+    if (column.isText()) return column.getString();
+    return std::nullopt;
+}
+
+// Nothing when the file is damaged.
+std::optional<Values> ReadRows(const fs::path& file, bool alone) try {
+    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE, kReadPatienceInMilliseconds);
+    // A damaged file is kept as it was found.
+    sqlite3_db_config(database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (alone) database.exec("PRAGMA locking_mode = EXCLUSIVE");
+    if (database.execAndGet("PRAGMA integrity_check(1)").getString() != "ok") return std::nullopt;
+
+    Values values;
+    for (SQLite::Statement rows(database, "SELECT key, value FROM prefs"); rows.executeStep();) {
+        if (auto value = ToValue(rows.getColumn(1))) values[rows.getColumn(0).getString()] = std::move(*value);
+    }
+    return values;
+} catch (const SQLite::Exception& error) {
+    const int code = error.getErrorCode();
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) return std::nullopt;
+    throw;
+}
+
+std::optional<Values> ReadRows(const fs::path& file) {
+    try {
+        return ReadRows(file, false);
+    } catch (const SQLite::Exception&) {
+        // Reading alone needs no index file beside the log, for which a full disk has no room.
+        return ReadRows(file, true);
+    }
+}
+
+}  // namespace
+
+// The system lets go of the lock when the game ends, however it ends.
+class SaveFile::FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) : descriptor_(open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock() { close(descriptor_); }
+
+    bool IsAnothers() const { return flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK; }
+
+private:
+    int descriptor_;
+};
+
+// With a write-ahead log a commit is one append, which outlives a kill and does not wait for the disk.
+class SaveFile::Connection {
+public:
+    explicit Connection(const fs::path& file) : database_(file.string(), SQLite::OPEN_READWRITE) {
+        database_.exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+    }
+    // At rest the save is one plain file, which can be read even from a read-only disk.
+    ~Connection() { database_.tryExec("PRAGMA journal_mode = DELETE"); }
+
+    void Write(const Values& values, const KeySet& changed) {
+        SQLite::Transaction transaction(database_);
+        SQLite::Statement put(database_, kPut), erase(database_, "DELETE FROM prefs WHERE key = ?");
+        for (const std::string& key : changed) {
+            if (const auto found = values.find(key); found != values.end()) {
+                Put(put, key, found->second);
+            } else {
+                erase.reset();
+                erase.bind(1, key);
+                erase.exec();
+            }
+        }
+        transaction.commit();
+    }
+
+private:
+    SQLite::Database database_;
+};
+
+SaveFile::SaveFile(fs::path folder)
+    : folder_(std::move(folder)), file_(folder_ / "player.db"), spare_(folder_ / "player.db.backup") {
+    std::error_code triedAgainOnWriting;
+    fs::create_directories(folder_, triedAgainOnWriting);
+    if (fs::is_directory(folder_)) Lock();
+}
+
+SaveFile::~SaveFile() = default;
+
+void SaveFile::Lock() {
+    auto lock = std::make_unique<FolderLock>(folder_);
+    if (lock->IsAnothers()) {
+        throw std::runtime_error(
+            fmt::format("The game is already running with the save in {}. Close it first.", folder_.string()));
+    }
+    lock_ = std::move(lock);
+}
+
+Values SaveFile::Read() try {
+    if (!fs::exists(file_)) return {};
+    if (std::optional<Values> values = ReadRows(file_)) {
+        state_ = State::Sound;
+        return *values;
+    }
+    state_ = State::Damaged;
+    return ReadSpareCopy();
+} catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("The save {} cannot be read: {}", file_.string(), error.what()));
+}
+
+Values SaveFile::ReadSpareCopy() const {
+    const std::optional<Values> spare = fs::exists(spare_) ? ReadRows(spare_) : std::nullopt;
+    Log::Warning("The save {} is damaged; {}", file_.string(),
+                 spare ? "the copy from the last good launch is restored" : "there is no good copy to restore");
+    return spare.value_or(Values{});
+}
+
+void SaveFile::Write(const Values& values, const KeySet& changed) {
+    if (!lock_) {
+        fs::create_directories(folder_);
+        if (fs::exists(file_)) throw std::runtime_error("another save has appeared in its place");
+        Lock();
+    }
+    if (state_ == State::Damaged) SetDamagedFileAside();
+    if (state_ != State::Sound) {
+        state_ = State::Absent;
+        WriteWhole(file_, values);
+        state_ = State::Sound;
+        return;
+    }
+    // A connection that failed is dropped: it may have been opened while the disk was read-only.
+    auto connection = connection_ ? std::move(connection_) : std::make_unique<Connection>(file_);
+    connection->Write(values, changed);
+    connection_ = std::move(connection);
+}
+
+// The file also keeps its own name until it is replaced, so that a kill in between does not look like a new player.
+void SaveFile::SetDamagedFileAside() const {
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = WithEnding(file_, fmt::format(".damaged-{}", number));
+    }
+    std::error_code hasNoLinks;
+    fs::create_hard_link(file_, aside, hasNoLinks);
+    if (hasNoLinks) fs::rename(file_, aside);
+    for (const char* ending : kSideFileEndings) {
+        if (fs::exists(WithEnding(file_, ending))) fs::rename(WithEnding(file_, ending), WithEnding(aside, ending));
+    }
+    Log::Warning("The damaged save is kept as {}", aside.string());
+}
+
+void SaveFile::KeepSpareCopy(const Values& values) const try {
+    if (state_ == State::Sound) WriteWhole(spare_, values);
+} catch (const std::exception& error) {
+    Log::Warning("No spare copy of the save was made: {}", error.what());
+}
+
+// The file appears whole or not at all.
+void SaveFile::WriteWhole(const fs::path& file, const Values& values) {
+    const fs::path partial = WithEnding(file, ".partial");
+    fs::remove(partial);
+    {
+        SQLite::Database database(partial.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        database.exec("PRAGMA journal_mode = MEMORY");
+        SQLite::Transaction transaction(database);
+        database.exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+        SQLite::Statement put(database, kPut);
+        for (const auto& [key, value] : values) Put(put, key, value);
+        transaction.commit();
+    }
+    // The log of a file that is gone would be played into the new one.
+    for (const char* ending : kSideFileEndings) fs::remove(WithEnding(file, ending));
+    fs::rename(partial, file);
+}
+
+}  // namespace engine::Prefs

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/prefs/prefs.h"
+
+namespace engine::Prefs {
+
+using Values = std::map<std::string, Value, std::less<>>;
+using KeySet = std::set<std::string, std::less<>>;
+
+// player.db and its spare copy, in a folder that it keeps to itself for as long as it lives.
+class SaveFile {
+public:
+    // Throws when another game has the folder.
+    explicit SaveFile(std::filesystem::path folder);
+    ~SaveFile();
+
+    // What the file holds or, when it is damaged, what the spare copy does. Throws when the file may be sound but
+    // cannot be read, because playing on would overwrite it.
+    Values Read();
+    // Writes the `changed` keys as one transaction. When it throws, the file is as it was.
+    void Write(const Values& values, const KeySet& changed);
+    // It is absent or damaged, so the next Write makes it anew.
+    bool NeedsReplacing() const { return state_ != State::Sound; }
+    void KeepSpareCopy(const Values& values) const;
+
+private:
+    enum class State { Sound, Absent, Damaged };
+    class Connection;
+    class FolderLock;
+
+    void Lock();
+    Values ReadSpareCopy() const;
+    void SetDamagedFileAside() const;
+    static void WriteWhole(const std::filesystem::path& file, const Values& values);
+
+    std::filesystem::path folder_, file_, spare_;
+    State state_ = State::Absent;
+    std::unique_ptr<FolderLock> lock_;
+    std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace engine::Prefs

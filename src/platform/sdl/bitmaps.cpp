@@ -1,0 +1,85 @@
+#include "platform/sdl/bitmaps.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform::bitmaps {
+namespace {
+
+constexpr int kChannels = 4, kAlpha = 3;
+
+using OwnedSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using OwnedStream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+std::optional<Bitmap> Read(OwnedStream stream) {
+    if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()))) return std::nullopt;
+    OwnedSurface surface(IMG_Load_RW(stream.get(), 0), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) return std::nullopt;
+    const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
+    return Bitmap{surface->w, surface->h, {first, first + std::size_t(surface->pitch) * surface->h}};
+}
+
+}  // namespace
+
+std::optional<Bitmap> Load(const std::string& file) {
+    return Read({SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose});
+}
+
+std::optional<Bitmap> Decode(std::string_view bytes) {
+    return Read({SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_RWclose});
+}
+
+std::string EncodePng(const Bitmap& bitmap) {
+    const OwnedSurface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
+                                           8 * kChannels, bitmap.width * kChannels, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    constexpr std::size_t kRoomForHeaders = 4096;
+    std::string png(2 * bitmap.pixels.size() + kRoomForHeaders, '\0');
+    const OwnedStream stream(SDL_RWFromMem(png.data(), int(png.size())), SDL_RWclose);
+    if (!surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) throw std::runtime_error(SDL_GetError());
+    png.resize(SDL_RWtell(stream.get()));
+    return png;
+}
+
+bool IsOpaque(const Bitmap& bitmap) {
+    const std::uint8_t* end = bitmap.pixels.data() + bitmap.pixels.size();
+    for (const std::uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += kChannels) {
+        if (pixel[kAlpha] != 255) return false;
+    }
+    return true;
+}
+
+void Premultiply(Bitmap& bitmap) {
+    const std::uint8_t* end = bitmap.pixels.data() + bitmap.pixels.size();
+    for (std::uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += kChannels) {
+        if (pixel[kAlpha] == 255) continue;
+        for (int channel = 0; channel < kAlpha; ++channel) pixel[channel] = (pixel[channel] * pixel[kAlpha] + 127) / 255;
+    }
+}
+
+Bitmap Halved(const Bitmap& bitmap) {
+    Bitmap half{(bitmap.width + 1) / 2, (bitmap.height + 1) / 2};
+    half.pixels.resize(std::size_t(half.width) * half.height * kChannels);
+    const std::size_t pitch = std::size_t(bitmap.width) * kChannels;
+    std::uint8_t* out = half.pixels.data();
+    for (int y = 0; y < bitmap.height; y += 2) {
+        const std::uint8_t* upper = &bitmap.pixels[y * pitch];
+        const std::uint8_t* lower = y + 1 < bitmap.height ? upper + pitch : upper;
+        for (int x = 0; x < bitmap.width; x += 2) {
+            const int left = x * kChannels, right = std::min(x + 1, bitmap.width - 1) * kChannels;
+            for (int c = 0; c < kChannels; ++c) {
+                *out++ = (upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4;
+            }
+        }
+    }
+    return half;
+}
+
+}  // namespace platform::bitmaps

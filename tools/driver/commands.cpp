@@ -1,0 +1,178 @@
+#include "driver/commands.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/prefs/prefs.h"
+#include "engine/scene/scenes.h"
+
+namespace driver {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view kBlanks = " \t\r";
+
+template <class T>
+std::optional<T> ParseNumber(std::string_view word) {
+    T number{};
+    const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
+    if (error != std::errc{} || end != word.end() || !std::isfinite(double(number))) return std::nullopt;
+    return number;
+}
+
+// The words after a command.
+class Arguments {
+public:
+    explicit Arguments(std::vector<std::string_view> words) : words_(std::move(words)) {}
+
+    std::size_t Count() const { return words_.size(); }
+    std::string_view Word(std::size_t index) const { return words_[index]; }
+    // From this word to the last, with the blanks between them.
+    std::string Rest(std::size_t index) const { return {words_[index].begin(), words_.back().end()}; }
+
+    template <class T = float>
+    T Number(std::size_t index) const {
+        if (const std::optional<T> number = ParseNumber<T>(Word(index))) return *number;
+        throw Refusal(fmt::format("{} is not a number that fits here", Word(index)));
+    }
+    Vec2 Point(std::size_t index) const { return {Number(index), Number(index + 1)}; }
+    double Seconds(std::size_t index) const {
+        constexpr double kLongest = 1e9;
+        const double seconds = Number<double>(index);
+        if (seconds < 0 || seconds > kLongest) throw Refusal(fmt::format("{} is not a length of time", Word(index)));
+        return seconds;
+    }
+
+private:
+    std::vector<std::string_view> words_;
+};
+
+std::vector<std::string_view> SplitIntoWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    for (std::size_t start = line.find_first_not_of(kBlanks); start != line.npos;) {
+        const std::size_t end = line.find_first_of(kBlanks, start);
+        words.push_back(line.substr(start, end - start));
+        start = line.find_first_not_of(kBlanks, end);
+    }
+    return words;
+}
+
+// 0.1f is written as 0.1.
+double Shortest(float value) {
+    return std::stod(fmt::format("{}", value));
+}
+
+Json ToJson(const UiItem& item) {
+    const Vec2 corner = item.rect.min, size = item.rect.Size();
+    Json json{{"path", item.path},
+              {"rect", {std::lround(corner.x), std::lround(corner.y), std::lround(size.x), std::lround(size.y)}},
+              {"tappable", item.tappable}};
+    if (item.sprite) json["sprite"] = *item.sprite;
+    if (item.text) json.update({{"text", *item.text}, {"overflow", item.overflow}});
+    return json;
+}
+
+Json ToJson(const GameState& state) {
+    return {{"scene", state.scene}, {"seconds", state.seconds}, {"errors", state.errors}, {"missing", state.missing}};
+}
+
+Json SavedValue(std::string_view key) {
+    const std::optional<engine::Prefs::Value> value = engine::Prefs::Get(key);
+    if (!value) return nullptr;
+    if (const float* number = std::get_if<float>(&*value)) return Shortest(*number);
+    return std::visit([](const auto& content) { return Json(content); }, *value);
+}
+
+void SetSavedValue(std::string_view key, const std::string& text) {
+    if (const auto whole = ParseNumber<int>(text)) return engine::Prefs::SetInt(key, *whole);
+    if (const auto number = ParseNumber<float>(text)) return engine::Prefs::SetFloat(key, *number);
+    engine::Prefs::SetString(key, text);
+}
+
+// A command at work: what it acts on, what it was given, and the answer that it may add to.
+struct Call {
+    GameDriver& driver;
+    Arguments in;
+    Json& answer;
+};
+
+struct Command {
+    std::string_view usage;  // a last word that ends in "..." takes the rest of the line
+    void (*run)(Call&);
+
+    std::string_view Name() const { return usage.substr(0, usage.find(' ')); }
+    bool Takes(std::size_t count) const {
+        const auto wanted = std::size_t(std::ranges::count(usage, ' '));
+        return count == wanted || (count > wanted && usage.ends_with("..."));
+    }
+};
+
+void ListUi(Call& c) {
+    Json& items = c.answer["items"] = Json::array();
+    for (const UiItem& item : c.driver.Ui()) items.push_back(ToJson(item));
+}
+
+void LoadScene(Call& c) {
+    engine::Scenes::Load(c.in.Number<int>(0));
+    c.driver.Frame();
+}
+
+// A name may hold blanks, so two words are a point only when the first is a number.
+void Tap(Call& c) {
+    if (c.in.Count() == 2 && ParseNumber<float>(c.in.Word(0))) return c.driver.Tap(c.in.Point(0));
+    c.driver.Tap(c.in.Rest(0));
+}
+
+const Command kCommands[] = {
+    {"wait SECONDS", [](Call& c) { c.driver.Wait(c.in.Seconds(0)); }},
+    {"tap NAME...", Tap},
+    {"hold NAME SECONDS", [](Call& c) { c.driver.Hold(c.in.Word(0), c.in.Seconds(1)); }},
+    {"drag X1 Y1 X2 Y2", [](Call& c) { c.driver.Drag(c.in.Point(0), c.in.Point(2)); }},
+    {"wheel X Y NOTCHES", [](Call& c) { c.driver.Wheel(c.in.Point(0), c.in.Number(2)); }},
+    {"type TEXT...", [](Call& c) { c.driver.Type(c.in.Rest(0)); }},
+    {"key NAME", [](Call& c) { c.driver.Key(c.in.Word(0)); }},
+    {"await NAME...", [](Call& c) { c.driver.WaitFor(c.in.Rest(0)); }},
+    {"ui", ListUi},
+    {"state", [](Call& c) { c.answer.update(ToJson(c.driver.State())); }},
+    {"get KEY...", [](Call& c) { c.answer["value"] = SavedValue(c.in.Rest(0)); }},
+    {"shot FILE...", [](Call& c) { c.driver.Shot(c.in.Rest(0)); }},
+    {"suspend", [](Call& c) { c.driver.Suspend(); }},
+    {"resume", [](Call& c) { c.driver.Resume(); }},
+    {"skip SECONDS", [](Call& c) { c.driver.Skip(c.in.Seconds(0)); }},
+    {"monkey SECONDS", [](Call& c) { c.driver.Monkey(c.in.Seconds(0)); }},
+    // Shortcuts to a screen, which no player has.
+    {"dev-scene INDEX", LoadScene},
+    {"dev-set KEY VALUE...", [](Call& c) { SetSavedValue(c.in.Word(0), c.in.Rest(1)); }},
+};
+
+Json Run(GameDriver& driver, std::string_view line) {
+    const std::vector<std::string_view> words = SplitIntoWords(line);
+    if (words.empty()) throw Refusal("no command");
+    const auto* command = std::ranges::find(kCommands, words[0], &Command::Name);
+    if (command == std::end(kCommands)) throw Refusal(fmt::format("unknown command {}", words[0]));
+    if (!command->Takes(words.size() - 1)) throw Refusal(fmt::format("usage: {}", command->usage));
+
+    Json answer{{"ok", true}};
+    Call call{driver, Arguments({words.begin() + 1, words.end()}), answer};
+    command->run(call);
+    return answer;
+}
+
+}  // namespace
+
+std::string Execute(GameDriver& driver, std::string_view line) {
+    Json answer;
+    try {
+        answer = Run(driver, line);
+    } catch (const std::exception& error) {
+        answer = {{"ok", false}, {"error", error.what()}};
+    }
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace driver
