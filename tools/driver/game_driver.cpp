@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "engine/application.h"
+#include "engine/log.h"
 #include "engine/scene/scenes.h"
 
 namespace driver {
