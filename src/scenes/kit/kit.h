@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "effects/popup.h"
+#include "effects/ui_warning_handle.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -117,5 +118,8 @@ Object& Rays(Object& parent, Vec2 at, float size);
 engine::ParticleSystem& Confetti(Object& parent);
 engine::ParticleSystem& Sparkles(Object& parent, Vec2 at, Vec2 area);
 engine::ParticleSystem& StarBurst(Object& parent, Vec2 at);
+
+// The hidden toast: place it, show it, then set its text.
+UIWarningHandle& Toast(Object& parent, Vec2 at = {0, 0});
 
 }  // namespace dunelark::kit

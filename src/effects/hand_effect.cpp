@@ -1,0 +1,24 @@
+#include "effects/hand_effect.h"
+
+#include "core/game_test_setting.h"
+#include "effects/scale_chain.h"
+
+namespace dunelark {
+
+namespace tween = engine::tween;
+
+void HandEffect::OnPlayEffect() {
+    if (GameTestSetting::IDRestaurant < kBurgerRestaurant || GameTestSetting::IDRestaurant > kSteakHouseRestaurant)
+        return;
+    Bounce(this, {{1.1f, 0.95f}, {1, 1.2f}, {1.1f, 0.95f}, {1, 1}});
+    tween::Sequence(this)
+        .ThenWait(0.1f)
+        .Then(tween::MoveLocalY(this, localY_ + 20, 0.05f).Linear())
+        .Then(tween::MoveLocalY(this, localY_, 0.05f).Linear());
+}
+
+void HandEffect::OnPlayEffectFood() {
+    ScaleChain(this, {{Vec2{1.1f}, 0.05f, engine::Ease::Linear}, {Vec2{1}, 0.1f, engine::Ease::Linear}});
+}
+
+}  // namespace dunelark
