@@ -28,6 +28,7 @@ public:
         std::erase_if(listeners_, [&](const Listener& each) { return each.owned && each.owner == owner; });
     }
     void Clear() { listeners_.clear(); }
+    bool HasListeners() const { return !listeners_.empty(); }
 
     // Calls the listeners that had joined when it began.
     void operator()(Args... args) {

@@ -9,7 +9,8 @@
 
 namespace platform {
 class Ad;
-}
+struct AdEvent;
+}  // namespace platform
 
 namespace dunelark {
 
@@ -40,12 +41,14 @@ private:
 
     void LoadOpenAd();
     void ShowOpenAd();
+    void OnOpenAdEvent(const platform::AdEvent& event);
     void HoldOpenAds();
 
     void RestoreVolumeAfter(float seconds);
 
     std::string interstitialID, videoID, openID;
-    std::shared_ptr<platform::Ad> interstitial, rewardBasedVideo, openAd;
+    std::shared_ptr<platform::Ad> interstitial, rewardBasedVideo;
+    std::shared_ptr<platform::Ad> openAd, nextOpenAd;  // ready, and loading
     std::function<void()> m_OnInterstitialFinish;
     std::function<void(bool)> m_OnVideoFinish;
     bool rewardedDidGiven = false, isShowingOpenAd = false, canShowOpenAd = false;
