@@ -30,6 +30,7 @@ public:
     virtual UrlOpener& urlOpener() = 0;
     virtual Analytics& analytics() = 0;
     virtual WebOverlay& webOverlay() = 0;
+    virtual AdNetwork& ads() = 0;
 };
 
 }  // namespace platform

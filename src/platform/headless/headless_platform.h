@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/curl/curl_http.h"
 #include "platform/headless/recording_sound.h"
+#include "platform/headless/scripted_ad_network.h"
 #include "platform/outside.h"
 #include "platform/platform.h"
 #include "platform/window.h"
@@ -78,6 +79,7 @@ public:
     RecordingUrlOpener& urlOpener() override { return urlOpener_; }
     RecordingAnalytics& analytics() override { return analytics_; }
     RecordingWebOverlay& webOverlay() override { return webOverlay_; }
+    ScriptedAdNetwork& ads() override { return ads_; }
 
     // Moves the wall clock, and the sounds that are playing.
     void PassTime(double seconds);
@@ -91,6 +93,7 @@ private:
     RecordingUrlOpener urlOpener_;
     RecordingAnalytics analytics_;
     RecordingWebOverlay webOverlay_;
+    ScriptedAdNetwork ads_;
 };
 
 }  // namespace platform
