@@ -1,16 +1,25 @@
 #include "app/game.h"
 
+#include "core/common.h"
 #include "core/connect_db.h"
 #include "core/settings.h"
 #include "engine/application.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scenes.h"
+#include "map/achievement_control.h"
 #include "scenes/scenes.h"
+#include "services/user_data_sync_task.h"
 
 namespace dunelark {
 namespace {
 
 constexpr int kFirstScene = 0;
+
+// The core knows none of the rules that listen to it.
+void JoinCoreSignals() {
+    UserDataSyncTask::StartTracking();
+    Common::onDishCounted.ConnectForever([](int number) { AchievementControl::AddScoreAchiment(AchievementType(number - 1), 1); });
+}
 
 }  // namespace
 
@@ -25,6 +34,7 @@ Game::Game(platform::Platform& platform, std::uint64_t seed) {
         engine::Application::Shutdown();
         throw;
     }
+    JoinCoreSignals();
     RegisterScenes();
     engine::Scenes::Load(kFirstScene);
 }

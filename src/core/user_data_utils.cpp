@@ -61,8 +61,9 @@ void UserDataUtils::RemoveKeyFromList(std::string_view key) {
 void UserDataUtils::ReloadListKey() {
     if (!Prefs::HasKey(keys::kRegistry)) Prefs::SetString(keys::kRegistry, "{}");
     try {
+        const Json registry = Json::parse(Prefs::GetString(keys::kRegistry));
         decltype(LIST_KEY_IN_GAME) stored;
-        for (const auto& [key, type] : Json::parse(Prefs::GetString(keys::kRegistry)).get<Json::object_t>()) {
+        for (const auto& [key, type] : registry.get_ref<const Json::object_t&>()) {
             stored.emplace_back(key, type.get<DATA_TYPE>());
         }
         LIST_KEY_IN_GAME = std::move(stored);
