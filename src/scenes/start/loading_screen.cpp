@@ -5,6 +5,7 @@
 #include "core/loading_content.h"
 #include "effects/self_destroy.h"
 #include "engine/animation/rig.h"
+#include "engine/particles/particle_system.h"
 #include "scenes/kit/kit.h"
 #include "scenes/layers.h"
 #include "scenes/start/motion.h"

@@ -30,7 +30,7 @@ void BuildServices(Object& root) {
 
     // It is here from the start so that an ad can be ready by the time Play is pressed.
     root.AddChild("Ads").Add<UpLtvController>();
-    kit::AddTapEffect(root);
+    AddTapEffect(root);
 }
 
 // It springs up, and then floats.
