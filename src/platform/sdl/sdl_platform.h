@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ad_network.h"
 #include "platform/curl/curl_http.h"
 #include "platform/platform.h"
 #include "platform/sdl/desktop.h"
@@ -24,6 +25,7 @@ public:
     UrlOpener& urlOpener() override { return urlOpener_; }
     Analytics& analytics() override { return analytics_; }
     WebOverlay& webOverlay() override { return webOverlay_; }
+    AdNetwork& ads() override { return ads_; }
 
 private:
     System system_;
@@ -35,6 +37,7 @@ private:
     SystemUrlOpener urlOpener_;
     NoAnalytics analytics_;
     NoWebOverlay webOverlay_;
+    NoAdNetwork ads_;
 };
 
 }  // namespace platform
