@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/fwd.h"
+#include "engine/signal.h"
 #include "engine/tween/tween.h"
 #include "kitchen/vocabulary.h"
 
@@ -23,7 +24,12 @@ public:
     enum class Mood { Content = 1, Sad, Angry };
 
     // Places in `_audioClip`.
+    static constexpr int kHappyClip = 1, kSadClip = 2, kAngryClip = 3;
     static constexpr int kWalkClip = 0, kRefusalClip = 6, kFirstOrderClip = 7, kOrderClips = 4;
+
+    static constexpr float kEntranceX = -920, kExitX = 650;
+    // Those who walk pass behind those who stand.
+    static constexpr int kWalkingOrder = 4, kStandingOrder = 5;
 
     // Set by the template.
     Ref<engine::Rig> armature;
@@ -69,6 +75,9 @@ public:
     bool isPlusHeart = false;  // has lost its like
     bool isHungry = false;     // left because patience ran out
     bool isSelect = false;
+
+    // With the clip's name, for the scene to give it a voice.
+    engine::Signal<std::string_view> onAnimation;
 
     // Coming in. `idCus` is the number of the order row.
     void InitDataCustomerObject(int indexCus, int idCus);
@@ -129,19 +138,22 @@ protected:
 
 private:
     void BeginVisit(int idCus, Target target, int sortingOrder);
+    std::string_view WalkClip() const;
     void WalkToFreeSlot();
     void WalkTo(Vec2 target);
     void Arrive();
-    void HandleTarget(int slot);
+    void HandleTarget(int slot, void (CustomerObject::*standAtBar)(int));
     void StandAtBurgerBar(int slot);
     void StandAtBbqBar(int slot);
+    void BeginOrdering();
     void PassExit();
     void SortBubbleWithCustomer();
     void FreeStation();
     void FreeSlot();
-    void HideOccupiedMarker();
+    void ShowOccupiedMarker(bool shown);
 
     void SetOrder(int firstStored, int secondStored);
+    void TakeExtraOrder();
     void DrawOrder(int firstStored, int secondStored);
     std::optional<int> PlateOf(int dish) const;
     void TickDish(int dish);

@@ -11,6 +11,8 @@ class CustomerObject;
 class HeartTimeLest : public engine::Component {
 public:
     static constexpr std::string_view kTag = "Timebar";
+    // Where the bar stands in this object, and so the way that the cream takes.
+    static constexpr float kBarX = -108, kBarBottom = -15, kBarHeight = 82;
 
     Ref<CustomerObject> _CusScript;
     Ref<engine::Image> TimeBar;  // the child named "TimeFull"

@@ -22,6 +22,9 @@ public:
         Ref<engine::Animator> animator;
     };
 
+    static constexpr float kSinglePlateX = 8;
+    static constexpr std::array<float, 2> kPlateX{-45, 64};
+
     Ref<CustomerObject> ObjCustomer;
     Ref<Object> BubbleOrder;
     std::array<Plate, 2> plates;
@@ -52,7 +55,6 @@ public:
 private:
     void ResetItem(int dishes);
     void DrawDish(int stored, int plate, int dishes);
-    void SetScaleItem(int dish, int plate, int dishes);
 };
 
 }  // namespace dunelark

@@ -5,8 +5,8 @@
 namespace dunelark::layers {
 
 void Define() {
-    const auto backToFront = {kScenery,  kCustomers, kKitchen, kChefAtBar, kChef, kEffects,
-                              kTutorial, kHud,       kPopups,  kLoading,   kTop};
+    const auto backToFront = {kScenery, kPassersBy, kCustomers, kKitchen, kChefAtBar, kChef,
+                              kEffects, kTutorial,  kHud,       kPopups,  kLoading,   kTop};
     engine::Canvas::DefineLayers({backToFront.begin(), backToFront.end()});
     engine::Camera::DefineRenderLayers({"Default", "VVClickEffect"});
 }

@@ -6,6 +6,7 @@
 namespace dunelark::layers {
 
 inline constexpr std::string_view kScenery = "Default";
+inline constexpr std::string_view kPassersBy = "Player1";
 inline constexpr std::string_view kCustomers = "Player4";  // the bar lies here too, between bodies and arms
 inline constexpr std::string_view kKitchen = "Kitchen";
 inline constexpr std::string_view kChefAtBar = "CharInBar";
