@@ -78,7 +78,31 @@ Json ToJson(const UiItem& item) {
 }
 
 Json ToJson(const GameState& state) {
-    return {{"scene", state.scene}, {"seconds", state.seconds}, {"errors", state.errors}, {"missing", state.missing}};
+    const auto orNull = [](std::optional<int> number) { return number ? Json(*number) : Json(); };
+    Json customers = Json::array();
+    for (const CustomerState& each : state.customers)
+        customers.push_back(
+            {{"slot", orNull(each.slot)}, {"wants", each.wants}, {"patience", Shortest(each.patience)}});
+    return {{"scene", state.scene},
+            {"level", state.level},
+            {"playing", state.playing},
+            {"paused", state.paused},
+            {"tutorial", orNull(state.tutorial)},
+            {"coins", state.coins},
+            {"likes", state.likes},
+            {"dishes", state.dishes},
+            {"hands", state.hands},
+            {"customers", customers},
+            {"seconds", state.seconds},
+            {"errors", state.errors},
+            {"missing", state.missing}};
+}
+
+Skill ParseSkill(std::string_view word) {
+    if (word == "expert") return Skill::Expert;
+    if (word == "casual") return Skill::Casual;
+    if (word == "idle") return Skill::Idle;
+    throw Refusal(fmt::format("{} is not a skill: expert, casual or idle", word));
 }
 
 Json SavedValue(std::string_view key) {
@@ -128,6 +152,21 @@ void Tap(Call& c) {
     c.driver.Tap(c.in.Rest(0));
 }
 
+void Play(Call& c) {
+    constexpr std::array kOutcomes{"won", "lost", "offer", "stuck"};
+    const PlayResult result = c.driver.Play(ParseSkill(c.in.Word(0)));
+    c.answer.update({{"result", kOutcomes.at(std::size_t(result.outcome))}, {"stars", result.stars}});
+}
+
+void PlayCampaign(Call& c) {
+    Json levels = Json::array();
+    for (const LevelRecord& each : c.driver.PlayCampaign(c.in.Number<int>(0), ParseSkill(c.in.Word(1)))) {
+        levels.push_back(
+            {{"level", each.level}, {"attempts", each.attempts}, {"stars", each.stars}, {"seconds", each.seconds}});
+    }
+    c.answer["levels"] = levels;
+}
+
 const Command kCommands[] = {
     {"wait SECONDS", [](Call& c) { c.driver.Wait(c.in.Seconds(0)); }},
     {"tap NAME...", Tap},
@@ -144,6 +183,8 @@ const Command kCommands[] = {
     {"suspend", [](Call& c) { c.driver.Suspend(); }},
     {"resume", [](Call& c) { c.driver.Resume(); }},
     {"skip SECONDS", [](Call& c) { c.driver.Skip(c.in.Seconds(0)); }},
+    {"play SKILL", Play},
+    {"campaign LEVEL SKILL", PlayCampaign},
     {"monkey SECONDS", [](Call& c) { c.driver.Monkey(c.in.Seconds(0)); }},
     // Shortcuts to a screen, which no player has.
     {"dev-scene INDEX", LoadScene},

@@ -1,11 +1,34 @@
 #include "driver/game_driver.h"
 
+#include <algorithm>
+
 #include "app/game.h"
+#include "core/game_test_setting.h"
+#include "customers/customer_object.h"
+#include "customers/heart_time_lest.h"
+#include "customers/status_object.h"
+#include "driver/autoplay/autoplayer.h"
+#include "driver/autoplay/campaign.h"
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/scene/scenes.h"
+#include "kitchen/character_object.h"
+#include "level/level_controller.h"
+#include "tutorial/tutorial_hc.h"
 
 namespace driver {
+namespace {
+
+using namespace dunelark;
+
+CustomerState StateOf(const CustomerObject& customer) {
+    const HeartTimeLest& bar = *customer.StatusObj->TimeLest;
+    const float patience = bar.times > 0 ? std::clamp(bar.timeTemp / bar.times, 0.f, 1.f) : 0;
+    if (!customer.IsAtBar()) return {{}, {}, patience};
+    return {customer.barPos, customer.ProductID, patience};
+}
+
+}  // namespace
 
 GameDriver::GameDriver() = default;
 
@@ -22,10 +45,32 @@ void GameDriver::Quit() {
 }
 
 GameState GameDriver::State() const {
-    return {.scene = engine::Scenes::ActiveIndex(),
-            .seconds = SecondsRun(),
-            .errors = int(engine::Faults::Errors().size()),
-            .missing = engine::Faults::Missing()};
+    GameState state{.scene = engine::Scenes::ActiveIndex(),
+                    .level = GameTestSetting::Num_Levels,
+                    .coins = GameTestSetting::Current_Coins,
+                    .likes = GameTestSetting::Current_Likes,
+                    .dishes = GameTestSetting::Current_Dishes,
+                    .seconds = SecondsRun(),
+                    .errors = int(engine::Faults::Errors().size()),
+                    .missing = engine::Faults::Missing()};
+    if (!LevelController::Current()) return state;
+
+    state.playing = GameTestSetting::isStartGame && !LevelController::IsDeciding();
+    state.paused = GameTestSetting::isOnPause;
+    if (TutorialHC::Instance) state.tutorial = TutorialHC::CurrentStep;
+    if (const auto chef = CharacterObject::Instance) state.hands = {chef->idfoodL(), chef->idfoodR()};
+    for (const auto& customer : GameTestSetting::LstCustomerCreate) {
+        if (customer) state.customers.push_back(StateOf(*customer));
+    }
+    return state;
+}
+
+PlayResult GameDriver::Play(Skill skill) {
+    return Autoplayer(*this, skill).Play();
+}
+
+std::vector<LevelRecord> GameDriver::PlayCampaign(int lastLevel, Skill skill) {
+    return Campaign(*this, skill).PlayThrough(lastLevel);
 }
 
 }  // namespace driver

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,12 +14,41 @@ class Game;
 
 namespace driver {
 
+enum class Skill {
+    Expert,  // a tap every quarter of a second, planned for both hands
+    Casual,  // slower, one customer at a time, and now and then a wrong tap
+    Idle,    // follows tutorials and does nothing else
+};
+enum class Outcome { Won, Lost, Offer, Stuck };
+
+struct PlayResult {
+    Outcome outcome;
+    int stars = 0;
+};
+
+struct LevelRecord {
+    int level = 0, attempts = 0, stars = 0;
+    double seconds = 0;  // of all attempts
+};
+
+struct CustomerState {
+    std::optional<int> slot;  // none while it walks
+    std::vector<int> wants;
+    float patience = 1;
+};
+
 // How the game stands.
 struct GameState {
     int scene = -1;  // its build index
+    int level = 0;
+    bool playing = false, paused = false;
+    std::optional<int> tutorial{};  // its step
+    int coins = 0, likes = 0, dishes = 0;
+    std::array<int, 2> hands{-1, -1};  // dish ids, left and right
+    std::vector<CustomerState> customers{};
     double seconds = 0;
     int errors = 0;
-    std::vector<std::string> missing;
+    std::vector<std::string> missing{};
 };
 
 // The whole game under the driver. A process can launch it once.
@@ -33,6 +64,11 @@ public:
     bool IsRunning() const { return game_ != nullptr; }
 
     GameState State() const;
+
+    // Plays the running level, its tutorial too, until a result or an offer opens.
+    PlayResult Play(Skill skill);
+    // From wherever the game is, plays on until that level is won. Refused when it gets stuck on the way.
+    std::vector<LevelRecord> PlayCampaign(int lastLevel, Skill skill);
 
 private:
     std::unique_ptr<dunelark::Game> game_;

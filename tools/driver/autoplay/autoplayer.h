@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <random>
+#include <string_view>
+
+#include "driver/autoplay/planner.h"
+#include "driver/game_driver.h"
+
+namespace driver {
+
+// Follows a tutorial: taps where its hand points. False when no hand is on the screen.
+bool FollowHand(Driver& driver);
+
+// Plays the running level of the burger restaurant or the BBQ. It only looks and taps.
+class Autoplayer {
+public:
+    Autoplayer(Driver& driver, Skill skill);
+
+    PlayResult Play();
+
+private:
+    std::optional<PlayResult> Result() const;
+    bool IsStuck();
+    bool Act();
+    bool Cook();
+    void UpdateTactics();
+    const StationAction* Slip();
+    bool TapStation(const StationAction& action);
+
+    Driver& driver_;
+    Skill skill_;
+    std::mt19937_64 slips_;
+    Tactics tactics_;
+    KitchenView view_;
+    double handSeenAt_ = 0, progressAt_ = 0;
+    long progress_ = -1;
+};
+
+}  // namespace driver

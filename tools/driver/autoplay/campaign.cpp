@@ -1,0 +1,155 @@
+#include "driver/autoplay/campaign.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "core/connect_db.h"
+#include "core/game_test_constan.h"
+#include "core/game_test_setting.h"
+#include "core/keys.h"
+#include "core/kitchen_values.h"
+#include "driver/autoplay/autoplayer.h"
+#include "engine/prefs/prefs.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "level/level_controller.h"
+
+namespace driver {
+namespace {
+
+using namespace dunelark;
+
+constexpr double kStepSeconds = 0.5, kStuckSeconds = 120;
+constexpr int kMostAttempts = 12, kMostShoppingSteps = 30;
+constexpr int kFirstBbqLevel = 31;
+
+// What leads on from every screen that a campaign meets but has no business on. Offers are always refused.
+constexpr std::string_view kWaysOn[] = {"title/play",  "offer/close", "win/continue",  "lose/back",  "pause/continue",
+                                        "daily/claim", "wheel/close", "content/close", "shop/close", "settings/close",
+                                        "confirm/no",  "claim",       "continue",      "ok"};
+
+int NextLevel() {
+    return engine::Prefs::GetInt(keys::kLevels, 1);
+}
+
+// The product that the upgrade screen recommends, if the wallet covers it.
+std::optional<int> UpgradeToBuy() {
+    enum Column { kProduct, kRank, kCoins = 3, kFromLevel, kGems = 6, kRecommend };
+    const int restaurant = NextLevel() >= kFirstBbqLevel ? kBbqRestaurant : kBurgerRestaurant;
+    const auto values = KitchenValues::Of(restaurant);
+
+    std::optional<Row> first;
+    for (const Row& row : ConnectDB::Select(ConnectDB::UpgradeTable(restaurant), {})) {
+        const auto value = std::ranges::find(values, row.Int(kProduct), &KitchenValue::product);
+        if (value == values.end() || !value->item || row.Int(kRank) != *value->item + 1) continue;
+        if (row.Int(kRecommend) == 0 || row.Int(kFromLevel) > NextLevel()) continue;
+        if (!first || row.Int(kRecommend) < first->Int(kRecommend)) first = row;
+    }
+    if (!first || first->Int(kCoins) > GameTestConstan::GetCoin() || first->Int(kGems) > GameTestConstan::GetGem())
+        return {};
+    return first->Int(kProduct);
+}
+
+bool IsLevelOpen() {
+    return LevelController::Current() && !LevelController::IsDeciding() && !GameTestSetting::isPauseGame;
+}
+
+}  // namespace
+
+std::vector<LevelRecord> Campaign::PlayThrough(int lastLevel) {
+    progressAt_ = driver_.SecondsRun();
+    while (NextLevel() <= lastLevel) {
+        if (driver_.SecondsRun() - progressAt_ > kStuckSeconds)
+            throw Refusal(fmt::format("stuck in scene {} before level {}", engine::Scenes::ActiveIndex(), NextLevel()));
+        Step();
+        driver_.Wait(kStepSeconds);
+    }
+    return records_;
+}
+
+void Campaign::Step() {
+    if (IsLevelOpen()) return PlayLevel();
+    if (FollowHand(driver_) || Shop()) return;
+    if (std::ranges::any_of(kWaysOn, [this](std::string_view name) { return TryTap(name); })) return;
+    if (!OpenNextLevel()) TryTap("close");
+}
+
+void Campaign::PlayLevel() {
+    const int level = GameTestSetting::Num_Levels;
+    if (records_.empty() || records_.back().level != level) records_.push_back({.level = level});
+    LevelRecord& record = records_.back();
+    if (++record.attempts > kMostAttempts) throw Refusal(fmt::format("lost level {} {} times", level, kMostAttempts));
+
+    const double began = driver_.SecondsRun();
+    Autoplayer player(driver_, skill_);
+    PlayResult result = player.Play();
+    while (result.outcome == Outcome::Offer) {
+        driver_.Tap("offer/close");
+        driver_.Wait(kStepSeconds);
+        result = player.Play();
+    }
+    if (result.outcome == Outcome::Stuck) throw Refusal(fmt::format("stuck in level {}", level));
+    record.stars = result.stars;
+    record.seconds += driver_.SecondsRun() - began;
+    progressAt_ = driver_.SecondsRun();
+    shoppingSteps_ = 0;
+}
+
+// One step towards buying the recommended upgrade, or away from the upgrade screen when there is none to buy.
+bool Campaign::Shop() {
+    if (engine::Scenes::ActiveIndex() != GameTestConstan::id_map) return TryTap("upgrade/close");
+    const std::optional<int> product = shoppingSteps_ < kMostShoppingSteps ? UpgradeToBuy() : std::nullopt;
+    if (!product) return TryTap("upgrade/close");
+
+    if (!driver_.CanTap("upgrade/close")) {
+        const bool tapped = TryTap("map/upgrade") || (driver_.Shows("map/upgrade") && TryTap("prelevel/close"));
+        shoppingSteps_ += tapped;
+        return tapped;
+    }
+    ++shoppingSteps_;
+    // The screen selects what it recommends, once it has settled.
+    constexpr double kSettleSeconds = 3;
+    driver_.Wait(kSettleSeconds);
+    TryTap(fmt::format("upgrade/item/{}", *product));
+    driver_.Wait(kStepSeconds);
+    if (TryTap("upgrade/buy")) driver_.Wait(kSettleSeconds);
+    if (UpgradeToBuy() != product) {
+        shoppingSteps_ = 0;
+        progressAt_ = driver_.SecondsRun();
+    }
+    return true;
+}
+
+bool Campaign::OpenNextLevel() {
+    if (engine::Scenes::ActiveIndex() != GameTestConstan::id_map) return false;
+    if (GameTestConstan::GetHeart() == 0 && !GameTestSetting::CheckImmortalHeart()) {
+        driver_.Suspend();
+        driver_.Skip(GameTestConstan::timeCoutHeart * GameTestConstan::maxHeart);
+        driver_.Resume();
+        driver_.Wait(kStepSeconds);
+    }
+    if (driver_.CanTap("prelevel/play"))
+        return TryTap(GameTestSetting::Num_Levels == NextLevel() ? "prelevel/play" : "prelevel/close");
+    return Reach(fmt::format("map/level/{}", NextLevel()));
+}
+
+// Taps something on the map, or drags it nearer when nothing covers the map.
+bool Campaign::Reach(const std::string& name) {
+    if (TryTap(name)) return true;
+    const Ref<Object> target = engine::Scenes::Find(name);
+    if (!target || !driver_.CanTap("map/settings")) return false;
+    const Vec2 middle = engine::Screen::Size() / 2.f;
+    const Vec2 way = middle - engine::Screen::CanvasToPixels() * target->CanvasPosition();
+    const float longest = std::min(middle.x, middle.y) * 0.8f;
+    driver_.Drag(middle, middle + way * std::min(1.f, longest / std::max(engine::Length(way), 1.f)), 1);
+    return true;
+}
+
+bool Campaign::TryTap(std::string_view name) {
+    if (!driver_.CanTap(name)) return false;
+    driver_.Tap(name);
+    return true;
+}
+
+}  // namespace driver

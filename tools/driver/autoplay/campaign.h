@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "driver/game_driver.h"
+
+namespace driver {
+
+// Plays level after level, finding its way through the screens between them. Like the autoplayer it only looks and
+// taps, though it moves the wall clock on when it is out of hearts.
+class Campaign {
+public:
+    Campaign(Driver& driver, Skill skill) : driver_(driver), skill_(skill) {}
+
+    // Throws a Refusal when it is stuck.
+    std::vector<LevelRecord> PlayThrough(int lastLevel);
+
+private:
+    void Step();
+    void PlayLevel();
+    bool Shop();
+    bool OpenNextLevel();
+    bool Reach(const std::string& name);
+    bool TryTap(std::string_view name);
+
+    Driver& driver_;
+    Skill skill_;
+    std::vector<LevelRecord> records_;
+    double progressAt_ = 0;
+    int shoppingSteps_ = 0;  // since the last level or purchase
+};
+
+}  // namespace driver
