@@ -1,0 +1,65 @@
+#include "engine/animation/rig.h"
+#include "level/pause_game_controll.h"
+#include "scenes/kit/kit.h"
+#include "scenes/level/level_screens.h"
+
+namespace dunelark {
+namespace {
+
+struct Switch {
+    engine::Button& button;
+    engine::Image& background;
+    engine::Image& icon;
+};
+
+Switch AddSwitch(Object& panel, std::string name, std::string term, Vec2 at) {
+    kit::Box(panel, "ui/well", at + Vec2{0, -14}, {160, 140});
+    kit::Label(panel, std::move(term), at + Vec2{0, -60}, {144, 32}, kit::kBody.Sized(22));
+    engine::Button& button = kit::BareButton(panel, std::move(name), at + Vec2{0, 4}, {88, 88});
+    return {button, kit::Icon(button.object(), "ui/round-green", {0, 0}, 84), kit::Picture(button.object(), {}, {0, 2})};
+}
+
+PopupPause& AddQuitQuestion(Object& parent) {
+    auto [root, panel, overlay, popup] = kit::PanelPopup(parent, "quit", {620, 480});
+    PopupPause& question = root.Add<PopupPause>();
+    AddShowpiece(panel, "icons/heart-broken", {0, 66});
+    question.txtLevel = kit::Ribbon(panel, "");
+    kit::Label(panel, "pause.quit-question", {0, -62}, {500, 70}, kit::kBody);
+    kit::TextButton(panel, "confirm/yes", "pause.quit", {-136, -146}, kit::Tone::Red)
+        .button.onClick.Connect(question, &PopupPause::btnYes);
+    kit::TextButton(panel, "confirm/no", "pause.stay", {136, -146}).button.onClick.Connect(question, &PopupPause::btnNo);
+    return question;
+}
+
+}  // namespace
+
+PauseGameControll& AddPausePopup(Object& parent) {
+    auto [root, panel, overlay, popup] = kit::PanelPopup(parent, "pause", {640, 520});
+    PauseGameControll& pause = root.Add<PauseGameControll>();
+    panel.At({0, -16});
+    AddChefBeside(panel, "wave");
+    PerchLark(panel, "idle");
+    kit::Ribbon(panel, "pause.title");
+
+    const Switch sound = AddSwitch(panel, "pause/sound", "pause.sound", {-180, 116});
+    sound.button.onClick.Connect(pause, &PauseGameControll::SettingSound);
+    pause.btnSound = sound.icon;
+    pause.imgSettingSound = sound.background;
+    kit::Picture(panel, "level/tea-break", {0, 104});
+    const Switch music = AddSwitch(panel, "pause/music", "pause.music", {180, 116});
+    music.button.onClick.Connect(pause, &PauseGameControll::SettingMusic);
+    pause.btnMusic = music.icon;
+    pause.imgSettingMusic = music.background;
+
+    kit::IconButton(panel, "pause/continue", "icons/play", "pause.continue", {0, -46}, kit::Tone::Green, {400, 76})
+        .button.onClick.Connect(pause, &PauseGameControll::ContinusGame);
+    kit::IconButton(panel, "pause/quit", "icons/home", "pause.quit", {-136, -152}, kit::Tone::Red)
+        .button.onClick.Connect(pause, &PauseGameControll::ClickBackMap);
+    kit::IconButton(panel, "pause/replay", "icons/replay", "pause.replay", {136, -152}, kit::Tone::Blue)
+        .button.onClick.Connect(pause, &PauseGameControll::ResetGame);
+
+    pause._warning = AddQuitQuestion(parent);
+    return pause;
+}
+
+}  // namespace dunelark
