@@ -6,6 +6,7 @@
 
 namespace dunelark {
 
+class BoosterStock;
 class UIBoostInfo;
 
 // The boosters that are used during a level. The numbers are those of `GameTestSetting::isShowPopupBoost`.
@@ -18,6 +19,7 @@ struct PlayBoosterInfo {
     const char* tutorialKey;
     int introLevel;
     const int* priceOfThree;
+    const BoosterStock* stock;
 
     static const PlayBoosterInfo& Of(PlayBooster booster);
 };

@@ -37,8 +37,6 @@ protected:
 
 private:
     void ReleaseSecondPupil();
-
-    bool firstPupilCame_ = false;
 };
 
 }  // namespace dunelark

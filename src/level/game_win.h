@@ -48,15 +48,16 @@ private:
     void SaveResult();
     void PlayFanfare();
 
-    engine::Tween CountUp(const Ref<engine::Text>& label, int from, int to);
-    void CountRewards();
+    void CountUp(const Ref<engine::Text>& label, int from, int to, std::function<void()> then);
+    void CountGems();
+    void CountCoins();
+    void CountCombo();
     void PayGems();
     void PayCoins();
     void PayMilestone();
     void PayEverything();
 
     int gemsOwed_ = 0, coinsOwed_ = 0;
-    bool milestoneOwed_ = false;
     engine::Tween counting_;
 };
 

@@ -116,6 +116,7 @@ private:
     void TimeUp();
     void SendCustomersOff();
     void Resume();
+    void ReopenBar();
     engine::Routine OnShowChancePopup(LEVEL_TYPE condition);
     engine::Routine OnShowGameLost();
     engine::Routine EndgameLevelTime();

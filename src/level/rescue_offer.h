@@ -5,8 +5,6 @@
 
 namespace dunelark {
 
-struct RescueTerms;
-
 // Offers more of a budget that was spent short of the first star. It comes back as often as that happens.
 class RescueOffer : public StockOffer {
 public:
@@ -21,12 +19,8 @@ public:
     bool IsPending() const { return pending_; }
 
 protected:
-    explicit RescueOffer(Budget budget);
+    RescueOffer(const Goods& goods, bool& pendingFlag, const char* term);
 
-    int Stock() const override;
-    void SetStock(int stock) override;
-    int PriceOfThree() const override;
-    const char* VideoPlace() const override;
     void Accept() override;
     void Refuse() override;
 
@@ -36,13 +30,14 @@ private:
     void SetPending(bool pending);
     void LayOut();
 
-    const RescueTerms& terms_;
+    bool& pendingFlag_;  // the same, as the rest of the game reads it
+    const char* term_;
     bool pending_ = false;
 };
 
 class NeedBuyCus : public RescueOffer {
 public:
-    NeedBuyCus() : RescueOffer(Budget::Customers) {}
+    NeedBuyCus();
     void ShowNeedCus(NEED_BOOST_TYPE kind) { Show(kind); }
 
 protected:
@@ -51,7 +46,7 @@ protected:
 
 class NeedBuyTimes : public RescueOffer {
 public:
-    NeedBuyTimes() : RescueOffer(Budget::Seconds) {}
+    NeedBuyTimes();
     void ShowNeedTime(NEED_BOOST_TYPE kind) { Show(kind); }
 
 protected:

@@ -15,7 +15,9 @@ protected:
     // Pops up the bubble that holds a row's explanation, one at a time.
     void ShowInfoBubble(engine::Text& words);
     static void SilenceStations();
+    // A restaurant is finished when it has nothing left to upgrade.
     static void NoteFinishedRestaurants();
+    static bool IsRestaurantFinished();
     // The burger restaurant's upgrades open with level 5.
     static bool IsPastFirstLevels();
 
@@ -27,5 +29,7 @@ private:
 void EndPreLevelBoosters();
 // Starts the wait for the next heart, unless it is running.
 void StartHeartRefill();
+// The price of losing or quitting a level, unless hearts are infinite.
+void ChargeHeart();
 
 }  // namespace dunelark

@@ -4,6 +4,8 @@
 
 namespace dunelark {
 
+class BoosterStock;
+
 // A popup that saves a level at a price: one from the stock, gems, or a video. The rescues and the second chance
 // say what is sold and what it does.
 class StockOffer : public engine::Component {
@@ -14,7 +16,7 @@ public:
 
     void OnClickUseBoostItem();
     void onClickBuy1Button() { Buy(1, priceBoost); }
-    void onClickBuy3Button() { Buy(3, PriceOfThree()); }
+    void onClickBuy3Button() { Buy(3, goods_.priceOfThree); }
     void WatchAds();
     void RewardAds();
     // Gives way to the gem shop, which brings the offer back when it closes.
@@ -23,23 +25,29 @@ public:
     void OnUseBoost();
 
 protected:
-    void Start() override;
+    struct Goods {
+        const BoosterStock& stock;
+        const int& priceOfThree;
+        const char* videoPlace;
+    };
+    explicit StockOffer(const Goods& goods) : goods_(goods) {}
+
+    void Awake() override;
 
     // Opens the popup, with the buttons that suit the stock.
     void Present();
+    void Hide();
+    bool IsInStock() const;
 
-    virtual int Stock() const = 0;
-    virtual void SetStock(int stock) = 0;
-    virtual int PriceOfThree() const = 0;
-    virtual const char* VideoPlace() const = 0;
-    virtual void Hide();
     virtual void Accept() = 0;
     virtual void Refuse() = 0;
 
 private:
+    bool TakeAnswer();
     void Buy(int amount, int price);
     engine::Routine AcceptAfterVideo();
 
+    Goods goods_;
     bool answered_ = false;  // one opening takes one answer, however fast the taps
 };
 

@@ -84,6 +84,8 @@ public:
     void ShowPopupFree();
     void Loading(int timeAnimation, int nextScene);
 
+    static void ReturnHeldHeart();
+
 protected:
     void OnEnable() override;
     void Start() override;

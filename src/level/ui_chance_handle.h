@@ -10,10 +10,13 @@ class UIChanceHandle : public StockOffer {
 public:
     static inline Ref<UIChanceHandle> Instance;
 
+    UIChanceHandle();
+
     Ref<engine::Text> txtTitle;
     Ref<engine::Image> imgIcon;
     LEVEL_TYPE levelType = LEVEL_TYPE::NONE;
 
+    void Show();
     // Anything but a condition changes nothing.
     void OnSetContent(LEVEL_TYPE type);
     // Repairs the cause, so that the condition does not break again at once.
@@ -21,13 +24,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
 
-    int Stock() const override;
-    void SetStock(int stock) override;
-    int PriceOfThree() const override;
-    const char* VideoPlace() const override { return "ChanceHandle"; }
-    void Hide() override;
     void Accept() override;
     void Refuse() override;
 };

@@ -1,0 +1,107 @@
+#include "level/game_play.h"
+
+#include <fmt/core.h>
+
+#include "core/common.h"
+#include "core/game_test_setting.h"
+#include "core/keys.h"
+#include "customers/customer_object.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/image.h"
+#include "kitchen/product_object.h"
+#include "tutorial/tutorial_hc.h"
+
+namespace dunelark {
+namespace {
+
+using Game = GameTestSetting;
+
+constexpr int kVeryFirstCustomer = 4;  // among the templates
+
+struct StationPicture {
+    Ref<engine::Image> GamePlay::*image;
+    const ItemLevel& level;
+    const char* name;
+    bool resized = true;
+};
+
+constexpr StationPicture kPictures[] = {
+    {&GamePlay::PanBurger, Game::Pan_Burger_Up, "burgerpan"},
+    {&GamePlay::PanHotdog, Game::Pan_Hotdog_Up, "sausagepan"},
+    {&GamePlay::CoffeeMachine, Game::Machine_Coffee_Up, "coffee"},
+    {&GamePlay::FoodItemFried, Game::Machine_Fried_Up, "potato_machine"},
+    {&GamePlay::FoodItemMeat, Game::Meat_Up, "meat_disk"},
+    {&GamePlay::FoodItemBunBurger, Game::Bun_Burger_Up, "hbg_bun"},
+    {&GamePlay::FoodItemTomato, Game::Tomato_Up, "tomato"},
+    {&GamePlay::FoodItemLectuce, Game::Lectuce_Up, "lettuce"},
+    {&GamePlay::FoodItemSausage, Game::Sausage_Up, "sausage_disk", false},
+    {&GamePlay::FoodItemBunHotdog, Game::Bun_Hotdog_Up, "hd_bun"},
+    {&GamePlay::FoodItemKetchup, Game::Chetkup_Up, "sauce"},
+};
+
+}  // namespace
+
+void GamePlay::Awake() {
+    LevelController::Awake();
+    // No fries are ready yet.
+    ListProductObj.at(burger_station::kFries)->object().Find("icon")->SetActive(false);
+}
+
+void GamePlay::OnEnable() {
+    LockClick->SetActive(true);
+    Game::ListId.clear();
+    Game::ListTypePos.clear();
+    LevelController::OnEnable();
+}
+
+void GamePlay::Start() {
+    LevelController::Start();
+    if (cupcake) cupcake->SetActive(engine::Prefs::HasKey(keys::kOpenCupcake));
+}
+
+void GamePlay::Update() {
+    ReleaseSecondPupil();
+    LevelController::Update();
+}
+
+// Nobody is released during a lesson, but those of levels 1 and 3 are taught on two customers.
+void GamePlay::ReleaseSecondPupil() {
+    const bool needsTwo = Game::Num_Levels == 1 || Game::Num_Levels == 3;
+    if (!needsTwo || !TutorialHC::InLesson() || IndexCustomerWait != 1 || Game::isOnPause) return;
+    if (!barPosObjects.front().islock) CreateCustomer();
+}
+
+void GamePlay::CreateCustomerTus2(int index, int indexTouch) {
+    CustomerObject& customer = SpawnCustomer();
+    customer.InitDataCusTus2(index, IndexCustomerWait, CountCusTus, indexTouch);
+    Admit(customer);
+}
+
+float GamePlay::BarHeight() const {
+    return Common::cusPosY;
+}
+
+int GamePlay::FirstTemplate() const {
+    return Game::Num_Levels < 2 ? kVeryFirstCustomer : LevelController::FirstTemplate();
+}
+
+void GamePlay::LoadItem() {
+    static constexpr UpgradeFeedback kUpgrades[] = {
+        {&Game::isUpgradeMeat, 0, 0},      {&Game::isUpgradePanburger, 1, 1}, {&Game::isUpgradeBunBurger, 2, 2},
+        {&Game::isUpgradeLectuce, 3, 3},   {&Game::isUpgradeTomato, 4, 4},    {&Game::isUpgradeSauce, 5, 5},
+        {&Game::isUpgradePanHotdog, 6, 6}, {&Game::isUpgradeBunHotdog, 7, 7}, {&Game::isUpgradeKetchup, 8, 8},
+        {&Game::isUpgradeCoffee, 9, 9},    {&Game::isUpgradeFried, 10, 10},
+    };
+    ShowUpgradeFeedback(kUpgrades);
+    for (const StationPicture& picture : kPictures) {
+        engine::Image& image = *(this->*picture.image);
+        image.sprite = fmt::format("Burger/Up{}/{}", picture.level.Get(), picture.name);
+        if (picture.resized) image.SetNativeSize();
+    }
+}
+
+void GamePlay::LockBarStations(bool locked) {
+    for (const int bar : burger_station::kBars) ListProductObj.at(bar)->IsLock = locked;
+}
+
+}  // namespace dunelark

@@ -1,0 +1,144 @@
+// Setting a level up, letting customers in and passing taps on. The count-down is in level_countdown.cpp.
+#include "level/level_controller.h"
+
+#include <iterator>
+
+#include "core/game_test_setting.h"
+#include "customers/customer_object.h"
+#include "engine/random.h"
+#include "engine/time/time.h"
+#include "engine/ui/text.h"
+#include "kitchen/character_object.h"
+#include "kitchen/ui_effect_item.h"
+#include "level/top_bar.h"
+#include "tutorial/tutorial_hc.h"
+
+namespace dunelark {
+namespace {
+
+using Game = GameTestSetting;
+
+constexpr float kBarSlotsX[] = {-447, -227, 0, 227};
+constexpr float kBackdropDrop = 120;  // a tablet has the height to show all of it
+constexpr int kLastOrdersSeconds = 5;
+// Order 1 belongs to the first customer, whom tutorials treat specially.
+constexpr int kFirstRepeatedOrder = 2;
+
+}  // namespace
+
+void LevelController::Awake() {
+    current_ = this;
+    ObjCharacter->SetActive(true);
+    for (const float x : kBarSlotsX) barPosObjects.push_back({.pos = {x, BarHeight()}});
+    if (bg) bg->SetLocalPosition({0, Game::isIpad ? 0 : -kBackdropDrop});
+}
+
+void LevelController::OnEnable() {
+    TimeCreateCustomer = 0;
+    if (CheckTimesInitCus()) CusNum_Level = Game::CUS_NUM;
+    Game::LstCustomerCreate.clear();
+    Game::LstCustomerComplete.clear();
+    Game::isPlayGame = Game::isPauseGame = false;
+    LoadItem();
+}
+
+void LevelController::Start() {
+    Cus_Index = FirstTemplate();
+    ResetMeasures();
+    Game::LstCusID.clear();
+    Game::ResetCountUsingBoost();
+    // A scene may come with its tutorial showing; the kitchen shows it again if this level has a lesson.
+    if (TutorialHC::Instance) TutorialHC::Instance->SetActive(false);
+    TutorialHC::Instance = nullptr;
+}
+
+void LevelController::Update() {
+    const bool barIsFull = Game::CountPointNull >= std::ssize(barPosObjects);
+    if (TutorialHC::Instance || !Game::isStartGame || Game::isOnPause || barIsFull) return;
+    ReleaseCustomers(engine::Time::Delta());
+}
+
+int LevelController::FirstTemplate() const {
+    return engine::Random::Range(0, int(customerTemplates.size()));
+}
+
+void LevelController::ResetMeasures() {
+    Game::isHungry = Game::isItemFire = Game::isItemRecebin = false;
+    Game::Current_Coins = Game::Current_Dishes = Game::Current_Likes = 0;
+    Game::Coins_Tip = Game::Coins_Combo = 0;
+}
+
+void LevelController::ShowUpgradeFeedback(std::span<const UpgradeFeedback> items) {
+    for (const UpgradeFeedback& item : items) {
+        if (!std::exchange(*item.flag, false)) continue;
+        if (item.bounce != UpgradeFeedback::kNoBounce) LstEffectItem.at(item.bounce)->OnPlayEffectUpgrade();
+        LstUpgradeEffect.at(item.effect)->SetActive(true);
+    }
+}
+
+bool LevelController::CheckTimesInitCus() const {
+    return !LevelRules::Current().IsTimed();
+}
+
+int LevelController::CheckTypeLevel() const {
+    return CheckTimesInitCus() ? CusNum_Level : Game::CUS_NUM;
+}
+
+void LevelController::ReleaseCustomers(float seconds) {
+    time += seconds;
+    if (CheckTypeLevel() < 1 || time < TimeCreateCustomer) return;
+    CreateCustomer();
+    TimeCreateCustomer = float(engine::Random::Range(Game::TimeInitCusMin, Game::TimeInitCusMax));
+}
+
+void LevelController::CreateCustomer() {
+    if (!CheckTimesInitCus() && Game::CUS_NUM <= kLastOrdersSeconds) return;
+    CustomerObject& customer = SpawnCustomer();
+    customer.InitDataCustomerObject(IndexCustomerWait, CountCusTus);
+    if (TutorialHC::Instance) ObjCustomerCurrentSelect = customer;
+    Admit(customer);
+}
+
+CustomerObject& LevelController::SpawnCustomer() {
+    time = 0;
+    if (++CountCusTus > Game::Max_Cus) CountCusTus = kFirstRepeatedOrder;
+    return *engine::Instantiate(customerTemplates.at(Cus_Index), *LstCustomer, "customer").Get<CustomerObject>();
+}
+
+void LevelController::Admit(CustomerObject& customer) {
+    Game::LstCustomerCreate.emplace_back(customer);
+    ++Game::CountPointNull;
+    ++IndexCustomerWait;
+    Cus_Index = (Cus_Index + 1) % int(customerTemplates.size());
+    --CusNum_Level;
+    SetCusnumTopbar();
+}
+
+void LevelController::SetCusnumTopbar() {
+    if (CusNum_Level == 0) TopBar::instance->ShowCloseCus(true);
+    // A tutorial may call in more customers than the budget has.
+    if (CheckTimesInitCus()) TopBar::instance->txtCUS_NUM->SetNumber(std::max(CusNum_Level, 0));
+}
+
+void LevelController::MoveCharacter(int index, Target MoveTarget) {
+    ObjCharacter->CurrentIndexTouch = index;
+    ObjCharacter->MoveTarget = MoveTarget;
+    ObjCharacter->MoveCharacter();
+}
+
+void LevelController::SelectCustomer(CustomerObject& customer) {
+    IsSelectedCustomer = true;
+    ObjCustomerCurrentSelect = customer;
+}
+
+void LevelController::MoveCustomer(int index, Target MoveTarget) {
+    if (!std::exchange(IsSelectedCustomer, false)) return;
+    IsHaveCustomer = true;
+    CustomerObject& customer = *ObjCustomerCurrentSelect;
+    customer.CurrentIndexTouch = index;
+    customer.MoveTarget = MoveTarget;
+    customer.StatusPopup->SetActive(false);
+    customer.MoveCustomer();
+}
+
+}  // namespace dunelark

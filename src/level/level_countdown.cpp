@@ -1,0 +1,231 @@
+// The tick that spends a level's budget and watches its condition, and the ways in which a level ends.
+#include "core/audio_manage.h"
+#include "core/game_test_setting.h"
+#include "customers/customer_object.h"
+#include "engine/audio/audio.h"
+#include "kitchen/character_object.h"
+#include "level/game_win.h"
+#include "level/level_controller.h"
+#include "level/rescue_offer.h"
+#include "level/top_bar.h"
+#include "level/ui_game_play_handle.h"
+#include "tutorial/tutorial_hc.h"
+
+namespace dunelark {
+namespace {
+
+using engine::RealSeconds;
+using engine::Seconds;
+using Game = GameTestSetting;
+
+constexpr const char* kTickCall = "CountDownTimer";
+constexpr float kTickSeconds = 0.1f;
+constexpr float kAlarmSeconds = 3.5f;
+constexpr float kSilentDecibels = -80;
+
+}  // namespace
+
+void LevelController::CountTime() {
+    InvokeRepeating(kTickCall, 0, kTickSeconds, [this] { CountDownTimer(); });
+}
+
+void LevelController::StopCountTimes() {
+    CancelInvoke(kTickCall);
+}
+
+void LevelController::CountDownTimer() {
+    const LevelRules rules = LevelRules::Current();
+    if (Game::isOnPause || TutorialHC::Instance || !rules.IsKnown()) return;
+    if (rules.IsTimed()) {
+        TickTimeLevel(rules);
+    } else {
+        TickCustomerLevel(rules);
+    }
+}
+
+void LevelController::TickTimeLevel(const LevelRules& rules) {
+    if (Game::CUS_NUM <= 0) return;
+    countSeconds += kTickSeconds;
+    if (countSeconds >= 1) {
+        countSeconds = 0;
+        --Game::CUS_NUM;
+        TopBar::instance->TimeProgress();
+    }
+    TopBar::instance->ConvertIntToTime(Game::CUS_NUM);
+
+    if (rules.IsConditionBroken()) {
+        BreakCondition(rules.condition);
+    } else if (Game::CUS_NUM == 0) {
+        TimeUp();
+    }
+}
+
+void LevelController::TickCustomerLevel(const LevelRules& rules) {
+    if (rules.IsConditionBroken()) {
+        BreakCondition(rules.condition);
+    } else if (!_endGame && CusNum_Level <= 0 && Game::LstCustomerCreate.empty() && CountCoinsTip <= 0) {
+        EndGame();
+    }
+}
+
+// A broken condition
+
+void LevelController::BreakCondition(LEVEL_TYPE condition) {
+    const bool awaitsAnswer = Game::isShowChane && !Game::isUsedChanceBoost;
+    if (_endGame || deciding_ || awaitsAnswer) return;
+    deciding_ = true;
+    Game::OnPauseGame();
+    TopBar::instance->RotateIfinish(condition);
+    StartRoutine(Game::isUsedChanceBoost ? OnShowGameLost() : OnShowChancePopup(condition));
+}
+
+engine::Routine LevelController::OnShowChancePopup(LEVEL_TYPE condition) {
+    co_await RealSeconds(kAlarmSeconds);
+    TopBar::instance->tween.Kill(true);
+    UIGamePlayHandle::Instance->OnShowChancePopup(condition);
+    Game::isShowChane = true;
+}
+
+engine::Routine LevelController::OnShowGameLost() {
+    co_await RealSeconds(kAlarmSeconds);
+    InitGameLose();
+}
+
+// Time-up
+
+void LevelController::TimeUp() {
+    deciding_ = true;
+    CloseGame();
+    LockClick->SetActive(true);
+    Game::isNeedTimer = true;
+    StartRoutine(EndgameLevelTime());
+}
+
+engine::Routine LevelController::EndgameLevelTime() {
+    co_await Seconds(3);
+    SendCustomersOff();
+    co_await Seconds(3);
+    EndGame();
+}
+
+void LevelController::SendCustomersOff() {
+    for (const Ref<CustomerObject>& customer : std::vector(Game::LstCustomerCreate)) {
+        if (!customer) continue;
+        if (customer->MoveTarget == Target::START) {
+            customer->Dismiss();
+            std::erase(Game::LstCustomerCreate, customer);
+        } else if (customer->MoveTarget == Target::GOTOBAR || customer->MoveTarget == Target::TAKEACHAIR) {
+            if (customer->ProductID.empty() && !customer->isPayment) {
+                customer->PaymentEndTime();
+            } else {
+                customer->ExitTimeLest(false);
+            }
+        }
+    }
+}
+
+// The result
+
+void LevelController::EndGame() {
+    deciding_ = _endGame = true;
+    Game::DestroyAllCus();
+    Game::OnPauseGame();
+
+    const LevelRules rules = LevelRules::Current();
+    if (!rules.IsKnown()) return;
+    if (rules.Reached() >= Game::STAR1) {
+        OnShowGameWin();
+    } else if (rules.IsTimed()) {
+        UIGamePlayHandle::Instance->needBuyTimes->ShowNeedTime(NEED_BOOST_TYPE::NORMAL);
+    } else {
+        UIGamePlayHandle::Instance->needBuyCus->ShowNeedCus(NEED_BOOST_TYPE::NORMAL);
+    }
+}
+
+void LevelController::OnShowGameWin() {
+    deciding_ = _endGame = true;
+    Game::DestroyAllCus();
+    ObjCharacter->CharHappy();
+    LockClick->SetActive(true);
+    StartRoutine(WinSequence());
+}
+
+engine::Routine LevelController::WinSequence() {
+    co_await Seconds(2.5f);
+    engine::AudioMixer::SetDecibels(AudioManage::kMusicGroup, kSilentDecibels);
+    Game::isGamewin = true;
+    PlayParticle();
+    LockClick->SetActive(false);
+
+    co_await Seconds(1.5f);
+    Game::isNeedTimer = false;
+    starWin->SetActive(false);
+    StopCountTimes();
+    Game::DestroyAllCus();
+    GameWin& popup = *UIGamePlayHandle::Instance->gameWin;
+    popup.SetActive(true);
+    popup.ShowGamewin();
+}
+
+void LevelController::PlayParticle() {
+    starWin->SetActive(true);
+}
+
+void LevelController::InitGameLose() {
+    if (Game::isPauseGame) return;
+    deciding_ = _endGame = true;
+    AudioManage::StopMusic();
+    ObjCharacter->SetActive(false);
+    StopCountTimes();
+    Game::DestroyAllCus();
+    UIGamePlayHandle::Instance->ShowLosePopup();
+}
+
+void LevelController::Abandon() {
+    deciding_ = true;
+    StopCountTimes();
+    StopAllRoutines();
+    SetEnabled(false);
+    Game::DestroyAllCus();
+}
+
+// Playing on
+
+void LevelController::Resume() {
+    deciding_ = _endGame = false;
+    Game::UnPauseGame();
+}
+
+void LevelController::ReopenBar() {
+    Game::CountPointNull = 0;
+    for (BarPosObject& slot : barPosObjects) slot.islock = false;
+    CountCusTus = 0;
+    Resume();
+    CreateCustomer();
+}
+
+void LevelController::ResumeWithCustomers(int customers) {
+    Game::CUS_NUM = CusNum_Level = customers;
+    ReopenBar();
+    TopBar::instance->ShowCloseCus(false);
+}
+
+void LevelController::ResumeWithSeconds(int seconds) {
+    Game::CUS_NUM = seconds;
+    Game::isOpenEfeectTimeEnd = false;
+    LockClick->SetActive(false);
+    OpenGame();
+    ReopenBar();
+    TopBar::instance->isTypeLevelTimes = true;
+    TopBar::instance->ShowTimeUp(false);
+}
+
+void LevelController::ResumeAfterSecondChance() {
+    Game::isHungry = Game::isItemFire = Game::isItemRecebin = false;
+    if (CountCusTus >= Game::Max_Cus) CountCusTus = 0;
+    Resume();
+    // The condition broke on the very last tick, which therefore never called time.
+    if (LevelRules::Current().IsTimed() && Game::CUS_NUM <= 0) TimeUp();
+}
+
+}  // namespace dunelark

@@ -1,0 +1,105 @@
+#include "level/level_type.h"
+
+#include <fmt/core.h>
+
+#include <iterator>
+
+#include "core/game_test_setting.h"
+#include "engine/text/localization.h"
+
+namespace dunelark {
+namespace {
+
+using enum Budget;
+using enum LEVEL_TYPE;
+using Game = GameTestSetting;
+
+constexpr LevelRules kTypes[] = {
+    {Customers, COIN, NONE},               // 1
+    {Seconds, COIN, NONE},                 // 2
+    {Customers, LIKE, NONE},               // 3
+    {Customers, DISH, NONE},               // 4
+    {Customers, COIN, NO_CUSTOMER_LEAVE},  // 5
+    {Seconds, COIN, NO_BURN},              // 6
+    {Seconds, COIN, NO_RECYLE},            // 7
+    {Seconds, COIN, NO_CUSTOMER_LEAVE},    // 8
+    {Customers, COIN, NO_RECYLE},          // 9
+    {Seconds, LIKE, NONE},                 // 10
+    {Customers, COIN, NO_BURN},            // 11
+    {Seconds, LIKE, NO_CUSTOMER_LEAVE},    // 12
+    {Customers, LIKE, NO_CUSTOMER_LEAVE},  // 13
+    {Customers, DISH, NO_CUSTOMER_LEAVE},  // 14
+    {Customers, LIKE, NO_RECYLE},          // 15
+    {Customers, DISH, NO_RECYLE},          // 16
+    {Customers, DISH, NO_BURN},            // 17
+    {Seconds, DISH, NONE},                 // 18
+};
+
+// By LEVEL_TYPE.
+constexpr struct {
+    std::string_view icon, term;
+} kGoals[] = {
+    {"", ""},
+    {"Topbar/coinstopbar", "Levscreen5"},
+    {"Topbar/Like", "Levscreen3"},
+    {"Topbar/Dishes", "Levscreen6"},
+    {"Topbar/No_Fire", "Levscreen9"},
+    {"Topbar/No_Recycle", "Levscreen7"},
+    {"Topbar/No_Angry", "Levscreen8"},
+};
+
+}  // namespace
+
+LevelRules LevelRules::Of(int type) {
+    return type >= 1 && type <= std::ssize(kTypes) ? kTypes[type - 1] : LevelRules{};
+}
+
+LevelRules LevelRules::Current() {
+    return Of(Game::Type_Level);
+}
+
+int LevelRules::Reached() const {
+    switch (measure) {
+        case COIN: return Game::Current_Coins;
+        case LIKE: return Game::Current_Likes;
+        default: return Game::Current_Dishes;
+    }
+}
+
+bool LevelRules::IsConditionBroken() const {
+    switch (condition) {
+        case NO_BURN: return Game::isItemFire;
+        case NO_RECYLE: return Game::isItemRecebin;
+        case NO_CUSTOMER_LEAVE: return Game::isHungry;
+        default: return false;
+    }
+}
+
+int LevelRules::Stars() const {
+    if (Reached() < Game::STAR2) return 1;
+    return Reached() < Game::STAR3 ? 2 : 3;
+}
+
+bool GameTestSetting::CheckTypeLevel() {
+    const LevelRules rules = LevelRules::Current();
+    // The one dish level that also shows its coins is the one where nothing may burn.
+    return rules.measure == COIN || rules.condition == NO_BURN || !rules.IsKnown();
+}
+
+std::string_view GoalIcon(LEVEL_TYPE kind) {
+    return kGoals[int(kind)].icon;
+}
+
+std::string_view GoalTerm(LEVEL_TYPE kind) {
+    return kGoals[int(kind)].term;
+}
+
+std::string GoalDescription(LEVEL_TYPE kind, int target) {
+    return kind == NONE ? "" : engine::Localization::Translate(GoalTerm(kind), {std::to_string(target)});
+}
+
+std::string ClockText(int seconds) {
+    return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+}
+
+}  // namespace dunelark

@@ -1,0 +1,165 @@
+#include "level/pause_game_controll.h"
+
+#include "core/audio_manage.h"
+#include "core/game_test_constan.h"
+#include "core/game_test_setting.h"
+#include "core/keys.h"
+#include "core/user_data_utils.h"
+#include "effects/popup.h"
+#include "effects/resoure_map_handle.h"
+#include "engine/audio/audio.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "level/game_lost.h"
+#include "level/ui_game_play_handle.h"
+#include "shop/shop_controller.h"
+#include "shop/up_ltv_controller.h"
+
+namespace dunelark {
+namespace {
+
+namespace Prefs = engine::Prefs;
+using Game = GameTestSetting;
+
+void ShowSwitch(engine::Image& icon, engine::Image& background, const std::string& name, bool on) {
+    icon.sprite = "IconSetting/" + name + (on ? "On" : "Off");
+    icon.SetNativeSize();
+    if (const auto& looks = ResoureMapHandle::Instance) background.sprite = on ? looks->spriteBGGreen : looks->spriteBGPink;
+}
+
+}  // namespace
+
+void PauseGameControll::OnEnable() {
+    Game::StopAllAudio();
+    Game::OnPauseGame();
+    isSound = AudioManage::IsSoundOn();
+    isMusic = AudioManage::IsMusicOn();
+    ShowSwitches();
+}
+
+void PauseGameControll::ShowPause() {
+    Instance = this;
+    isInstant = false;
+    AudioManage::PlaySoundSlide();
+    Get<Popup>()->Open([this] {
+        isInstant = true;
+        ShowObject();
+    });
+}
+
+void PauseGameControll::ShowObject() {
+    if (Prefs::HasKey(keys::kNoAds)) return;
+    UpLtvController::Instance()->showInterstitial({}, "PauseGame");
+    Game::OnLogEvent("Ads_PauseGame");
+}
+
+void PauseGameControll::HidePause() {
+    Instance = nullptr;
+    AudioManage::PlaySoundSlide();
+    Get<Popup>()->Close();
+}
+
+void PauseGameControll::ContinusGame() {
+    if (!isInstant) return;
+    Game::PlayAllAudio();
+    AudioManage::PlayButtonClick();
+    Game::isPauseGame = false;
+    Game::UnPauseGame();
+    HidePause();
+    if (Game::isGameLose) UIGamePlayHandle::Instance->ShowLosePopup();
+}
+
+void PauseGameControll::ResetGame() {
+    if (!isInstant) return;
+    Game::PlayAllAudio();
+    AudioManage::PlayButtonClick();
+    HidePause();
+    UIGamePlayHandle::Instance->ReloadLevel();
+}
+
+void PauseGameControll::ClickBackMap() {
+    if (!isInstant) return;
+    AudioManage::PlayButtonClick();
+    _warning->ShowWarning();
+}
+
+void PauseGameControll::BackWorldMap() {
+    if (!std::exchange(isInstant, false)) return;
+    EndPreLevelBoosters();
+    ChargeHeart();
+    if (!Prefs::HasKey(keys::kLevels)) UserDataUtils::SetInt(keys::kLevels, 1);
+    Game::Num_Levels = Prefs::GetInt(keys::kLevels, 1);
+    UIGamePlayHandle::Instance->LoadMap();
+    Game::UnPauseGame();
+}
+
+// The switches are stored at once, but heard only when the popup closes.
+
+void PauseGameControll::SettingSound() {
+    AudioManage::PlayButtonClick();
+    AudioManage::SettingSound(isSound = !isSound);
+    if (AudioManage::instance) AudioManage::instance->_sound->SetMuted(!isSound);
+    Game::StopAllAudio();
+    ShowSwitches();
+}
+
+void PauseGameControll::SettingMusic() {
+    AudioManage::PlayButtonClick();
+    AudioManage::SettingMusic(isMusic = !isMusic);
+    if (AudioManage::instance) AudioManage::instance->Music->SetMuted(!isMusic);
+    Game::StopAllAudio();
+    ShowSwitches();
+}
+
+void PauseGameControll::ShowSwitches() {
+    ShowSwitch(*btnSound, *imgSettingSound, "Sound", isSound);
+    ShowSwitch(*btnMusic, *imgSettingMusic, "Music", isMusic);
+}
+
+void PopupPause::ShowWarning() {
+    AudioManage::PlayButtonClick();
+    if (txtLevel) txtLevel->SetTerm("result.level", {std::to_string(Game::Num_Levels)});
+    SetActive(true);
+    Get<Popup>()->Open();
+}
+
+void PopupPause::HideWarning() {
+    Get<Popup>()->Close();
+}
+
+void PopupPause::btnYes() {
+    AudioManage::PlayButtonClick();
+    HideWarning();
+    PauseGameControll& pause = *UIGamePlayHandle::Instance->gamePause;
+    pause.HidePause();
+    pause.BackWorldMap();
+}
+
+void PopupPause::btnNo() {
+    AudioManage::PlayButtonClick();
+    HideWarning();
+}
+
+void PopupPause::btnYesLost() {
+    AudioManage::PlayButtonClick();
+    UIGamePlayHandle& hub = *UIGamePlayHandle::Instance;
+    if (GameTestConstan::GetGem() >= kHeartPrice) {
+        GameTestConstan::AddHeart(1);
+        GameTestConstan::AddGem(-kHeartPrice);
+        SetActive(false);
+        return hub.gameLost->Replay();
+    }
+    hub.gameLost->HideGamelose();
+    HideWarning();
+    hub.OnShowShop(TAB_IAP::GEM);
+    hub.shopController->isBuyHeart = true;
+}
+
+void PopupPause::btnNoLost() {
+    AudioManage::PlayButtonClick();
+    UIGamePlayHandle::Instance->gameLost->BackMap();
+    HideWarning();
+}
+
+}  // namespace dunelark

@@ -1,0 +1,219 @@
+// The budget, the goal, the buttons and the heart hold. See also top_bar_combo.cpp and top_bar_condition.cpp.
+#include "level/top_bar.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "core/audio_manage.h"
+#include "core/game_support_test_ui.h"
+#include "core/game_test_constan.h"
+#include "core/game_test_setting.h"
+#include "engine/audio/audio.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "kitchen/clock_manage.h"
+#include "kitchen/product_object.h"
+#include "level/game_play.h"
+#include "level/pause_game_controll.h"
+#include "level/result_popup.h"
+#include "level/ui_game_play_handle.h"
+#include "shop/shop_controller.h"
+
+namespace dunelark {
+namespace {
+
+using engine::Ease;
+using Game = GameTestSetting;
+
+constexpr int kShortestClock = 30;  // a smaller budget starts out as a plain number
+constexpr int kTickingFrom = 6;
+constexpr float kSlideSeconds = 0.5f;
+
+engine::Tween SlideIn(Object& panel) {
+    return engine::tween::MoveLocalY(panel, TopBar::kPanelShownY, kSlideSeconds).Eased(Ease::OutBack).Unscaled();
+}
+
+int StarsAt(int reached) {
+    if (reached < Game::STAR1) return 0;
+    if (reached < Game::STAR2) return 1;
+    return reached < Game::STAR3 ? 2 : 3;
+}
+
+// Most of the bar leads up to the first star; the other two share its end.
+float GoalFill(int reached, int stars) {
+    if (stars == 3) return 1;
+    const int goals[] = {0, Game::STAR1, Game::STAR2, Game::STAR3};
+    const float share = float(reached - goals[stars]) / float(goals[stars + 1] - goals[stars]);
+    return engine::Lerp(stars == 0 ? 0 : TopBar::kStarFills[stars - 1], TopBar::kStarFills[stars], share);
+}
+
+void Shake(Object& star) {
+    constexpr float kDegrees = 25, kSwings = 7;
+    engine::tween::KillAll(star);
+    engine::tween::Value(star, 1, 0, 0.75f, [&star](float left) {
+        star.rotation = kDegrees * left * std::sin(left * kSwings * 180 * engine::kRadiansPerDegree);
+    }).Linear();
+}
+
+void MuteCoffeeMachine(bool muted) {
+    if (Game::IDRestaurant != kBurgerRestaurant) return;
+    const Ref<ClockManage> clock = GamePlay::Existing()->ListProductObj.at(burger_station::kCoffeeMachine)->_clock;
+    if (const auto hum = clock->Get<engine::AudioSource>()) hum->SetMuted(muted);
+}
+
+void OpenShop(TAB_IAP tab) {
+    AudioManage::PlayButtonClick();
+    UIGamePlayHandle& hub = *UIGamePlayHandle::Instance;
+    if (hub.shopController->IsActive()) return;
+    if (GameSupportTestUI::OnTestGetNetworkStatus()) {
+        hub.OnShowShop(tab);
+    } else {
+        hub.OnInitNoInternet();
+    }
+}
+
+}  // namespace
+
+void TopBar::OnEnable() {
+    instance = this;
+    const bool timed = LevelRules::Current().IsTimed();
+    IconTypeLevel->sprite = timed ? "Topbar/green-clock" : "Topbar/green-cus";
+    timeBGProgress->SetActive(timed);
+    timeProgress->fillAmount = 1;
+    txtCUS_NUM->object().SetLocalPosition({26, timed ? -3 : -7});
+}
+
+void TopBar::Start() {
+    if (Game::isIphoneX && RtfPause) RtfPause->position = {-60, -39};
+    totalTime = Game::CUS_NUM;
+    isTypeLevelTimes = Game::CUS_NUM >= kShortestClock;
+    if (isTypeLevelTimes) {
+        ConvertIntToTime(Game::CUS_NUM);
+    } else {
+        txtCUS_NUM->SetNumber(Game::CUS_NUM);
+    }
+
+    const LevelRules rules = LevelRules::Current();
+    levelType = rules.measure;
+    txtCoins->SetText(fmt::format("0/{}", Game::STAR1));
+    iconCoins->sprite = GoalIcon(rules.measure);
+    bgLike->SetActive(rules.measure == LEVEL_TYPE::LIKE);
+    iconFinish->sprite = GoalIcon(rules.condition);
+    bg_iconFinish->SetActive(rules.HasCondition());
+}
+
+// Budget
+
+void TopBar::showTimeCusLevel() {
+    if (std::exchange(firstShow, true)) totalTime = Game::CUS_NUM;
+    timeDrain_.Kill();
+    timeProgress->fillAmount = 1;
+    // A budget of one customer is closed before its panel has come in.
+    if (!slide_.IsActive()) slide_ = SlideIn(*imgType);
+    AudioManage::PlayLevelStartSound();
+}
+
+void TopBar::ConvertIntToTime(int time) {
+    if (time == 0) ShowTimeUp(true);
+    txtCUS_NUM->SetText(ClockText(time));
+    if (time > kTickingFrom) under5s = false;
+    if (time == kTickingFrom && !std::exchange(under5s, true)) AudioManage::PlayTimeClockSound();
+}
+
+void TopBar::TimeProgress() {
+    timeDrain_.Kill(true);
+    if (timeProgress->fillAmount <= 0 || totalTime <= 0) return;
+    timeDrain_ = engine::tween::Fill(timeProgress, timeProgress->fillAmount - 1 / float(totalTime), 1).Linear();
+}
+
+void TopBar::ShowCloseCus(bool isActive) {
+    SlideNotice("hud.close", isActive);
+}
+
+void TopBar::ShowTimeUp(bool isActive) {
+    MuteCoffeeMachine(isActive);
+    SlideNotice("hud.time-up", isActive);
+}
+
+// The notice and the budget take each other's place.
+void TopBar::SlideNotice(const char* term, bool in) {
+    Close_txt->SetTerm(term);
+    slide_.Kill();
+    slide_ = engine::tween::MoveLocalY(in ? imgType : ObjClose, kPanelHiddenY, kSlideSeconds).Unscaled();
+    slide_.OnComplete(this, [this, in] {
+        slide_ = {};
+        if (!in) return showTimeCusLevel();
+        slide_ = SlideIn(*ObjClose);
+        AudioManage::PlayTimeUpSound();
+    });
+}
+
+// Goal
+
+void TopBar::Redraw(LEVEL_TYPE measure) {
+    const LevelRules rules = LevelRules::Current();
+    if (rules.measure != measure) return;
+    if (measure == LEVEL_TYPE::COIN) Game::Current_Coins = std::max(Game::Current_Coins, 0);
+    if (measure == LEVEL_TYPE::DISH) Game::Current_Dishes = std::max(Game::Current_Dishes, 0);
+
+    const int reached = rules.Reached(), stars = StarsAt(reached);
+    imgCoin->fillAmount = GoalFill(reached, stars);
+    for (int i = 0; i < std::ssize(imgStars); ++i) imgStars[i]->sprite = i < stars ? "icons/star" : "icons/star-empty";
+    if (measure == LEVEL_TYPE::COIN && stars > 0) Shake(imgStars[stars - 1]->object());
+    txtCoins->SetText(fmt::format("{}/{}", reached, Game::STAR1));
+}
+
+// Buttons
+
+void TopBar::PauseGame() {
+    if (LevelController::IsDeciding()) return;
+    AudioManage::PlayButtonClick();
+    if (Game::isPauseGame || Game::isGameLose) return;
+    PauseGameControll& pause = *UIGamePlayHandle::Instance->gamePause;
+    pause.SetActive(true);
+    pause.ShowPause();
+    Game::isPauseGame = true;
+}
+
+void TopBar::BuyCoins() {
+    OpenShop(TAB_IAP::COIN);
+}
+
+void TopBar::BuyGems() {
+    OpenShop(TAB_IAP::GEM);
+}
+
+void TopBar::ClickCoins() {
+    if (!LevelController::IsDeciding()) BuyCoins();
+}
+
+void TopBar::ClickGems() {
+    if (!LevelController::IsDeciding()) BuyGems();
+}
+
+void TopBar::ShowPopupFree() {
+    UIGamePlayHandle::Instance->warningAds->SetActive(true);
+}
+
+void TopBar::Loading(int timeAnimation, int nextScene) {
+    UIGamePlayHandle::Instance->Loading(timeAnimation, nextScene);
+}
+
+// The heart hold
+
+void TopBar::OnApplicationPause(bool paused) {
+    const Ref<LevelController> level = LevelController::Current();
+    const bool atStake = level && level->IsRunning() && !Game::isGamewin && !Game::isGameLose;
+    if (!paused || !atStake) return ReturnHeldHeart();
+    if (GameTestConstan::GetHeart() < 1) return;
+    Game::isTruHeart = true;
+    GameTestConstan::AddHeart(-1);
+    StartHeartRefill();
+}
+
+void TopBar::ReturnHeldHeart() {
+    if (std::exchange(Game::isTruHeart, false)) GameTestConstan::AddHeart(1);
+}
+
+}  // namespace dunelark

@@ -1,0 +1,82 @@
+#include "level/ui_chance_handle.h"
+
+#include "core/game_test_data.h"
+#include "core/game_test_setting.h"
+#include "customers/customer_object.h"
+#include "effects/clock_effect.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "kitchen/clock_manage.h"
+#include "level/level_cast.h"
+#include "level/level_controller.h"
+
+namespace dunelark {
+namespace {
+
+using Game = GameTestSetting;
+
+const char* TitleTerm(LEVEL_TYPE condition) {
+    switch (condition) {
+        case LEVEL_TYPE::NO_RECYLE: return "2nd2";
+        case LEVEL_TYPE::NO_BURN: return "2nd3";
+        case LEVEL_TYPE::NO_CUSTOMER_LEAVE: return "2nd4";
+        default: return nullptr;
+    }
+}
+
+void RestartBurnCountdowns() {
+    for (const Ref<ClockManage>& clock : RunningClocks()) {
+        clock->ResetUsingBoost();
+        if (clock->_clockEffect) clock->_clockEffect->StopEffect();
+        clock->OnRevertClockImg();
+    }
+}
+
+bool IsWaiting(const CustomerObject& customer) {
+    return customer.MoveTarget == Target::GOTOBAR || customer.MoveTarget == Target::TAKEACHAIR;
+}
+
+}  // namespace
+
+UIChanceHandle::UIChanceHandle() : StockOffer({GameTestData::boost2ndChance, Game::priceChance, "ChanceHandle"}) {}
+
+void UIChanceHandle::Awake() {
+    StockOffer::Awake();
+    if (!Instance) Instance = this;
+}
+
+void UIChanceHandle::Show() {
+    SetActive(true);
+    Game::isNeedBoostChance = true;
+    Game::OnPauseGame();
+    txtContent->SetTerm(IsInStock() ? "2nd1" : "2nd5");
+    Present();
+}
+
+void UIChanceHandle::OnSetContent(LEVEL_TYPE type) {
+    if (!TitleTerm(type)) return;
+    levelType = type;
+    txtTitle->SetTerm(TitleTerm(type));
+    imgIcon->sprite = GoalIcon(type);
+}
+
+void UIChanceHandle::OnRefreshState(LEVEL_TYPE type) {
+    if (type == LEVEL_TYPE::NO_BURN) RestartBurnCountdowns();
+    if (type == LEVEL_TYPE::NO_CUSTOMER_LEAVE) RefillPatience(IsWaiting);
+}
+
+void UIChanceHandle::Accept() {
+    Game::isNeedBoostChance = false;
+    Game::isUsedChanceBoost = true;
+    ++Game::Count_2nd;
+    LevelController::Current()->ResumeAfterSecondChance();
+    OnRefreshState(levelType);
+}
+
+void UIChanceHandle::Refuse() {
+    Game::isNeedBoostChance = false;
+    SetActive(false);
+    LevelController::Current()->InitGameLose();
+}
+
+}  // namespace dunelark

@@ -1,0 +1,58 @@
+#include "scenes/level/level_interface.h"
+
+#include "core/process_loading.h"
+#include "level/boost_gameplay.h"
+#include "level/game_lost.h"
+#include "level/game_win.h"
+#include "level/level_controller.h"
+#include "level/pause_game_controll.h"
+#include "level/rescue_offer.h"
+#include "level/ui_boost_info.h"
+#include "level/ui_chance_handle.h"
+#include "level/ui_game_play_handle.h"
+#include "level/ui_goal.h"
+#include "scenes/kit/kit.h"
+#include "scenes/layers.h"
+#include "scenes/level/level_screens.h"
+#include "scenes/start/loading_screen.h"
+
+namespace dunelark {
+namespace {
+
+// Later ones lie over earlier ones.
+void AddPopups(Object& popups, UIGamePlayHandle& hub, BoostGameplay& boosters) {
+    boosters.popupInfoBoost = AddBoosterPurchase(popups);
+    hub.needBuyCus = AddCustomersOffer(popups);
+    hub.needBuyTimes = AddSecondsOffer(popups);
+    hub.uiChanceHandle = AddSecondChance(popups);
+    hub.gameWin = AddWinPopup(popups);
+    hub.gameLost = AddLosePopup(popups);
+    hub.gamePause = AddPausePopup(popups);
+    // TODO(upgrades): hub.uiUpgradeHandle and its twins, hub.FashionPopUp.
+    // TODO(shop): hub.BoostPopUp, shopController, warningAds, uiSpecialOffer, iapStarterPack, GroupRewardIAP.
+    // TODO(services): hub.UIWarningSyn, noInternetTemplate, noAdsTemplate.
+}
+
+}  // namespace
+
+void AddLevelInterface(Object& canvas, LevelController& controller, const KitchenLandmarks& landmarks) {
+    UIGamePlayHandle& hub = canvas.AddChild("hub").Add<UIGamePlayHandle>();
+
+    // A tutorial's panels cover these, and leave the heads-up bar free.
+    Object& tools = kit::Layer(canvas, "tools", layers::kEffects, -1);
+    BoostGameplay& boosters = AddBoosterBar(tools);
+    // TODO(map): controller's cupcake button, on `tools`.
+    AddHeadsUpBar(kit::Layer(canvas, "hud", layers::kHud), tools, landmarks);
+
+    Object& stage = kit::Layer(canvas, "announcements", layers::kHud, 10);
+    controller.LockClick = kit::Blocker(stage);
+    controller.starWin = AddWinCheer(stage);
+    UIGoal& goal = AddGoalBanner(stage);
+
+    hub.canvas = kit::Layer(canvas, "popups", layers::kPopups);
+    AddPopups(*hub.canvas, hub, boosters);
+    hub.LoadingOut = BuildArrivalCover(canvas, goal.object()).object();
+    hub.loading = BuildLoadingScreen(canvas, LoadingPlace::Kitchen);
+}
+
+}  // namespace dunelark
