@@ -96,6 +96,10 @@ void AudioManage::AudioClick(const std::string& clip) {
     if (instance) instance->_sound->PlayOneShot(clip);
 }
 
+void AudioManage::Announce(const std::string& clip) {
+    if (instance && instance->announcer && IsSoundOn() && !engine::Application::IsPaused()) instance->announcer->PlayOneShot(clip);
+}
+
 void AudioManage::PlayClip(const std::string& clip) {
     if (!instance) return;
     instance->_sound->clip = clip;

@@ -21,6 +21,7 @@ public:
     static inline engine::Signal<> onResumed;
 
     Ref<engine::AudioSource> _sound, Music;
+    Ref<engine::AudioSource> announcer;  // in neither group; may be empty
 
     // The player's switches, stored and applied.
     static void SettingMusic(bool isPlay);
@@ -40,8 +41,6 @@ public:
     static void PlayLoadingSound() { AudioClick(sounds::kWhoosh); }
     static void PlayButtonClose() { AudioClick(sounds::kWhoosh); }
     static void PlayIapSound() { AudioClick(sounds::kPurchase); }
-    static void PlayGoalSound() { AudioClick(sounds::kGoal); }
-    static void PlayLoseSound() { AudioClick(sounds::kLose); }
     static void PlayFoodSound() { AudioClick(sounds::kFood); }
     static void PlayCameraSound() { AudioClick(sounds::kCamera); }
     static void PlayOrderFinishSound() { AudioClick(sounds::kServed); }
@@ -55,6 +54,13 @@ public:
     static void PlayCombo5Sound() { AudioClick(sounds::kCombo5); }
     static void PlaySoundSlide() {}  // popups slide in silence
 
+    // Effects for the moments at which a level hushes both groups. Only the player's switch silences them.
+    static void Announce(const std::string& clip);
+    static void PlayGoalSound() { Announce(sounds::kGoal); }
+    static void PlayLoseSound() { Announce(sounds::kLose); }
+    static void PlayShowError() { Announce(sounds::kError); }
+    static void PalySoundOpen2nd() { Announce(sounds::kSecondChance); }
+
     // Effects that take each other's place.
     static void PlayClip(const std::string& clip);
     static void PlayCongrat() { PlayClip(sounds::kCongratulation); }
@@ -64,8 +70,6 @@ public:
     static void PlayCharwin() { PlayClip(sounds::kChefWin); }
     static void PlayShowBubble() { PlayClip(sounds::kBubble); }
     static void PlayCollectCream() { PlayClip(sounds::kCupcakes); }
-    static void PlayShowError() { PlayClip(sounds::kError); }
-    static void PalySoundOpen2nd() { PlayClip(sounds::kSecondChance); }
     static void PlayAddMeat() { PlayClip(sounds::kAddMeat); }
     static void PlayAddSauce() { PlayClip(sounds::kAddSauce); }
     static void PlayAddTomato() { PlayClip(sounds::kAddTomato); }

@@ -6,7 +6,7 @@
 #include "core/keys.h"
 #include "core/user_data_utils.h"
 #include "effects/popup.h"
-#include "effects/resoure_map_handle.h"
+#include "effects/sprite_holders.h"
 #include "engine/audio/audio.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/image.h"

@@ -12,6 +12,7 @@
 #include "level/ui_game_play_handle.h"
 #include "level/ui_goal.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/shared_sprites.h"
 #include "scenes/layers.h"
 #include "scenes/level/level_screens.h"
 #include "scenes/start/loading_screen.h"
@@ -37,6 +38,7 @@ void AddPopups(Object& popups, UIGamePlayHandle& hub, BoostGameplay& boosters) {
 
 void AddLevelInterface(Object& canvas, LevelController& controller, const KitchenLandmarks& landmarks) {
     UIGamePlayHandle& hub = canvas.AddChild("hub").Add<UIGamePlayHandle>();
+    AddSpriteHolders(canvas);
 
     // A tutorial's panels cover these, and leave the heads-up bar free.
     Object& tools = kit::Layer(canvas, "tools", layers::kEffects, -1);

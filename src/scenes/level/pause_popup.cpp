@@ -13,10 +13,11 @@ struct Switch {
 };
 
 Switch AddSwitch(Object& panel, std::string name, std::string term, Vec2 at) {
-    kit::Box(panel, "ui/well", at + Vec2{0, -14}, {160, 140});
-    kit::Label(panel, std::move(term), at + Vec2{0, -60}, {144, 32}, kit::kBody.Sized(22));
-    engine::Button& button = kit::BareButton(panel, std::move(name), at + Vec2{0, 4}, {88, 88});
-    return {button, kit::Icon(button.object(), "ui/round-green", {0, 0}, 84), kit::Picture(button.object(), {}, {0, 2})};
+    engine::Button& button = kit::BareButton(panel, std::move(name), at, {160, 164});
+    Object& face = button.object();
+    kit::Box(face, "ui/well", {0, 0}, face.size);
+    kit::Label(face, std::move(term), {0, 0}, {144, 30}, kit::kBody.Sized(22));
+    return {button, kit::Picture(face, "ui/switch-on", {0, -46}), kit::Picture(face, {}, {0, 44})};
 }
 
 PopupPause& AddQuitQuestion(Object& parent) {
@@ -41,12 +42,12 @@ PauseGameControll& AddPausePopup(Object& parent) {
     PerchLark(panel, "idle");
     kit::Ribbon(panel, "pause.title");
 
-    const Switch sound = AddSwitch(panel, "pause/sound", "pause.sound", {-180, 116});
+    const Switch sound = AddSwitch(panel, "pause/sound", "pause.sound", {-180, 100});
     sound.button.onClick.Connect(pause, &PauseGameControll::SettingSound);
     pause.btnSound = sound.icon;
     pause.imgSettingSound = sound.background;
     kit::Picture(panel, "level/tea-break", {0, 104});
-    const Switch music = AddSwitch(panel, "pause/music", "pause.music", {180, 116});
+    const Switch music = AddSwitch(panel, "pause/music", "pause.music", {180, 100});
     music.button.onClick.Connect(pause, &PauseGameControll::SettingMusic);
     pause.btnMusic = music.icon;
     pause.imgSettingMusic = music.background;

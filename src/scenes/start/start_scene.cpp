@@ -27,6 +27,7 @@ void BuildServices(Object& root) {
     audio._sound = speakers.Add<engine::AudioSource>(AudioManage::kSoundGroup);
     audio.Music = speakers.Add<engine::AudioSource>(AudioManage::kMusicGroup);
     audio.Music->loop = true;
+    audio.announcer = speakers.Add<engine::AudioSource>("Announcements");
 
     // It is here from the start so that an ad can be ready by the time Play is pressed.
     root.AddChild("Ads").Add<UpLtvController>();
