@@ -1,0 +1,69 @@
+#include "scenes/map/map_scene.h"
+
+#include "map/manage_level.h"
+#include "map/map_controller.h"
+#include "map/ui_map_handle.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/shared_sprites.h"
+#include "scenes/layers.h"
+#include "scenes/map/map_screens.h"
+#include "scenes/start/loading_screen.h"
+
+namespace dunelark {
+
+namespace {
+
+// The side buttons are placed from the lower corners of a band as high as the reference screen.
+Object& SideColumn(Object& hud, std::string name, Vec2 corner, Vec2 at) {
+    Object& band = hud.AddChild(std::move(name)).Sized({0, engine::kReferenceSize.y});
+    band.anchorMin = engine::Anchor::Left;
+    band.anchorMax = engine::Anchor::Right;
+    return kit::Group(band, "buttons", at).Anchored(corner);
+}
+
+MapScene LayOut(Object& canvas) {
+    Object& rules = canvas.AddChild("rules");
+    Object& hud = kit::Layer(canvas, "hud", layers::kHud);
+    return {.canvas = canvas,
+            .hud = hud,
+            .left = SideColumn(hud, "left", engine::Anchor::BottomLeft, {62, 390}),
+            .right = SideColumn(hud, "right", engine::Anchor::BottomRight, {-62, 268}),
+            .popups = kit::Layer(canvas, "popups", layers::kPopups),
+            .overlays = kit::Layer(canvas, "overlays", layers::kPopups, 50),
+            .hub = rules.Add<UIMapHandle>(),
+            .controller = rules.Add<MapController>(),
+            .levels = rules.Add<ManageLevel>()};
+}
+
+// From back to front.
+void BuildScreens(MapScene& map) {
+    BuildTopBarMap(map);
+    BuildNavigation(map);
+    BuildLevelScreen(map);
+    BuildHeartPopup(map);
+    BuildMilestonePopups(map);
+
+    BuildContentStep(map);
+}
+
+}  // namespace
+
+void BuildMapScene(Object& root) {
+    Object& canvas = kit::RootCanvas(root);
+    AddSpriteHolders(canvas);
+
+    MapScene map = LayOut(canvas);
+    map.controller.LstBtnLeft = map.left;
+    map.controller.LstBtnRight = map.right;
+    map.hub.canvas = map.popups;
+
+    BuildMapWorld(map);
+    BuildScreens(map);
+
+    map.levels.imgOvelay = kit::Blocker(kit::Layer(canvas, "zoom", layers::kHud, 10));
+    map.hub.uiWarningHandle = kit::Toast(map.overlays);
+    map.hub.loading = BuildLoadingScreen(canvas, LoadingPlace::Map);
+    map.hub.LoadingOut = BuildArrivalCover(canvas).object();
+}
+
+}  // namespace dunelark
