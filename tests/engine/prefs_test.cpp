@@ -1,0 +1,200 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "support/engine_test.h"
+
+namespace fs = std::filesystem;
+namespace Prefs = engine::Prefs;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+class Save : public EngineTest {
+protected:
+    void Open() { Prefs::Open(saveFolder.Path()); }
+    void Reopen() {
+        Prefs::Close();
+        Open();
+    }
+    void LeaveSaveWithCoins(int coins) {
+        Open();
+        Prefs::SetInt("coins", coins);
+        Prefs::SetString("padding", std::string(20'000, 'x'));
+        Prefs::Close();
+    }
+    // As another program sees it.
+    std::string Query(const std::string& sql) { return SQLite::Database(file).execAndGet(sql).getString(); }
+    std::string CoinsOnDisk() { return Query("SELECT value FROM prefs WHERE key = 'coins'"); }
+
+    // No file can grow while this lives.
+    struct FullDisk {
+        FullDisk() {
+            std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &before);
+            const rlimit none{0, before.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &none);
+        }
+        ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+        rlimit before{};
+    };
+
+    const std::string file = saveFolder / "player.db";
+};
+
+TEST_F(Save, KeepsEachValueWithItsType) {
+    Open();
+    Prefs::SetInt("int", -5);
+    Prefs::SetFloat("float", 2);
+    Prefs::SetString("digits", "12");
+    Prefs::SetString("empty", "");
+    Prefs::SetString("'); DROP TABLE prefs; --", "é'\"");
+    Prefs::SetInt("deleted", 1);
+    Frame();
+    Prefs::DeleteKey("deleted");
+    Reopen();
+
+    EXPECT_EQ(Query("SELECT group_concat(typeof(value)) FROM (SELECT value FROM prefs ORDER BY key)"),
+              "text,text,text,real,integer");
+    EXPECT_EQ(Prefs::GetInt("int"), -5);
+    EXPECT_EQ(Prefs::GetFloat("float"), 2);
+    EXPECT_EQ(Prefs::GetString("empty", "absent"), "");
+    EXPECT_EQ(Prefs::GetString("'); DROP TABLE prefs; --"), "é'\"");
+    EXPECT_EQ(Prefs::GetInt("digits", 7), 7);
+    EXPECT_EQ(Prefs::GetInt("float", 7), 7);
+    EXPECT_FALSE(Prefs::GetDate("digits"));
+    EXPECT_FALSE(Prefs::HasKey("deleted"));
+}
+
+TEST_F(Save, IsWrittenAtTheEndOfTheFrame) {
+    LeaveSaveWithCoins(1);
+    Open();
+    Prefs::SetInt("coins", 2);
+    EXPECT_EQ(CoinsOnDisk(), "1");
+    Frame();
+    EXPECT_EQ(CoinsOnDisk(), "2");
+}
+
+TEST_F(Save, AKillAtAnyMomentLeavesTheLastWholeFrame) {
+    for (int round = 0; round < 25; ++round) {
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const pid_t game = fork();
+        if (game == 0) {
+            for (Open();;) {
+                const int bought = Prefs::GetInt("bought") + 1;
+                Prefs::SetInt("bought", bought);
+                Prefs::SetInt("coins", -bought);
+                Frame();
+                if (write(channel[1], &bought, sizeof bought) < 0) _exit(1);
+            }
+        }
+        close(channel[1]);
+        // Every other kill waits for a first frame; the rest may fall within the launch.
+        int finished = Prefs::GetInt("bought");
+        if (round % 2 == 1) {
+            ASSERT_GT(read(channel[0], &finished, sizeof finished), 0);
+        }
+        usleep(round * 400);
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        while (read(channel[0], &finished, sizeof finished) > 0) {
+        }
+        close(channel[0]);
+
+        Open();
+        Prefs::Close();
+        ASSERT_GE(Prefs::GetInt("bought"), finished);
+        ASSERT_EQ(Prefs::GetInt("coins"), -Prefs::GetInt("bought"));
+    }
+    EXPECT_FALSE(fs::exists(file + ".damaged-1"));
+}
+
+TEST_F(Save, ADamagedFileIsSetAsideAndTheLastGoodOneRestored) {
+    LeaveSaveWithCoins(40);
+    const std::string good = support::ReadFile(file);
+    const std::string damages[] = {"", "not a database at all", good.substr(0, good.size() / 2),
+                                   good.substr(0, 4096) + std::string(good.size() - 4096, '\x5A')};
+    int count = 0;
+    for (const std::string& damaged : damages) {
+        support::WriteFile(file, damaged);
+        Open();
+        EXPECT_EQ(Prefs::GetInt("coins"), 40);
+        EXPECT_EQ(CoinsOnDisk(), "40");
+        Prefs::Close();
+        const std::string aside = fmt::format("{}.damaged-{}", file, ++count);
+        EXPECT_TRUE(fs::exists(aside) && support::ReadFile(aside) == damaged) << aside;
+    }
+
+    support::WriteFile(file, "junk");
+    support::WriteFile(file + ".backup", "junk too");
+    Open();
+    EXPECT_FALSE(Prefs::HasKey("coins"));
+}
+
+TEST_F(Save, OnAFullDiskPlayGoesOnAndTheWriteIsTriedAgain) {
+    LeaveSaveWithCoins(1);
+    for (const int coins : {2, 3}) {
+        {
+            const FullDisk full;
+            if (coins == 2) Open();
+            Prefs::SetInt("coins", coins);
+            Wait(3);
+        }
+        EXPECT_EQ(Prefs::GetInt("coins"), coins);
+        EXPECT_EQ(CoinsOnDisk(), std::to_string(coins - 1));
+        Wait(1.1);
+        EXPECT_EQ(CoinsOnDisk(), std::to_string(coins));
+    }
+}
+
+TEST_F(Save, WhatAKillLeftIsReadOnAFullDiskToo) {
+    support::InChildProcess([&] {
+        Open();
+        Prefs::SetInt("coins", 9);
+        Frame();
+    });
+    {
+        const FullDisk full;
+        Open();
+    }
+    EXPECT_EQ(Prefs::GetInt("coins"), 9);
+}
+
+TEST_F(Save, OnAReadOnlyDiskPlayGoesOnAndTheWriteIsTriedAgain) {
+    LeaveSaveWithCoins(1);
+    support::InChildProcess([&] {
+        // Permissions do not stop root.
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(saveFolder.Path().c_str(), kNobody, -1) | chown(file.c_str(), kNobody, -1), 0);
+            ASSERT_EQ(setuid(kNobody), 0);
+        }
+        const auto allowWriting = [&](fs::perm_options change) {
+            for (const fs::path& path : {saveFolder.Path(), fs::path(file)}) {
+                fs::permissions(path, fs::perms::owner_write, change);
+            }
+        };
+        allowWriting(fs::perm_options::remove);
+        Open();
+        Prefs::SetInt("coins", Prefs::GetInt("coins") + 1);
+        Wait(3);
+        EXPECT_EQ(CoinsOnDisk(), "1");
+        allowWriting(fs::perm_options::add);
+        Wait(1.1);
+        EXPECT_EQ(CoinsOnDisk(), "2");
+    });
+}
+
+TEST_F(Save, ASecondGameIsRefusedUntilTheFirstHasEnded) {
+    Open();
+    support::InChildProcess(
+        [&] { EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running"))); });
+    Prefs::Close();
+    support::InChildProcess([&] { Open(); });
+}
+
+}  // namespace
