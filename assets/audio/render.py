@@ -25,6 +25,8 @@ LEVELS = {
     "voices/*/walk": -28,
     "voices/*": -20,
     "cooking/fry_work": -26,
+    "cooking/add_meat": -24,
+    "cooking/fry_begin": -24,
     "cooking/*": -21,
     "effects/click": -21,
     "effects/food": -21,

@@ -75,7 +75,7 @@ const PriceRule kSteakRules[] = {
     {SteakDish::kChickenVegetablesChili, {&C::Duiga_Price, &C::Duiga_Ketchup_Price, &C::RauDG_Price}, kDelicacies},
     {SteakDish::kChickenFull, {&C::Duiga_Price, &C::Duiga_Ketchup_Price, &C::RauDG_Price, &C::Khoaitay_Price}},
     {SteakDish::kSoup, {&C::SHSoup_Price}},
-    {SteakDish::kIceCream, {&C::SHKem_Price}},
+    {SteakDish::kCake, {&C::SHKem_Price}},
 };
 
 int PriceOf(std::span<const PriceRule> rules, int dish) {

@@ -56,7 +56,7 @@ enum : int {
     kChickenVegetablesChili,
     kChickenFull,
     kSoup,
-    kIceCream,
+    kCake,
 };
 }
 

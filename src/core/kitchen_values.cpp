@@ -93,7 +93,7 @@ constexpr KitchenValue kSteakValues[] = {
     {PRICE(Duiga_Ketchup_Price), SteakProduct::kChili, &G::Tuongot_Up, &G::UnlockFood6},
     {COOK(TimeCookSoupSH), SteakProduct::kSoupPot, &G::Pot_Soup_Up, &G::UnlockFood7},
     {PRICE(SHSoup_Price), SteakProduct::kSoup, &G::Pot_Soup_Up, &G::UnlockFood7},
-    {PRICE(SHKem_Price), SteakProduct::kIceCream, nullptr, &G::UnlockFood8},
+    {PRICE(SHKem_Price), SteakProduct::kCake, nullptr, &G::UnlockFood8},
 };
 
 #undef PRICE

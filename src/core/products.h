@@ -78,7 +78,7 @@ enum : int {
     kDrink,
     kPotato,
     kSoup,
-    kIceCream,
+    kCake,
 };
 }
 

@@ -108,7 +108,7 @@ std::optional<BubbleDish> Steakhouse(int dish, int plate) {
 
     if (dish == kDrink) return Picture(sprite(AtLevels("shcup_full", {Up::Votka_Up})), 0.7f, {1.2f, 25}, false);
     if (dish == kSoup) return Picture(sprite("shsoup"), 1.2f, {plate == 0 ? 1 : 0, 15});
-    if (dish == kIceCream) return Picture(sprite("shkem"), 1.3f, {0, 21});
+    if (dish == kCake) return Picture(sprite("shkem"), 1.3f, {0, 21});
     if (dish >= kSteakAsparagus && dish <= kSteakFull)
         return roast("Bittet", dish - kSteakAsparagus, Up::Bittet_Up, 1.5f);
     if (dish >= kChickenPotato && dish <= kChickenFull)
