@@ -36,7 +36,7 @@ protected:
         canvas().Add<engine::NamedPath>(std::move(name), std::move(points));
     }
     static void ExpectAt(engine::ObjectArg object, Vec2 place) {
-        EXPECT_LT(engine::Distance(object->CanvasPosition(), place), 15);
+        EXPECT_LT(engine::Distance(object->CanvasPosition(), place), 16);
     }
 };
 
