@@ -23,6 +23,7 @@ public:
         kCucumber,
         kLemon,
         kSoup,
+        kSoupBowls,
         kCheese,
         kBeer,
         kEntries
@@ -41,7 +42,6 @@ protected:
     void Start() override;
 
     std::vector<NewFood> Foods() const override;
-    std::vector<CookTime> CookTimes() const override;
     void StartMachines() override;
     void SetTutorial() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,6 @@ namespace dunelark {
 
 class ControlHandFood;
 class CustomerObject;
-class ItemClick;
 
 // The chef. She works through the tap queue, walks when the next station is on her other side, and carries an item
 // in each hand. Her left hand fills first, and her right holds something only while her left does.
@@ -99,7 +99,7 @@ private:
     void ActionMove();
     void CheckTargetAction();
 
-    // What she does at a station (chef_actions.cpp). Each tells whether the station had what she came for.
+    // What she does at a station (chef_actions.cpp).
     void Perform(const StationAction& action);
     void PutOnPan(const StationAction& action);
     void TakeFromPan(const StationAction& action);
@@ -112,21 +112,29 @@ private:
 
     void Hold(Hand hand, const Held& item, Arrival arrival = Arrival::Made);
     bool TakeInFreeHand(const StationAction& action, const Held& item, Arrival arrival = Arrival::Made);
+    bool TopHeldItem(const StationAction& action, Arrival arrival);
     void EmptyHand(Hand hand, bool redrawMovedItem = false);
+
+    struct Manners;
+    void Serve(CustomerObject& customer, bool isChair, const Manners& manners);
     void HandOver(Hand hand, CustomerObject& customer, bool isChair);
 
+    void Face(Side side);
     void TurnToWalk();
     void PlaceHands(bool running);
     void AnimationPlayOld(std::string_view AnimName, float speed);
     void SetLayer(std::string_view sortingLayer);
 
+    using RouteLists = std::span<const std::string_view>;
+    const std::vector<int>* RouteToTap(RouteLists listsByZone) const;
+    Vec2 NextPosAlong(RouteLists listsByZone) const;
+
     std::array<Held, 2> hands_;
     Vec2 WalkData{0};
     engine::Tween walk_;
-    std::string_view gait_ = "walk";
+    bool isRunning_ = false;
     bool isRotate = false;  // she faces left
     bool isPauseMC = false;
-    engine::RoutineHandle _croutineHide;
 };
 
 }  // namespace dunelark

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/fwd.h"
+#include "engine/resources/sprite.h"
 #include "kitchen/vocabulary.h"
 
 namespace dunelark {
@@ -34,6 +35,10 @@ public:
     bool Burn = false;        // for the heads-up bar, which points at the pan that lost the level
     bool OpenEffectBurn = false;
 
+    // Its row in the current kitchen; null when it is not of that sort.
+    const PanKind* AsPan() const;
+    const MachineKind* AsMachine() const;
+
     // Empties the slot. The chef calls this when she takes the food.
     void GetFood();
     void StateBurnsmoke(bool isActive);
@@ -41,7 +46,7 @@ public:
     // Cups
     bool HasFullCup() const;
     void TakeCup();  // the first full one
-    void SetCola();
+    void SetCola() { LayOutCups(); }
     void SetDefaultBeer();
     void InitColaTus2();  // fills them at once
 
@@ -56,21 +61,22 @@ protected:
     void OnDisable() override;
 
 private:
-    const PanKind* AsPan() const;
-    const MachineKind* AsMachine() const;
-
     void StartPan(const PanKind& pan);
     void StartMachine(const MachineKind& machine);
     void Finish();
+    void FinishPan(const PanKind& pan);
     void FinishMachine(const MachineKind& machine);
     void CountDownToBurning();
     void BurnFood();
+    void ShowFirstBurnHint(int step);
     void OnCooked();
 
     int FirstFullCup() const;
     void LayOutCups();
-    void FillCups();
+    void FillCups(const MachineKind& machine);
     void DrawCup(std::size_t cup);
+    void ShowProduct(const std::function<engine::Sprite()>& source);
+    void DressDial(int look);
 };
 
 }  // namespace dunelark

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/item_levels.h"
 #include "engine/fwd.h"
 #include "engine/resources/sprite.h"
 #include "kitchen/held.h"
@@ -13,15 +14,24 @@
 // The chef, the clocks and the counters are the same everywhere and read only these.
 namespace dunelark {
 
-class AudioManage;
+class CharacterObject;
 class ControlPan;
+class Station;
 
 inline constexpr int kNoStation = -1;
 inline constexpr int kAnyLevel = 0;
 
-using Sound = void (AudioManage::*)();
+using Sound = void (*)();
 using SpriteSource = std::function<engine::Sprite()>;
 using UpgradeLevel = std::function<int()>;
+
+// Rows outlive levels, so they look up a table's entry or an item's level each time.
+inline SpriteSource From(const engine::Sprite& tableEntry) {
+    return [&tableEntry] { return tableEntry; };
+}
+inline UpgradeLevel LevelOf(const ItemLevel& item) {
+    return [&item] { return item.Get(); };
+}
 
 // The hint that a lesson moves on to. Of a list, the first that fits the level counts.
 struct StepHook {
@@ -60,11 +70,11 @@ struct StationAction {
     TapKind tap;
     Side side;
     Verb verb;
-    int station;                    // the button that is tapped; a burger counter's entry of ListMenuBar
-    int cooksAt = station;          // the pan or machine behind it
-    int secondButton = kNoStation;  // its tap mark is cleared too
-    Held gives{};                   // what is taken
-    std::vector<Topping> toppings{};
+    int station;                      // the button that is tapped; a burger counter's entry of ListMenuBar
+    int cooksAt = station;            // the pan or machine behind it
+    int secondButton = kNoStation;    // its tap mark is cleared too
+    Held gives{};                     // what is taken
+    std::vector<Topping> toppings{};  // of a pan: what its food completes instead of being taken
     Sound sound = nullptr;
     // Before acting, the full-hands warning shows when both hands are busy and carry these marks.
     std::optional<unsigned> warnsFirst{};
@@ -137,6 +147,9 @@ struct DishLook {
     std::vector<Nudge> nudges{};
 };
 
+// Shows a dish in `picture`, or as a copy of its object under `holder`.
+void DrawDish(const DishLook& look, Placement placement, engine::Image& picture, const Ref<Object>& holder);
+
 // The kitchen
 
 struct KitchenRules {
@@ -152,9 +165,8 @@ struct KitchenRules {
     std::vector<DishLook> dishes{};
 
     int (*price)(int dish) = nullptr;
-    bool refusesEachDish = false;  // a customer grumbles for every dish she was not brought, not once a visit
-    // Moves a lesson on, or ends it, after a visit to a bar slot.
-    void (*afterLessonServe)(int slot) = nullptr;
+    // Serves the customer at a bar slot, and moves a lesson on or ends it.
+    void (*visitBar)(CharacterObject& chef, Station& bar, int slot) = nullptr;
     std::vector<int> bars{};  // station numbers by bar slot
 
     // Null when there is no such row.
@@ -170,7 +182,6 @@ const KitchenRules& BbqKitchen();
 const KitchenRules& CurrentKitchen();
 
 // The running level's station of that number, and the button that an action belongs to.
-class Station;
 Station& StationAt(int number);
 Station& StationOf(const StationAction& action);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "engine/fwd.h"
@@ -17,12 +17,13 @@ public:
     // The running level's, whichever restaurant it is.
     static inline Ref<KitchenSetup> Current;
 
-    // The three looks of a station that is announced.
+    // The three looks of a station that is announced; empty for one that simply appears.
     struct Looks {
         Ref<Object> locked, unlocked, highlight;
     };
 
-    std::vector<Ref<Object>> LstFood;  // the stations that open with a food
+    std::vector<Ref<Object>>
+        LstFood;  // the stations that open with a food; these three lists share their entries, and may have gaps
     std::vector<Ref<Object>> LockArray;
     std::vector<Looks> looks;
     engine::Template sparkle;
@@ -34,52 +35,52 @@ public:
     void OnCreateEffect(Object& parent);
 
 protected:
-    static constexpr int kNoLooks = -1;
-
     // One second of an announcement.
     struct Reveal {
-        std::vector<int> stations;
-        int looks = kNoLooks;
+        std::vector<int> stations;  // the first pops in
         void (UIEffectItem::*bounce)() = nullptr;
         std::vector<int> locks{};  // that open only now
     };
     struct NewFood {
-        const int* firstLevel;
-        std::string_view key;
+        int firstLevel;
+        std::string key;
         std::vector<int> locks;
         std::vector<Reveal> reveals;
         bool silent = false;
+
+        bool IsReached() const;
     };
     struct Lesson {
         int level;
-        std::string_view key;
+        std::string key;
         std::optional<int> step{};
         bool releasesCustomer = false;
     };
-    struct CookTime {
-        std::string_view key;
-        float* seconds;
-    };
 
     virtual std::vector<NewFood> Foods() const = 0;
-    virtual std::vector<CookTime> CookTimes() const = 0;
     virtual void StartMachines() {}
     virtual void SetTutorial() = 0;
 
     void OnEnable() override;
+    void LockEverything();
 
-    // The pieces of SetTutorial. The first tells whether this level has a lesson still to be learnt.
-    bool BeginLesson(const std::vector<Lesson>& lessons);
+    // The pieces of SetTutorial. The first tells whether this level had a lesson still to be learnt.
+    static bool BeginLesson(const std::vector<Lesson>& lessons);
     static bool NeedsNofireCovers();
     static void StartPlay();
 
+    struct Cover {
+        std::string sprite;
+        Vec2 target;
+    };
+    // Drops the cover that fits a pan with one slot or with two.
+    void CoverPan(engine::Image& cover, int panLevel, const Cover& single, const Cover& twin);
     void DropCover(engine::Image& cover, Vec2 target, bool withSound = true);
 
 private:
     void ShowAsOpen(const NewFood& food);
-    void Announce(NewFood food, std::size_t step);
+    engine::Routine Announce(NewFood food);
     void HideLocks(const std::vector<int>& locks);
-    engine::Routine PopIn(Looks station, void (UIEffectItem::*bounce)());
 };
 
 }  // namespace dunelark

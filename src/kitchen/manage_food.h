@@ -36,7 +36,6 @@ protected:
     void OnEnable() override;
 
     std::vector<NewFood> Foods() const override;
-    std::vector<CookTime> CookTimes() const override;
     void StartMachines() override;
     void SetTutorial() override;
 

@@ -15,6 +15,7 @@ struct ManageSprite {
     enum Cup { kEmptyCup, kFullCup, kCupMachine };
     enum Cooked { kRaw, kCooked, kBurnt, kLoose };
     enum Burger { kBurgerBun = 3, kBurger, kBurgerTomato, kBurgerLettuce, kBurgerBoth };
+    enum Shrimp { kRawShrimp = 1, kBurntShrimp, kGrilledShrimp };
     enum Hotdog { kHotdogBun = 4, kHotdog, kHotdogKetchup };
 
     static inline std::array<Sprite, 8> LstSprBurger;
@@ -23,7 +24,7 @@ struct ManageSprite {
     static inline Sprite SprSnack, SprMuffin, SprPotato;
 
     static inline std::array<Sprite, 4> LstSprBBQMeat;
-    static inline std::array<Sprite, 4> LstSprBBQShirmp;  // the tray; raw, burnt and grilled
+    static inline std::array<Sprite, 4> LstSprBBQShirmp;
     static inline std::array<Sprite, 2> LstSprBBQBeer;
     static inline Sprite BBQSprSoup, BBQSprCheese;
 
@@ -34,6 +35,10 @@ struct ManageSprite {
     // Fills one restaurant's tables, and leaves the others as they are.
     static void LoadSprite(int IDRes);
 };
+
+// A picture of the burger restaurant or the BBQ at an upgrade level. In a BBQ name, "#" stands for the level.
+engine::Sprite BurgerSprite(int level, std::string_view name);
+engine::Sprite BbqSprite(int level, std::string_view name);
 
 // The resource path of the object template of a BBQ meat or shrimp dish, at its ingredients' upgrade levels.
 std::string BbqDishPath(int dish);

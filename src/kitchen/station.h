@@ -27,8 +27,10 @@ public:
 
     // Bar slots
     Ref<CustomerObject> ObjCustomerCurrent;
-    bool isNull = false;  // a customer stands here
-    Ref<Object> ObjException;
+    bool isNull = false;       // a customer stands here
+    Ref<Object> ObjException;  // marks the slot as taken
+
+    bool HasWaitingCustomer() const;
 
     // Holding counters
     bool isFull = false;
@@ -37,8 +39,8 @@ public:
     Ref<engine::Image> Img1;
     Ref<Object> LstFoodBar;
 
-    void InitFoodBar(int id);
-    void RemoveFoodBar();
+    void InitFoodBar(int id);  // draws the dish; whoever parks it sets isFull
+    void RemoveFoodBar();      // leaves the counter empty
 
     // The station's own squash and stretch.
     virtual void OnPlayEffect();
@@ -53,6 +55,9 @@ protected:
     Object& AddPenaltyLabel(Object& parent);
     // Throws away the food of the first burnt slot, if this is a pan and has one.
     void DiscardBurntFood();
+
+private:
+    void ClearDish();
 };
 
 // Charges the level for food that was thrown away.

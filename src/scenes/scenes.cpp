@@ -2,6 +2,7 @@
 
 #include "core/game_test_constan.h"
 #include "engine/scene/scenes.h"
+#include "scenes/kitchen/kitchens.h"
 #include "scenes/layers.h"
 #include "scenes/start/start_scene.h"
 
@@ -11,6 +12,9 @@ void RegisterScenes() {
     layers::Define();
 
     engine::Scenes::Register(GameTestConstan::id_start, BuildStartScene);
+    engine::Scenes::Register(GameTestConstan::id_burger, BuildBurgerScene, {"burger", "kitchen", "clock", "people"});
+    engine::Scenes::Register(GameTestConstan::id_BBQ, BuildBbqScene, {"bbq/bbqimage", "kitchen", "clock", "people"});
+    RegisterBbqDishes();
 }
 
 }  // namespace dunelark

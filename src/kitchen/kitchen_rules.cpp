@@ -1,0 +1,90 @@
+#include "kitchen/kitchen_rules.h"
+
+#include <algorithm>
+
+#include "core/game_test_setting.h"
+#include "engine/ui/image.h"
+#include "kitchen/disable_dish.h"
+#include "kitchen/item_click.h"
+#include "kitchen/menu_bar_add.h"
+#include "kitchen/product_object.h"
+#include "level/game_manage.h"
+#include "level/game_play.h"
+#include "tutorial/tutorial_hc.h"
+
+namespace dunelark {
+namespace {
+
+bool InBurgerRestaurant() {
+    return GameTestSetting::IDRestaurant == kBurgerRestaurant;
+}
+
+void Place(Object& object, Placement placement) {
+    object.scale = placement.scale;
+    object.SetLocalPosition(placement.at);
+}
+
+}  // namespace
+
+void ReportToLesson(const StepHooks& hooks) {
+    if (!TutorialHC::InLesson()) return;
+    for (const StepHook& hook : hooks) {
+        if (hook.level != kAnyLevel && hook.level != GameTestSetting::Num_Levels) continue;
+        const bool firstCustomer = LevelController::Current()->CountCusTus == 1;
+        TutorialHC::Instance->SetStep(firstCustomer ? hook.step : hook.laterStep.value_or(hook.step));
+        return;
+    }
+}
+
+std::optional<Held> StationAction::Topped(const Held& item) const {
+    for (const Topping& topping : toppings) {
+        if (item.busy && item.kind == topping.kind && item.dish == topping.onto && !(item.marks & topping.mark)) {
+            return Held{topping.makes, item.kind, item.marks | topping.mark};
+        }
+    }
+    return {};
+}
+
+void DrawDish(const DishLook& look, Placement placement, engine::Image& picture, const Ref<Object>& holder) {
+    if (look.sprite) {
+        picture.SetActive(true);
+        picture.sprite = look.sprite();
+        picture.SetNativeSize();
+        Place(picture.object(), placement);
+    } else if (const engine::Template build = look.object()) {
+        Object& copy = engine::Instantiate(build, *holder, "dish");
+        if (const Ref<DisableDish> plate = copy.Get<DisableDish>()) plate->OnActiveDish(false);
+        Place(copy, placement);
+    }
+}
+
+const StationAction* KitchenRules::Action(TapKind tap) const {
+    const auto found = std::ranges::find(actions, tap, &StationAction::tap);
+    return found == actions.end() ? nullptr : &*found;
+}
+
+const DishLook* KitchenRules::Look(int dish, TypeFood kind) const {
+    const auto found = std::ranges::find_if(dishes, [&](const DishLook& look) {
+        return look.item.dish == dish && (dish != noDish || look.item.kind == kind);
+    });
+    return found == dishes.end() ? nullptr : &*found;
+}
+
+// TODO(dormant): the Seafood and SteakHouse rows.
+const KitchenRules& CurrentKitchen() {
+    return GameTestSetting::IDRestaurant == kBbqRestaurant ? BbqKitchen() : BurgerKitchen();
+}
+
+Station& StationAt(int number) {
+    if (InBurgerRestaurant()) return *GamePlay::Existing()->ListProductObj.at(number);
+    return *GameManage::Existing()->LstItemClick.at(number);
+}
+
+Station& StationOf(const StationAction& action) {
+    if (InBurgerRestaurant() && action.verb == Verb::UseCounter) {
+        return *GamePlay::Existing()->ListMenuBar.at(action.station);
+    }
+    return StationAt(action.station);
+}
+
+}  // namespace dunelark

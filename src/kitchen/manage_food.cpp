@@ -1,0 +1,88 @@
+#include "kitchen/manage_food.h"
+
+#include "core/game_test_setting.h"
+#include "core/keys.h"
+#include "kitchen/character_object.h"
+#include "kitchen/clock_manage.h"
+#include "kitchen/ui_effect_item.h"
+#include "level/level_controller.h"
+#include "tutorial/steps.h"
+#include "tutorial/tutorial_hc.h"
+
+namespace dunelark {
+namespace {
+
+constexpr int kRushLevel = 2, kPatienceLevel = 5, kFriesLevel = 21;
+
+}  // namespace
+
+void ManageFood::OnEnable() {
+    ObjClockCola->SetCola();
+    LockEverything();
+    KitchenSetup::OnEnable();
+}
+
+std::vector<KitchenSetup::NewFood> ManageFood::Foods() const {
+    using Unlocks = GameTestSetting;
+    constexpr auto kHop = &UIEffectItem::OnPlayEffect;
+    const auto single = [](int level, int number, std::vector<int> stations) {
+        return NewFood{level, keys::NewItem(number), stations, {{stations, kHop}}};
+    };
+    return {
+        {Unlocks::UnlockHotdog1,
+         keys::NewItem(1),
+         {kSausages, kHotdogPan, kHotdogBuns},
+         {{{kSausages}, kHop}, {{kHotdogPan}, &UIEffectItem::OnPlayEffect1}, {{kHotdogBuns}, kHop}}},
+        single(Unlocks::UnlockBurger2, 2, {kLettuce}),
+        single(Unlocks::UnlockBurger3, 3, {kTomato}),
+        single(Unlocks::UnlockHotdog2, 4, {kKetchup}),
+        single(Unlocks::UnlockPotato, 5, {kFryer, kFries}),
+        single(Unlocks::UnlockCupcake, 6, {kCupcakes}),
+        single(Unlocks::UnlockSnack, 7, {kSnacks}),
+    };
+}
+
+void ManageFood::StartMachines() {
+    ObjClockCola->SetActive(true);
+}
+
+void ManageFood::SetTutorial() {
+    StartLevelLesson();
+    if (NeedsNofireCovers()) Invoke("UsingNofireBoost", 0.5f, [this] { UsingNofireBoost(); });
+    StartPlay();
+}
+
+void ManageFood::StartLevelLesson() {
+    LevelController& level = *LevelController::Current();
+    if (GameTestSetting::Num_Levels == kRushLevel) {
+        level.Tutorial->SetActive(false);
+        GameTestSetting::isTutorial = false;
+        level.CreateCustomer();
+        return;
+    }
+    const bool began = BeginLesson({
+        {.level = 1, .key = keys::kTutorialHC, .step = burger_step::kAwaitCustomer, .releasesCustomer = true},
+        {.level = 3, .key = keys::Tutorial(3), .releasesCustomer = true},
+        {.level = 4, .key = keys::kTutorialSpeed, .step = burger_step::kSpeedBooster},
+        {.level = kPatienceLevel, .key = keys::kTutorialPatience},
+        {.level = 6, .key = keys::kTutorialFastcook, .step = burger_step::kFastCookBooster},
+        {.level = 7, .key = keys::Tutorial(7), .step = burger_step::kCupcake},
+        {.level = 9, .key = keys::Tutorial(9), .step = burger_step::kSnack},
+        {.level = 12, .key = keys::kTutorialKetchup, .releasesCustomer = true},
+        {.level = 18, .key = keys::kTutorialLectuce, .releasesCustomer = true},
+        {.level = kFriesLevel, .key = keys::Tutorial(kFriesLevel), .step = burger_step::kStartFryer},
+        {.level = 25, .key = keys::kTutorialTomato, .releasesCustomer = true},
+    });
+    if (!began) return;
+    if (GameTestSetting::Num_Levels == kPatienceLevel) TutorialHC::Instance->InitFoodTusPatience();
+    if (GameTestSetting::Num_Levels == kFriesLevel) level.ObjCharacter->StandOnLeftSpot();
+}
+
+void ManageFood::UsingNofireBoost() {
+    CoverPan(*imgNofireBurger, GameTestSetting::Pan_Burger_Up, {"Burger/nofire_right1", {-11, 50}},
+             {"Burger/nofire_right2", {-1, 13}});
+    CoverPan(*imgNofireHotdog, GameTestSetting::Pan_Hotdog_Up, {"Burger/nofire_left1", {0, 40}},
+             {"Burger/nofire_left2", {-7, 4}});
+}
+
+}  // namespace dunelark

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/fwd.h"
+
+// The small moving things of a kitchen. Each runs for as long as its object is shown.
+namespace dunelark {
+
+Object& AddSteam(Object& parent, Vec2 at);
+Object& AddBurnSmoke(Object& parent);
+Object& AddBubbles(Object& parent, Vec2 at, Vec2 area);
+// Turning rays, for behind a station.
+Object& AddHighlight(Object& parent);
+// Hidden; hides itself again after a while.
+Object& AddUpgradeEffect(Object& parent);
+void PopInWhenShown(Object& object);
+void HideAfter(Object& object, float seconds);
+
+// Templates
+void BuildSparkle(Object& root);
+void BuildPenaltyLabel(Object& root);
+
+}  // namespace dunelark

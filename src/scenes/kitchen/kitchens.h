@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/fwd.h"
+
+namespace dunelark {
+
+// The level scenes.
+void BuildBurgerScene(Object& root);
+void BuildBbqScene(Object& root);
+
+// Makes the BBQ's meat and shrimp dishes loadable, one template for each mix of upgrade levels.
+void RegisterBbqDishes();
+
+}  // namespace dunelark
