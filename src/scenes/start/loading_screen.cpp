@@ -58,7 +58,7 @@ Object& BuildStage(Object& screen) {
 
 Object& BuildRecipe(Object& card, const Recipe& recipe) {
     constexpr float kStep = 112;
-    Object& page = kit::Group(card, std::string("recipe/") + recipe.dish, {128, 0}).Hidden();
+    Object& page = kit::Group(card, "recipe", {128, 0}).Hidden();
     kit::Label(page, std::string("dish.") + recipe.dish, {0, 52}, {440, 60}, kit::kLabel.Sized(38).Filled(kit::kGold));
 
     const auto count = std::ranges::count_if(recipe.ingredients, [](const char* each) { return each != nullptr; });
