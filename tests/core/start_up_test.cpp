@@ -186,7 +186,7 @@ TEST_F(StartUp, TheAdServersReplyIsTakenWholeOrNotAtAll) {
         auto actual = std::tie(Setting::Ads_Num, Setting::Ads_Type, Setting::startGameAd, Setting::showRecommend);
         actual = std::tuple(1, 1, 1, true);
         DataController::Instance->GetAdParams();
-        while (!device.http().IsIdle()) Frame();
+        while (device.http().IsBusy()) Frame();
         EXPECT_EQ(actual, expected) << body;
     }
     server.stop();
