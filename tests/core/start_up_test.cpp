@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "core/audio_manage.h"
+#include "core/boot.h"
 #include "core/data_controller.h"
 #include "core/game_test_constan.h"
 #include "core/game_test_setting.h"
@@ -104,6 +105,21 @@ TEST_F(StartUp, TheScreensShapeSetsTheLayoutFlags) {
             EXPECT_TRUE(CanTap("title/play"));
         });
     }
+}
+
+TEST_F(StartUp, ThePlayersLanguageWinsOverTheDevices) {
+    const std::pair<const char*, const char*> cases[] = {{"pt_BR.UTF-8", "Portuguese"}, {"nl_NL", "English"}, {"C", "English"},
+        {"zh_CN", "Chinese"}, {"zh-Hans-HK", "Chinese"}, {"zh_TW", "Chinese (Traditional)"}};
+    Start();
+    GoTo(GameTestConstan::id_map);
+    for (const auto& [locale, language] : cases) {
+        device.facts.locale = locale;
+        BootSetup::SetLanguage();
+        EXPECT_EQ(engine::Localization::CurrentLanguage(), language);
+    }
+    Prefs::SetString("SetCurrentLanguage", "Japanese");
+    BootSetup::SetLanguage();
+    EXPECT_EQ(engine::Localization::CurrentLanguage(), "Japanese");
 }
 
 TEST_F(StartUp, VideoCountsBelongToOneWholeDate) {

@@ -85,7 +85,7 @@ void BuildDishCard(Object& stage) {
     card.name = "dish";
     kit::Ribbon(card, "loading.menu");
 
-    Object& plate = kit::Group(card, "picture", {-232, -8});
+    Object& plate = kit::Group(card, "picture", {-232, -2}).Scaled(0.9f);
     kit::Picture(plate, "loading/rosette").object().Add<Motion>([](Object& self, float seconds) { self.rotation = -14 * seconds; });
     auto& food = card.Add<RandomFoodLoading>();
     food.icon = kit::Picture(plate, {});
@@ -102,7 +102,7 @@ void BuildTip(Object& stage, LoadingPlace place) {
     note.name = "tip";
     kit::Icon(note, "icons/info", {-350, 0}, 52);
     auto& tips = note.Add<ControlLoading>();
-    tips.tip = kit::Label(note, "", {32, 1}, {690, 72}, kit::kBody.Sized(24).Filled(kit::kCream));
+    tips.tip = kit::Label(note, "", {32, 1}, {690, 72}, kit::kBody.Sized(22).Filled(kit::kCream));
     tips.isGamePlay = place == LoadingPlace::Kitchen;
 }
 
