@@ -133,6 +133,42 @@ void GameTestConstan::SetNumberFastCook(int stock) {
     UserDataUtils::SetInt(keys::kBoostTimer, stock);
 }
 
+int GameTestConstan::GetCurrent_XP() {
+    return Prefs::GetInt(keys::kExperience);
+}
+
+void GameTestConstan::SetCurrent_XP(int points) {
+    UserDataUtils::SetInt(keys::kExperience, points);
+}
+
+int GameTestConstan::getNumberMission() {
+    return Prefs::GetInt(keys::kMissionsDone);
+}
+
+void GameTestConstan::setNumberMission(int change) {
+    if (const int done = getNumberMission() + change; done >= 0) UserDataUtils::SetInt(keys::kMissionsDone, done);
+}
+
+int GameTestConstan::GetLanguage() {
+    return Prefs::GetInt(keys::kLanguageNumber, 1);
+}
+
+void GameTestConstan::saveLanguage(int number) {
+    UserDataUtils::SetInt(keys::kLanguageNumber, number);
+}
+
+int GameTestConstan::getStar(std::string_view key) {
+    return Prefs::GetInt(key);
+}
+
+void GameTestConstan::isSaveStar(int stars, std::string_view key) {
+    UserDataUtils::SetInt(key, stars);
+}
+
+void GameTestConstan::isSaveSomeThing(std::string_view key) {
+    UserDataUtils::SetString(key, key);
+}
+
 std::string GameTestConstan::convertTime(float seconds) {
     const long whole = std::lround(seconds);
     return fmt::format("{:02}:{:02}", whole / 60, whole % 60);

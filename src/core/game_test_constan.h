@@ -76,6 +76,19 @@ struct GameTestConstan {
     static void SetNumberDoubleCoin(int stock);
     static void SetNumberFastCook(int stock);
 
+    // Odd counters and marks that no screen shows
+
+    static int GetCurrent_XP();
+    static void SetCurrent_XP(int points);
+    static void AddCurrent_XP(int points) { SetCurrent_XP(GetCurrent_XP() + points); }
+    static int getNumberMission();
+    static void setNumberMission(int change);  // unless the count would fall below 0
+    static int GetLanguage();
+    static void saveLanguage(int number);
+    static int getStar(std::string_view key);
+    static void isSaveStar(int stars, std::string_view key);
+    static void isSaveSomeThing(std::string_view key);
+
     // Texts
 
     // "02:05"

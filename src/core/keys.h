@@ -16,6 +16,8 @@ inline constexpr const char* kTimeHeartBar = "TimeHeartBar";    // when the refi
 inline constexpr const char* kHeartTem = "heartTem";
 inline constexpr const char* kTimeHeartVideo = "TimeHeartVideo";
 inline constexpr const char* kLevels = "Levels";  // the highest level reached
+inline constexpr const char* kExperience = "CurrentXP";
+inline constexpr const char* kMissionsDone = "Text_mission_done";
 inline constexpr const char* kCountPlayLevel = "CountPlayLevel";
 inline constexpr const char* kOpenNewLevel = "openNewLevel";
 
@@ -61,6 +63,7 @@ inline std::string OutfitBought(int outfitId) {
 inline constexpr const char* kMusicVol = "MusicVol";
 inline constexpr const char* kSoundVol = "SoundVol";
 inline constexpr const char* kLanguage = "SetCurrentLanguage";
+inline constexpr const char* kLanguageNumber = "Language";
 inline constexpr const char* kCurrentVersion = "CurrentVersion";
 inline constexpr const char* kVersionDB = "VersionDB";
 inline constexpr const char* kDeviceModel = "deviceID";

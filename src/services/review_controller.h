@@ -5,7 +5,7 @@
 namespace dunelark {
 
 // Asks the store for its in-app review.
-// TODO(services): the request itself, and a holder in the start scene.
+// TODO(services): the request itself.
 class ReviewController : public engine::Component {
 public:
     static inline Ref<ReviewController> instance;
@@ -13,7 +13,10 @@ public:
     void Review() {}
 
 protected:
-    void Awake() override { instance = this; }
+    void Awake() override {
+        instance = this;
+        object().KeepAcrossScenes();
+    }
 };
 
 }  // namespace dunelark

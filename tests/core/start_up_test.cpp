@@ -94,22 +94,24 @@ TEST_F(StartUp, TheScreensShapeSetsTheLayoutFlags) {
         Vec2 size;
         float notch;
         bool tablet, tall;
-    } cases[] = {{{1024, 768}, 0, true, false}, {{1700, 1000}, 0, true, false}, {{1280, 720}, 0, false, false},
-                 {{1440, 720}, 0, false, false}, {{1680, 720}, 0, false, true}, {{1024, 768}, 20, true, true}};
+    } cases[] = {{{1024, 768}, 0, true, false},  {{1700, 1000}, 0, true, false}, {{1280, 720}, 0, false, false},
+                 {{1440, 720}, 0, false, false}, {{1680, 720}, 0, false, true},  {{1024, 768}, 20, true, true}};
     for (const auto& each : cases) {
         device.window().size = each.size;
         device.window().safeArea = engine::Rect{{each.notch, 0}, each.size};
         EarlierLaunch([&] {
             EXPECT_EQ(std::tuple(Setting::isSceneIPAD, Setting::isIpad, Setting::isIphoneX),
-                      std::tuple(each.tablet, each.tablet, each.tall)) << each.size.x;
+                      std::tuple(each.tablet, each.tablet, each.tall))
+                << each.size.x;
             EXPECT_TRUE(CanTap("title/play"));
         });
     }
 }
 
 TEST_F(StartUp, ThePlayersLanguageWinsOverTheDevices) {
-    const std::pair<const char*, const char*> cases[] = {{"pt_BR.UTF-8", "Portuguese"}, {"nl_NL", "English"}, {"C", "English"},
-        {"zh_CN", "Chinese"}, {"zh-Hans-HK", "Chinese"}, {"zh_TW", "Chinese (Traditional)"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"pt_BR.UTF-8", "Portuguese"}, {"nl_NL", "English"},      {"C", "English"},
+        {"zh_CN", "Chinese"},          {"zh-Hans-HK", "Chinese"}, {"zh_TW", "Chinese (Traditional)"}};
     Start();
     GoTo(GameTestConstan::id_map);
     for (const auto& [locale, language] : cases) {
@@ -120,12 +122,16 @@ TEST_F(StartUp, ThePlayersLanguageWinsOverTheDevices) {
     Prefs::SetString("SetCurrentLanguage", "Japanese");
     BootSetup::SetLanguage();
     EXPECT_EQ(engine::Localization::CurrentLanguage(), "Japanese");
+
+    EXPECT_THAT(engine::Faults::Errors(), testing::IsEmpty());
+    engine::Faults::Clear();  // whether the translations are complete is not the question here
 }
 
 TEST_F(StartUp, VideoCountsBelongToOneWholeDate) {
     const auto launchExpecting = [&](const char* clock, int count) {
         SetClock(clock);
-        EarlierLaunch([&] { EXPECT_EQ(std::pair(Setting::WatchAds, Setting::WatchAdsShop), std::pair(count, count)) << clock; });
+        EarlierLaunch(
+            [&] { EXPECT_EQ(std::pair(Setting::WatchAds, Setting::WatchAdsShop), std::pair(count, count)) << clock; });
     };
     Prefs::SetString("DayWatchAds", "2026-03-05 09:00:00");
     Prefs::SetInt("CountWatchAds", 4);
@@ -140,8 +146,11 @@ TEST_F(StartUp, DaysPlayedAndTheFreeSpinFollowTheClock) {
         const char* stamp;
         int daysCounted;
         bool spinIsFree;
-    } cases[] = {{"2026-03-10 00:10:00", 0, false}, {"2026-03-09 02:00:00", 0, true}, {"2026-03-09 00:00:00", 1, true},
-                 {"2025-03-10 00:10:00", 1, true}, {"2026-03-12 00:00:00", 0, true}};
+    } cases[] = {{"2026-03-10 00:10:00", 0, false},
+                 {"2026-03-09 02:00:00", 0, true},
+                 {"2026-03-09 00:00:00", 1, true},
+                 {"2025-03-10 00:10:00", 1, true},
+                 {"2026-03-12 00:00:00", 0, true}};
     Start();
     SetClock("2026-03-10 01:00:00");
     for (const auto& each : cases) {
@@ -177,7 +186,8 @@ TEST_F(StartUp, UnlockingAllNeverTakesProgressAway) {
 
 TEST_F(StartUp, TheAdServersReplyIsTakenWholeOrNotAtAll) {
     const auto reply = [](int code, const std::string& version, int adNumber) {
-        return fmt::format(R"({{"code":{},"data":{{"version":"{}","adNumber":{},"startAd":0,"adType":2}}}})", code, version, adNumber);
+        return fmt::format(R"({{"code":{},"data":{{"version":"{}","adNumber":{},"startAd":0,"adType":2}}}})", code,
+                           version, adNumber);
     };
     // Ads_Num, Ads_Type, startGameAd and showRecommend.
     const std::pair<std::string, std::tuple<int, int, int, bool>> cases[] = {

@@ -13,6 +13,7 @@
 #include "scenes/start/loading_screen.h"
 #include "scenes/start/motion.h"
 #include "scenes/start/title_scenery.h"
+#include "services/review_controller.h"
 #include "shop/up_ltv_controller.h"
 
 namespace dunelark {
@@ -31,6 +32,7 @@ void BuildServices(Object& root) {
 
     // It is here from the start so that an ad can be ready by the time Play is pressed.
     root.AddChild("Ads").Add<UpLtvController>();
+    root.AddChild("Review").Add<ReviewController>();
     AddTapEffect(root);
 }
 
