@@ -25,7 +25,7 @@ set(built_assets ${asset_folder}/art/index.json)
 
 file(GLOB_RECURSE plain_assets CONFIGURE_DEPENDS RELATIVE ${asset_sources}
     ${asset_sources}/rigs/*.json ${asset_sources}/locale/*.json ${asset_sources}/map/*.json
-    ${asset_sources}/audio/*.ogg ${asset_sources}/audio/*.wav)
+    ${asset_sources}/audio/*.ogg)
 foreach(file IN LISTS plain_assets)
     add_custom_command(OUTPUT ${asset_folder}/${file}
         COMMAND ${CMAKE_COMMAND} -E copy ${asset_sources}/${file} ${asset_folder}/${file}
@@ -40,13 +40,9 @@ function(add_database source output)
     file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${source}/* ${asset_sources}/database/*.sql)
     cmake_path(GET output PARENT_PATH folder)
     file(MAKE_DIRECTORY ${folder})
-    if(EXISTS ${builder} AND EXISTS ${source})
-        add_custom_command(OUTPUT ${output}
-            COMMAND ${Python3_EXECUTABLE} ${builder} ${source} ${output}
-            DEPENDS ${inputs} ${builder})
-    else()
-        add_custom_command(OUTPUT ${output} COMMAND ${CMAKE_COMMAND} -E true)
-    endif()
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${Python3_EXECUTABLE} ${builder} ${source} ${output}
+        DEPENDS ${inputs} ${builder})
 endfunction()
 add_database(${asset_sources}/database ${asset_folder}/Dunelark.db)
 
