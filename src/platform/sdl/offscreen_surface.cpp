@@ -12,6 +12,7 @@ OffscreenSurface::~OffscreenSurface() {
     SDL_DestroyRenderer(context_);
     SDL_FreeSurface(memory_);
     SDL_VideoQuit();
+    SDL_Quit();
 }
 
 SDL_Renderer* OffscreenSurface::Context() {

@@ -68,7 +68,7 @@ SdlWindow::SdlWindow(const Options& options) {
 SdlWindow::~SdlWindow() {
     SDL_DestroyRenderer(context_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
 }
 
 std::unique_ptr<Surface> SdlWindow::MakeSurface() {
