@@ -19,20 +19,20 @@ namespace dunelark {
 namespace {
 
 using enum PlayBooster;
-using Game = GameTestSetting;
+using Setting = GameTestSetting;
 
 constexpr PlayBooster kBoosters[] = {Speed, Patience, FastCook};
 constexpr PlayBoosterInfo kInfo[] = {
-    {"Boost1", "Boost7", "BoostGameplay/bst-4", "BoostGameplay/bst-4b", keys::kTutorialSpeed, 4, &Game::PriceSpeed,
+    {"Boost1", "Boost7", "BoostGameplay/bst-4", "BoostGameplay/bst-4b", keys::kTutorialSpeed, 4, &Setting::PriceSpeed,
      &GameTestData::boostShoeTestSpeed},
-    {"Boost10", "Tus27", "BoostGameplay/bst-5", nullptr, keys::kTutorialPatience, 5, &Game::PricePartience,
+    {"Boost10", "Tus27", "BoostGameplay/bst-5", nullptr, keys::kTutorialPatience, 5, &Setting::PricePartience,
      &GameTestData::boostTestPatience},
     {"Boost11", "Tus28", "BoostGameplay/bst-6", "BoostGameplay/bst-6b", keys::kTutorialFastcook, 6,
-     &Game::PriceFastcook, &GameTestData::boostTestFastCook},
+     &Setting::PriceFastcook, &GameTestData::boostTestFastCook},
 };
 
 bool IsLocked(const PlayBoosterInfo& info) {
-    return Game::Num_Levels <= info.introLevel && !engine::Prefs::HasKey(info.tutorialKey);
+    return Setting::Num_Levels <= info.introLevel && !engine::Prefs::HasKey(info.tutorialKey);
 }
 
 void Unlock(BoostGameplay::Slot& slot, bool celebrate) {
@@ -78,7 +78,7 @@ void BoostGameplay::hideLockBoost() {
 void BoostGameplay::CheckUnlockBoost() {
     for (const PlayBooster booster : kBoosters) {
         const PlayBoosterInfo& info = PlayBoosterInfo::Of(booster);
-        if (IsLocked(info) && Game::Num_Levels == info.introLevel) Unlock(SlotOf(booster), true);
+        if (IsLocked(info) && Setting::Num_Levels == info.introLevel) Unlock(SlotOf(booster), true);
     }
 }
 
@@ -101,14 +101,14 @@ void BoostGameplay::Use(PlayBooster booster) {
 bool BoostGameplay::Apply(PlayBooster booster) {
     switch (booster) {
         case Speed:
-            Game::UsingBoostSpeed();
-            ++Game::Count_Speed;
+            Setting::UsingBoostSpeed();
+            ++Setting::Count_Speed;
             return true;
         case Patience:
             if (!RefillPatience([](const CustomerObject& customer) { return customer.isOrder; })) return false;
-            ++Game::Count_Pacitence;
+            ++Setting::Count_Pacitence;
             return true;
-        case FastCook: Game::UsingBoostCook(); return true;
+        case FastCook: Setting::UsingBoostCook(); return true;
     }
     return false;
 }

@@ -21,7 +21,7 @@ namespace dunelark {
 namespace {
 
 namespace Prefs = engine::Prefs;
-using Game = GameTestSetting;
+using Setting = GameTestSetting;
 
 constexpr const char* kAdPlace = "GameLost";
 
@@ -29,15 +29,15 @@ constexpr const char* kAdPlace = "GameLost";
 
 void GameLost::OnEnable() {
     intance = this;
-    txtLevel->SetTerm("result.level", {std::to_string(Game::Num_Levels)});
-    Game::Current_Coins = std::max(Game::Current_Coins, 0);
-    Game::isShowChane = false;
+    txtLevel->SetTerm("result.level", {std::to_string(Setting::Num_Levels)});
+    Setting::Current_Coins = std::max(Setting::Current_Coins, 0);
+    Setting::isShowChane = false;
     EndPreLevelBoosters();
     ShowCondition();
     TakeHeart();
 
     NoteFinishedRestaurants();
-    const bool knowsUpgrades = Game::IDRestaurant != kBurgerRestaurant || Prefs::HasKey(keys::kTutorialUpgrade);
+    const bool knowsUpgrades = Setting::IDRestaurant != kBurgerRestaurant || Prefs::HasKey(keys::kTutorialUpgrade);
     BtnUpgrade->SetActive(knowsUpgrades && !IsRestaurantFinished());
 }
 
@@ -55,23 +55,23 @@ void GameLost::ShowCondition() {
 }
 
 void GameLost::TakeHeart() {
-    if (std::exchange(Game::isGameLose, true)) return StartHeartRefill();
+    if (std::exchange(Setting::isGameLose, true)) return StartHeartRefill();
     // A level can be lost while the game is put away, with a heart held against that very thing.
     TopBar::ReturnHeldHeart();
     ChargeHeart();
 }
 
 void GameLost::ShowGamelose() {
-    if (Game::isPauseGame) return;
-    Game::StopAllAudio();
+    if (Setting::isPauseGame) return;
+    Setting::StopAllAudio();
     SilenceStations();
 
     const LevelRules rules = LevelRules::Current();
-    txtReward->SetNumber(Game::Current_Coins);
+    txtReward->SetNumber(Setting::Current_Coins);
     Condation1->sprite = GoalIcon(rules.measure);
     txtStar->SetNumber(rules.Reached());
-    txtCondation->SetText("/" + std::to_string(Game::STAR1));
-    Game::OnLogEvent("过关失败_" + std::to_string(Game::Num_Levels));
+    txtCondation->SetText("/" + std::to_string(Setting::STAR1));
+    Setting::OnLogEvent("过关失败_" + std::to_string(Setting::Num_Levels));
     Get<Popup>()->Open();
 }
 
@@ -80,14 +80,14 @@ void GameLost::HideGamelose() {
 }
 
 void GameLost::BackMap() {
-    Game::UnPauseGame();
+    Setting::UnPauseGame();
     AudioManage::PlayButtonClick();
     if (!Prefs::HasKey(keys::kNoAds)) {
         engine::Log::Debug("an interstitial after a lost level");
         UpLtvController::Instance()->showInterstitial({}, kAdPlace);
-        Game::OnLogEvent("Ads_GameLost");
+        Setting::OnLogEvent("Ads_GameLost");
     }
-    Game::Num_LevelsTmp = Game::Num_Levels;
+    Setting::Num_LevelsTmp = Setting::Num_Levels;
     if (IsActive()) HideGamelose();
     UIGamePlayHandle::Instance->LoadMap();
 }
@@ -103,13 +103,13 @@ void GameLost::PreReplay() {
 void GameLost::Replay() {
     CheckHeart();
     AudioManage::PlayButtonClick();
-    if (GameTestConstan::GetHeart() < 1 && !Game::CheckImmortalHeart()) {
+    if (GameTestConstan::GetHeart() < 1 && !Setting::CheckImmortalHeart()) {
         // A screen that stood in this popup's place may have asked; the question needs the popup behind it.
         if (!IsActive()) UIGamePlayHandle::Instance->ShowLosePopup();
         return _warning->ShowWarning();
     }
     SetActive(false);
-    ManageSprite::LoadSprite(Game::IDRestaurant);
+    ManageSprite::LoadSprite(Setting::IDRestaurant);
     UIGamePlayHandle::Instance->ReloadLevel();
 }
 

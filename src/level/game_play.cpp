@@ -14,7 +14,7 @@
 namespace dunelark {
 namespace {
 
-using Game = GameTestSetting;
+using Setting = GameTestSetting;
 
 constexpr int kVeryFirstCustomer = 4;  // among the templates
 
@@ -26,17 +26,17 @@ struct StationPicture {
 };
 
 constexpr StationPicture kPictures[] = {
-    {&GamePlay::PanBurger, Game::Pan_Burger_Up, "burgerpan"},
-    {&GamePlay::PanHotdog, Game::Pan_Hotdog_Up, "sausagepan"},
-    {&GamePlay::CoffeeMachine, Game::Machine_Coffee_Up, "coffee"},
-    {&GamePlay::FoodItemFried, Game::Machine_Fried_Up, "potato_machine"},
-    {&GamePlay::FoodItemMeat, Game::Meat_Up, "meat_disk"},
-    {&GamePlay::FoodItemBunBurger, Game::Bun_Burger_Up, "hbg_bun"},
-    {&GamePlay::FoodItemTomato, Game::Tomato_Up, "tomato"},
-    {&GamePlay::FoodItemLectuce, Game::Lectuce_Up, "lettuce"},
-    {&GamePlay::FoodItemSausage, Game::Sausage_Up, "sausage_disk", false},
-    {&GamePlay::FoodItemBunHotdog, Game::Bun_Hotdog_Up, "hd_bun"},
-    {&GamePlay::FoodItemKetchup, Game::Chetkup_Up, "sauce"},
+    {&GamePlay::PanBurger, Setting::Pan_Burger_Up, "burgerpan"},
+    {&GamePlay::PanHotdog, Setting::Pan_Hotdog_Up, "sausagepan"},
+    {&GamePlay::CoffeeMachine, Setting::Machine_Coffee_Up, "coffee"},
+    {&GamePlay::FoodItemFried, Setting::Machine_Fried_Up, "potato_machine"},
+    {&GamePlay::FoodItemMeat, Setting::Meat_Up, "meat_disk"},
+    {&GamePlay::FoodItemBunBurger, Setting::Bun_Burger_Up, "hbg_bun"},
+    {&GamePlay::FoodItemTomato, Setting::Tomato_Up, "tomato"},
+    {&GamePlay::FoodItemLectuce, Setting::Lectuce_Up, "lettuce"},
+    {&GamePlay::FoodItemSausage, Setting::Sausage_Up, "sausage_disk", false},
+    {&GamePlay::FoodItemBunHotdog, Setting::Bun_Hotdog_Up, "hd_bun"},
+    {&GamePlay::FoodItemKetchup, Setting::Chetkup_Up, "sauce"},
 };
 
 }  // namespace
@@ -49,8 +49,8 @@ void GamePlay::Awake() {
 
 void GamePlay::OnEnable() {
     LockClick->SetActive(true);
-    Game::ListId.clear();
-    Game::ListTypePos.clear();
+    Setting::ListId.clear();
+    Setting::ListTypePos.clear();
     LevelController::OnEnable();
 }
 
@@ -66,8 +66,8 @@ void GamePlay::Update() {
 
 // Nobody is released during a lesson, but those of levels 1 and 3 are taught on two customers.
 void GamePlay::ReleaseSecondPupil() {
-    const bool needsTwo = Game::Num_Levels == 1 || Game::Num_Levels == 3;
-    if (!needsTwo || !TutorialHC::InLesson() || IndexCustomerWait != 1 || Game::isOnPause) return;
+    const bool needsTwo = Setting::Num_Levels == 1 || Setting::Num_Levels == 3;
+    if (!needsTwo || !TutorialHC::InLesson() || IndexCustomerWait != 1 || Setting::isOnPause) return;
     if (!barPosObjects.front().islock) CreateCustomer();
 }
 
@@ -82,15 +82,15 @@ float GamePlay::BarHeight() const {
 }
 
 int GamePlay::FirstTemplate() const {
-    return Game::Num_Levels < 2 ? kVeryFirstCustomer : LevelController::FirstTemplate();
+    return Setting::Num_Levels < 2 ? kVeryFirstCustomer : LevelController::FirstTemplate();
 }
 
 void GamePlay::LoadItem() {
     static constexpr UpgradeFeedback kUpgrades[] = {
-        {&Game::isUpgradeMeat, 0, 0},      {&Game::isUpgradePanburger, 1, 1}, {&Game::isUpgradeBunBurger, 2, 2},
-        {&Game::isUpgradeLectuce, 3, 3},   {&Game::isUpgradeTomato, 4, 4},    {&Game::isUpgradeSauce, 5, 5},
-        {&Game::isUpgradePanHotdog, 6, 6}, {&Game::isUpgradeBunHotdog, 7, 7}, {&Game::isUpgradeKetchup, 8, 8},
-        {&Game::isUpgradeCoffee, 9, 9},    {&Game::isUpgradeFried, 10, 10},
+        {&Setting::isUpgradeMeat, 0, 0},      {&Setting::isUpgradePanburger, 1, 1}, {&Setting::isUpgradeBunBurger, 2, 2},
+        {&Setting::isUpgradeLectuce, 3, 3},   {&Setting::isUpgradeTomato, 4, 4},    {&Setting::isUpgradeSauce, 5, 5},
+        {&Setting::isUpgradePanHotdog, 6, 6}, {&Setting::isUpgradeBunHotdog, 7, 7}, {&Setting::isUpgradeKetchup, 8, 8},
+        {&Setting::isUpgradeCoffee, 9, 9},    {&Setting::isUpgradeFried, 10, 10},
     };
     ShowUpgradeFeedback(kUpgrades);
     for (const StationPicture& picture : kPictures) {

@@ -23,7 +23,7 @@ namespace {
 
 namespace Prefs = engine::Prefs;
 namespace tween = engine::tween;
-using Game = GameTestSetting;
+using Setting = GameTestSetting;
 
 constexpr int kAllStars = 3;
 constexpr int kReviewLevel = 5;
@@ -37,7 +37,7 @@ constexpr struct {
 constexpr int kMilestoneStep = 5;
 
 bool IsInterstitialDue() {
-    return Game::showAdNum == 1 || (Game::Ads_Num > 0 && (Game::showAdNum + 1) % Game::Ads_Num == 0);
+    return Setting::showAdNum == 1 || (Setting::Ads_Num > 0 && (Setting::showAdNum + 1) % Setting::Ads_Num == 0);
 }
 
 }  // namespace
@@ -54,42 +54,42 @@ int GameWin::MilestoneGems(int level) {
 
 void GameWin::OnEnable() {
     Instance = this;
-    Game::isShowChane = false;
-    txtLevel->SetTerm("win.level", {std::to_string(Game::Num_Levels)});
+    Setting::isShowChane = false;
+    txtLevel->SetTerm("win.level", {std::to_string(Setting::Num_Levels)});
     SilenceStations();
     CountWin();
 
     starEffect->numberStar = star = LevelRules::Current().Stars();
-    const bool firstFullMarks = star == kAllStars && Prefs::GetInt(keys::Stars(Game::Num_Levels), 1) < kAllStars;
-    if (!firstFullMarks) Game::Bonus3Star = 0;
+    const bool firstFullMarks = star == kAllStars && Prefs::GetInt(keys::Stars(Setting::Num_Levels), 1) < kAllStars;
+    if (!firstFullMarks) Setting::Bonus3Star = 0;
     SaveResult();
     PlayFanfare();
 
-    Game::Current_Coins = std::max(Game::Current_Coins, 0);
-    coinsOwed_ = Game::Current_Coins;
-    gemsOwed_ = Game::Bonus3Star;
+    Setting::Current_Coins = std::max(Setting::Current_Coins, 0);
+    coinsOwed_ = Setting::Current_Coins;
+    gemsOwed_ = Setting::Bonus3Star;
     counting_ = tween::DelayedCall(this, kSecondsPerStar * float(star), [this] { CountGems(); });
 }
 
 void GameWin::CountWin() {
-    ++Game::_showRate;
-    ++Game::_showSP;
-    ++Game::showAdNum;
+    ++Setting::_showRate;
+    ++Setting::_showSP;
+    ++Setting::showAdNum;
     isReward = false;
     Prefs::SetInt(keys::kNumberWinAds, Prefs::GetInt(keys::kNumberWinAds) + 1);
-    Game::isShowCustomerAds = true;
+    Setting::isShowCustomerAds = true;
 }
 
 void GameWin::SaveResult() {
-    const int level = Game::Num_Levels;
+    const int level = Setting::Num_Levels;
     if (Prefs::GetInt(keys::kLevels, 1) <= level) {
         UserDataUtils::SetInt(keys::kLevels, std::min(level + 1, GameTestConstan::level_Rest4));
         PlayerPrefsX::SetBool(keys::kOpenNewLevel, true);
     }
     if (star < Prefs::GetInt(keys::Stars(level), 1)) return;
     UserDataUtils::SetInt(keys::Stars(level), star);
-    if (std::ssize(Game::LstStar) < level) Game::LstStar.resize(level);
-    Game::LstStar.at(level - 1) = star;
+    if (std::ssize(Setting::LstStar) < level) Setting::LstStar.resize(level);
+    Setting::LstStar.at(level - 1) = star;
 }
 
 void GameWin::PlayFanfare() {
@@ -99,11 +99,11 @@ void GameWin::PlayFanfare() {
 }
 
 void GameWin::ShowGamewin() {
-    const std::string event = "过关成功_" + std::to_string(Game::Num_Levels);
+    const std::string event = "过关成功_" + std::to_string(Setting::Num_Levels);
     engine::Log::Debug("{}", event);
-    Game::OnLogEvent(event);
+    Setting::OnLogEvent(event);
     Get<Popup>()->Open([] {
-        if (Game::Num_Levels == kReviewLevel && ReviewController::instance) ReviewController::instance->Review();
+        if (Setting::Num_Levels == kReviewLevel && ReviewController::instance) ReviewController::instance->Review();
     });
 }
 
@@ -119,14 +119,14 @@ void GameWin::CountUp(const Ref<engine::Text>& label, int from, int to, std::fun
 
 void GameWin::CountGems() {
     Invoke("PlayCongrat", kCongratulationDelay, AudioManage::PlayCongrat);
-    CountUp(txtGems, 0, Game::Bonus3Star, [this] {
+    CountUp(txtGems, 0, Setting::Bonus3Star, [this] {
         PayGems();
         CountCoins();
     });
 }
 
 void GameWin::CountCoins() {
-    CountUp(txtTotal, 0, Game::Current_Coins, [this] {
+    CountUp(txtTotal, 0, Setting::Current_Coins, [this] {
         PayCoins();
         CountCombo();
     });
@@ -134,7 +134,7 @@ void GameWin::CountCoins() {
 
 // These coins are part of the total already.
 void GameWin::CountCombo() {
-    CountUp(txtCombo, 0, Game::Coins_Combo, [this] {
+    CountUp(txtCombo, 0, Setting::Coins_Combo, [this] {
         CancelInvoke();
         PayMilestone();
         ShowLuckyBox();
@@ -150,8 +150,8 @@ void GameWin::PayCoins() {
 }
 
 void GameWin::PayMilestone() {
-    const int gems = MilestoneGems(Game::Num_Levels);
-    const std::string paid = keys::GemsPaid(Game::Num_Levels);
+    const int gems = MilestoneGems(Setting::Num_Levels);
+    const std::string paid = keys::GemsPaid(Setting::Num_Levels);
     if (gems == 0 || Prefs::HasKey(paid)) return;
     GameTestConstan::AddGem(gems);
     UserDataUtils::SetString(paid, "Ok");
@@ -177,8 +177,8 @@ void GameWin::OnApplicationPause(bool paused) {
 // Doubling the coins
 
 void GameWin::ShowLuckyBox() {
-    btnWatch->SetActive(Game::CheckTypeLevel() && !isReward);
-    txtDoubleCoin->SetNumber(2 * Game::Current_Coins);
+    btnWatch->SetActive(Setting::CheckTypeLevel() && !isReward);
+    txtDoubleCoin->SetNumber(2 * Setting::Current_Coins);
     btnContinue->SetActive(true);
 }
 
@@ -186,7 +186,7 @@ void GameWin::WatchVideo() {
     AudioManage::PlayButtonClick();
     const auto onResult = [this](bool rewarded) {
         if (!rewarded || std::exchange(isReward, true)) return;
-        coinsOwed_ += Game::Current_Coins;
+        coinsOwed_ += Setting::Current_Coins;
         btnWatch->SetActive(false);
         popupRewardVideo->SetActive(true);
         if (!IsRunning()) PayCoins();
@@ -195,14 +195,14 @@ void GameWin::WatchVideo() {
 }
 
 void GameWin::PlayTextDoubleCoins() {
-    CountUp(txtTotal, Game::Current_Coins, 2 * Game::Current_Coins, [this] {
+    CountUp(txtTotal, Setting::Current_Coins, 2 * Setting::Current_Coins, [this] {
         PayCoins();
         ShowLuckyBox();
     });
 }
 
 void RanDomRewardVideo::OnEnable() {
-    numberCoin->SetNumber(Game::Current_Coins);
+    numberCoin->SetNumber(Setting::Current_Coins);
     StartRoutine(Fly());
 }
 
@@ -219,11 +219,11 @@ engine::Routine RanDomRewardVideo::Fly() {
 
 void GameWin::btnGameWin() {
     AudioManage::PlayButtonClick();
-    Prefs::SetInt(keys::kMaxAdsEndgameTemp, ++Game::MaxAdsEndgameTemp);
+    Prefs::SetInt(keys::kMaxAdsEndgameTemp, ++Setting::MaxAdsEndgameTemp);
     EndPreLevelBoosters();
     HideGamewin();
-    Game::Num_LevelsTmp = Game::Num_Levels;
-    Game::UsingTestButton(Game::Num_Levels);
+    Setting::Num_LevelsTmp = Setting::Num_Levels;
+    Setting::UsingTestButton(Setting::Num_Levels);
     NoteFinishedRestaurants();
     checkShowPopUp();
 }
@@ -233,10 +233,10 @@ void GameWin::checkShowPopUp() {
     UIGamePlayHandle::Instance->LoadMap();
     // Only for a player who passed the video by.
     if (!btnWatch->IsActiveSelf()) return;
-    engine::Log::Debug("win {} of this run, an interstitial every {}", Game::showAdNum, Game::Ads_Num);
+    engine::Log::Debug("win {} of this run, an interstitial every {}", Setting::showAdNum, Setting::Ads_Num);
     if (Prefs::HasKey(keys::kNoAds) || !IsInterstitialDue()) return;
     UpLtvController::Instance()->showInterstitial({}, kAdPlace);
-    Game::OnLogEvent("Ads_GameWin");
+    Setting::OnLogEvent("Ads_GameWin");
 }
 
 void GameWin::OnShowUpgradePopup() {

@@ -16,7 +16,7 @@
 namespace dunelark {
 namespace {
 
-using Game = GameTestSetting;
+using Setting = GameTestSetting;
 
 constexpr float kBarSlotsX[] = {-447, -227, 0, 227};
 constexpr float kBackdropDrop = 120;  // a tablet has the height to show all of it
@@ -30,31 +30,31 @@ void LevelController::Awake() {
     current_ = this;
     ObjCharacter->SetActive(true);
     for (const float x : kBarSlotsX) barPosObjects.push_back({.pos = {x, BarHeight()}});
-    if (bg) bg->SetLocalPosition({0, Game::isIpad ? 0 : -kBackdropDrop});
+    if (bg) bg->SetLocalPosition({0, Setting::isIpad ? 0 : -kBackdropDrop});
 }
 
 void LevelController::OnEnable() {
     TimeCreateCustomer = 0;
-    if (CheckTimesInitCus()) CusNum_Level = Game::CUS_NUM;
-    Game::LstCustomerCreate.clear();
-    Game::LstCustomerComplete.clear();
-    Game::isPlayGame = Game::isPauseGame = false;
+    if (CheckTimesInitCus()) CusNum_Level = Setting::CUS_NUM;
+    Setting::LstCustomerCreate.clear();
+    Setting::LstCustomerComplete.clear();
+    Setting::isPlayGame = Setting::isPauseGame = false;
     LoadItem();
 }
 
 void LevelController::Start() {
     Cus_Index = FirstTemplate();
     ResetMeasures();
-    Game::LstCusID.clear();
-    Game::ResetCountUsingBoost();
+    Setting::LstCusID.clear();
+    Setting::ResetCountUsingBoost();
     // A scene may come with its tutorial showing; the kitchen shows it again if this level has a lesson.
     if (TutorialHC::Instance) TutorialHC::Instance->SetActive(false);
     TutorialHC::Instance = nullptr;
 }
 
 void LevelController::Update() {
-    const bool barIsFull = Game::CountPointNull >= std::ssize(barPosObjects);
-    if (TutorialHC::Instance || !Game::isStartGame || Game::isOnPause || barIsFull) return;
+    const bool barIsFull = Setting::CountPointNull >= std::ssize(barPosObjects);
+    if (TutorialHC::Instance || !Setting::isStartGame || Setting::isOnPause || barIsFull) return;
     ReleaseCustomers(engine::Time::Delta());
 }
 
@@ -63,9 +63,9 @@ int LevelController::FirstTemplate() const {
 }
 
 void LevelController::ResetMeasures() {
-    Game::isHungry = Game::isItemFire = Game::isItemRecebin = false;
-    Game::Current_Coins = Game::Current_Dishes = Game::Current_Likes = 0;
-    Game::Coins_Tip = Game::Coins_Combo = 0;
+    Setting::isHungry = Setting::isItemFire = Setting::isItemRecebin = false;
+    Setting::Current_Coins = Setting::Current_Dishes = Setting::Current_Likes = 0;
+    Setting::Coins_Tip = Setting::Coins_Combo = 0;
 }
 
 void LevelController::ShowUpgradeFeedback(std::span<const UpgradeFeedback> items) {
@@ -81,18 +81,18 @@ bool LevelController::CheckTimesInitCus() const {
 }
 
 int LevelController::CheckTypeLevel() const {
-    return CheckTimesInitCus() ? CusNum_Level : Game::CUS_NUM;
+    return CheckTimesInitCus() ? CusNum_Level : Setting::CUS_NUM;
 }
 
 void LevelController::ReleaseCustomers(float seconds) {
     time += seconds;
     if (CheckTypeLevel() < 1 || time < TimeCreateCustomer) return;
     CreateCustomer();
-    TimeCreateCustomer = float(engine::Random::Range(Game::TimeInitCusMin, Game::TimeInitCusMax));
+    TimeCreateCustomer = float(engine::Random::Range(Setting::TimeInitCusMin, Setting::TimeInitCusMax));
 }
 
 void LevelController::CreateCustomer() {
-    if (!CheckTimesInitCus() && Game::CUS_NUM <= kLastOrdersSeconds) return;
+    if (!CheckTimesInitCus() && Setting::CUS_NUM <= kLastOrdersSeconds) return;
     CustomerObject& customer = SpawnCustomer();
     customer.InitDataCustomerObject(IndexCustomerWait, CountCusTus);
     if (TutorialHC::Instance) ObjCustomerCurrentSelect = customer;
@@ -101,13 +101,13 @@ void LevelController::CreateCustomer() {
 
 CustomerObject& LevelController::SpawnCustomer() {
     time = 0;
-    if (++CountCusTus > Game::Max_Cus) CountCusTus = kFirstRepeatedOrder;
+    if (++CountCusTus > Setting::Max_Cus) CountCusTus = kFirstRepeatedOrder;
     return *engine::Instantiate(customerTemplates.at(Cus_Index), *LstCustomer, "customer").Get<CustomerObject>();
 }
 
 void LevelController::Admit(CustomerObject& customer) {
-    Game::LstCustomerCreate.emplace_back(customer);
-    ++Game::CountPointNull;
+    Setting::LstCustomerCreate.emplace_back(customer);
+    ++Setting::CountPointNull;
     ++IndexCustomerWait;
     Cus_Index = (Cus_Index + 1) % int(customerTemplates.size());
     --CusNum_Level;

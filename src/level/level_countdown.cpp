@@ -16,7 +16,7 @@ namespace {
 
 using engine::RealSeconds;
 using engine::Seconds;
-using Game = GameTestSetting;
+using Setting = GameTestSetting;
 
 constexpr const char* kTickCall = "CountDownTimer";
 constexpr float kTickSeconds = 0.1f;
@@ -35,7 +35,7 @@ void LevelController::StopCountTimes() {
 
 void LevelController::CountDownTimer() {
     const LevelRules rules = LevelRules::Current();
-    if (Game::isOnPause || TutorialHC::Instance || !rules.IsKnown()) return;
+    if (Setting::isOnPause || TutorialHC::Instance || !rules.IsKnown()) return;
     if (rules.IsTimed()) {
         TickTimeLevel(rules);
     } else {
@@ -44,18 +44,18 @@ void LevelController::CountDownTimer() {
 }
 
 void LevelController::TickTimeLevel(const LevelRules& rules) {
-    if (Game::CUS_NUM <= 0) return;
+    if (Setting::CUS_NUM <= 0) return;
     countSeconds += kTickSeconds;
     if (countSeconds >= 1) {
         countSeconds = 0;
-        --Game::CUS_NUM;
+        --Setting::CUS_NUM;
         TopBar::instance->TimeProgress();
     }
-    TopBar::instance->ConvertIntToTime(Game::CUS_NUM);
+    TopBar::instance->ConvertIntToTime(Setting::CUS_NUM);
 
     if (rules.IsConditionBroken()) {
         BreakCondition(rules.condition);
-    } else if (Game::CUS_NUM == 0) {
+    } else if (Setting::CUS_NUM == 0) {
         TimeUp();
     }
 }
@@ -63,7 +63,7 @@ void LevelController::TickTimeLevel(const LevelRules& rules) {
 void LevelController::TickCustomerLevel(const LevelRules& rules) {
     if (rules.IsConditionBroken()) {
         BreakCondition(rules.condition);
-    } else if (!_endGame && CusNum_Level <= 0 && Game::LstCustomerCreate.empty() && CountCoinsTip <= 0) {
+    } else if (!_endGame && CusNum_Level <= 0 && Setting::LstCustomerCreate.empty() && CountCoinsTip <= 0) {
         EndGame();
     }
 }
@@ -71,19 +71,19 @@ void LevelController::TickCustomerLevel(const LevelRules& rules) {
 // A broken condition
 
 void LevelController::BreakCondition(LEVEL_TYPE condition) {
-    const bool awaitsAnswer = Game::isShowChane && !Game::isUsedChanceBoost;
+    const bool awaitsAnswer = Setting::isShowChane && !Setting::isUsedChanceBoost;
     if (_endGame || deciding_ || awaitsAnswer) return;
     deciding_ = true;
-    Game::OnPauseGame();
+    Setting::OnPauseGame();
     TopBar::instance->RotateIfinish(condition);
-    StartRoutine(Game::isUsedChanceBoost ? OnShowGameLost() : OnShowChancePopup(condition));
+    StartRoutine(Setting::isUsedChanceBoost ? OnShowGameLost() : OnShowChancePopup(condition));
 }
 
 engine::Routine LevelController::OnShowChancePopup(LEVEL_TYPE condition) {
     co_await RealSeconds(kAlarmSeconds);
     TopBar::instance->tween.Kill(true);
     UIGamePlayHandle::Instance->OnShowChancePopup(condition);
-    Game::isShowChane = true;
+    Setting::isShowChane = true;
 }
 
 engine::Routine LevelController::OnShowGameLost() {
@@ -97,7 +97,7 @@ void LevelController::TimeUp() {
     deciding_ = true;
     CloseGame();
     LockClick->SetActive(true);
-    Game::isNeedTimer = true;
+    Setting::isNeedTimer = true;
     StartRoutine(EndgameLevelTime());
 }
 
@@ -109,11 +109,11 @@ engine::Routine LevelController::EndgameLevelTime() {
 }
 
 void LevelController::SendCustomersOff() {
-    for (const Ref<CustomerObject>& customer : std::vector(Game::LstCustomerCreate)) {
+    for (const Ref<CustomerObject>& customer : std::vector(Setting::LstCustomerCreate)) {
         if (!customer) continue;
         if (customer->MoveTarget == Target::START) {
             customer->Dismiss();
-            std::erase(Game::LstCustomerCreate, customer);
+            std::erase(Setting::LstCustomerCreate, customer);
         } else if (customer->MoveTarget == Target::GOTOBAR || customer->MoveTarget == Target::TAKEACHAIR) {
             if (customer->ProductID.empty() && !customer->isPayment) {
                 customer->PaymentEndTime();
@@ -128,12 +128,12 @@ void LevelController::SendCustomersOff() {
 
 void LevelController::EndGame() {
     deciding_ = _endGame = true;
-    Game::DestroyAllCus();
-    Game::OnPauseGame();
+    Setting::DestroyAllCus();
+    Setting::OnPauseGame();
 
     const LevelRules rules = LevelRules::Current();
     if (!rules.IsKnown()) return;
-    if (rules.Reached() >= Game::STAR1) {
+    if (rules.Reached() >= Setting::STAR1) {
         OnShowGameWin();
     } else if (rules.IsTimed()) {
         UIGamePlayHandle::Instance->needBuyTimes->ShowNeedTime(NEED_BOOST_TYPE::NORMAL);
@@ -144,7 +144,7 @@ void LevelController::EndGame() {
 
 void LevelController::OnShowGameWin() {
     deciding_ = _endGame = true;
-    Game::DestroyAllCus();
+    Setting::DestroyAllCus();
     ObjCharacter->CharHappy();
     LockClick->SetActive(true);
     StartRoutine(WinSequence());
@@ -153,15 +153,15 @@ void LevelController::OnShowGameWin() {
 engine::Routine LevelController::WinSequence() {
     co_await Seconds(2.5f);
     engine::AudioMixer::SetDecibels(AudioManage::kMusicGroup, kSilentDecibels);
-    Game::isGamewin = true;
+    Setting::isGamewin = true;
     PlayParticle();
     LockClick->SetActive(false);
 
     co_await Seconds(1.5f);
-    Game::isNeedTimer = false;
+    Setting::isNeedTimer = false;
     starWin->SetActive(false);
     StopCountTimes();
-    Game::DestroyAllCus();
+    Setting::DestroyAllCus();
     GameWin& popup = *UIGamePlayHandle::Instance->gameWin;
     popup.SetActive(true);
     popup.ShowGamewin();
@@ -172,12 +172,12 @@ void LevelController::PlayParticle() {
 }
 
 void LevelController::InitGameLose() {
-    if (Game::isPauseGame) return;
+    if (Setting::isPauseGame) return;
     deciding_ = _endGame = true;
     AudioManage::StopMusic();
     ObjCharacter->SetActive(false);
     StopCountTimes();
-    Game::DestroyAllCus();
+    Setting::DestroyAllCus();
     UIGamePlayHandle::Instance->ShowLosePopup();
 }
 
@@ -186,18 +186,18 @@ void LevelController::Abandon() {
     StopCountTimes();
     StopAllRoutines();
     SetEnabled(false);
-    Game::DestroyAllCus();
+    Setting::DestroyAllCus();
 }
 
 // Playing on
 
 void LevelController::Resume() {
     deciding_ = _endGame = false;
-    Game::UnPauseGame();
+    Setting::UnPauseGame();
 }
 
 void LevelController::ReopenBar() {
-    Game::CountPointNull = 0;
+    Setting::CountPointNull = 0;
     for (BarPosObject& slot : barPosObjects) slot.islock = false;
     CountCusTus = 0;
     Resume();
@@ -205,14 +205,14 @@ void LevelController::ReopenBar() {
 }
 
 void LevelController::ResumeWithCustomers(int customers) {
-    Game::CUS_NUM = CusNum_Level = customers;
+    Setting::CUS_NUM = CusNum_Level = customers;
     ReopenBar();
     TopBar::instance->ShowCloseCus(false);
 }
 
 void LevelController::ResumeWithSeconds(int seconds) {
-    Game::CUS_NUM = seconds;
-    Game::isOpenEfeectTimeEnd = false;
+    Setting::CUS_NUM = seconds;
+    Setting::isOpenEfeectTimeEnd = false;
     LockClick->SetActive(false);
     OpenGame();
     ReopenBar();
@@ -221,11 +221,11 @@ void LevelController::ResumeWithSeconds(int seconds) {
 }
 
 void LevelController::ResumeAfterSecondChance() {
-    Game::isHungry = Game::isItemFire = Game::isItemRecebin = false;
-    if (CountCusTus >= Game::Max_Cus) CountCusTus = 0;
+    Setting::isHungry = Setting::isItemFire = Setting::isItemRecebin = false;
+    if (CountCusTus >= Setting::Max_Cus) CountCusTus = 0;
     Resume();
     // The condition broke on the very last tick, which therefore never called time.
-    if (LevelRules::Current().IsTimed() && Game::CUS_NUM <= 0) TimeUp();
+    if (LevelRules::Current().IsTimed() && Setting::CUS_NUM <= 0) TimeUp();
 }
 
 }  // namespace dunelark

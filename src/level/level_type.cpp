@@ -12,7 +12,7 @@ namespace {
 
 using enum Budget;
 using enum LEVEL_TYPE;
-using Game = GameTestSetting;
+using Setting = GameTestSetting;
 
 constexpr LevelRules kTypes[] = {
     {Customers, COIN, NONE},               // 1
@@ -55,29 +55,29 @@ LevelRules LevelRules::Of(int type) {
 }
 
 LevelRules LevelRules::Current() {
-    return Of(Game::Type_Level);
+    return Of(Setting::Type_Level);
 }
 
 int LevelRules::Reached() const {
     switch (measure) {
-        case COIN: return Game::Current_Coins;
-        case LIKE: return Game::Current_Likes;
-        default: return Game::Current_Dishes;
+        case COIN: return Setting::Current_Coins;
+        case LIKE: return Setting::Current_Likes;
+        default: return Setting::Current_Dishes;
     }
 }
 
 bool LevelRules::IsConditionBroken() const {
     switch (condition) {
-        case NO_BURN: return Game::isItemFire;
-        case NO_RECYLE: return Game::isItemRecebin;
-        case NO_CUSTOMER_LEAVE: return Game::isHungry;
+        case NO_BURN: return Setting::isItemFire;
+        case NO_RECYLE: return Setting::isItemRecebin;
+        case NO_CUSTOMER_LEAVE: return Setting::isHungry;
         default: return false;
     }
 }
 
 int LevelRules::Stars() const {
-    if (Reached() < Game::STAR2) return 1;
-    return Reached() < Game::STAR3 ? 2 : 3;
+    if (Reached() < Setting::STAR2) return 1;
+    return Reached() < Setting::STAR3 ? 2 : 3;
 }
 
 bool GameTestSetting::CheckTypeLevel() {

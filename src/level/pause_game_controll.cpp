@@ -20,7 +20,7 @@ namespace dunelark {
 namespace {
 
 namespace Prefs = engine::Prefs;
-using Game = GameTestSetting;
+using Setting = GameTestSetting;
 
 void ShowSwitch(engine::Image& icon, engine::Image& background, const std::string& name, bool on) {
     icon.sprite = "IconSetting/" + name + (on ? "On" : "Off");
@@ -31,8 +31,8 @@ void ShowSwitch(engine::Image& icon, engine::Image& background, const std::strin
 }  // namespace
 
 void PauseGameControll::OnEnable() {
-    Game::StopAllAudio();
-    Game::OnPauseGame();
+    Setting::StopAllAudio();
+    Setting::OnPauseGame();
     isSound = AudioManage::IsSoundOn();
     isMusic = AudioManage::IsMusicOn();
     ShowSwitches();
@@ -51,7 +51,7 @@ void PauseGameControll::ShowPause() {
 void PauseGameControll::ShowObject() {
     if (Prefs::HasKey(keys::kNoAds)) return;
     UpLtvController::Instance()->showInterstitial({}, "PauseGame");
-    Game::OnLogEvent("Ads_PauseGame");
+    Setting::OnLogEvent("Ads_PauseGame");
 }
 
 void PauseGameControll::HidePause() {
@@ -62,17 +62,17 @@ void PauseGameControll::HidePause() {
 
 void PauseGameControll::ContinusGame() {
     if (!isInstant) return;
-    Game::PlayAllAudio();
+    Setting::PlayAllAudio();
     AudioManage::PlayButtonClick();
-    Game::isPauseGame = false;
-    Game::UnPauseGame();
+    Setting::isPauseGame = false;
+    Setting::UnPauseGame();
     HidePause();
-    if (Game::isGameLose) UIGamePlayHandle::Instance->ShowLosePopup();
+    if (Setting::isGameLose) UIGamePlayHandle::Instance->ShowLosePopup();
 }
 
 void PauseGameControll::ResetGame() {
     if (!isInstant) return;
-    Game::PlayAllAudio();
+    Setting::PlayAllAudio();
     AudioManage::PlayButtonClick();
     HidePause();
     UIGamePlayHandle::Instance->ReloadLevel();
@@ -89,9 +89,9 @@ void PauseGameControll::BackWorldMap() {
     EndPreLevelBoosters();
     ChargeHeart();
     if (!Prefs::HasKey(keys::kLevels)) UserDataUtils::SetInt(keys::kLevels, 1);
-    Game::Num_Levels = Prefs::GetInt(keys::kLevels, 1);
+    Setting::Num_Levels = Prefs::GetInt(keys::kLevels, 1);
     UIGamePlayHandle::Instance->LoadMap();
-    Game::UnPauseGame();
+    Setting::UnPauseGame();
 }
 
 // The switches are stored at once, but heard only when the popup closes.
@@ -100,7 +100,7 @@ void PauseGameControll::SettingSound() {
     AudioManage::PlayButtonClick();
     AudioManage::SettingSound(isSound = !isSound);
     if (AudioManage::instance) AudioManage::instance->_sound->SetMuted(!isSound);
-    Game::StopAllAudio();
+    Setting::StopAllAudio();
     ShowSwitches();
 }
 
@@ -108,7 +108,7 @@ void PauseGameControll::SettingMusic() {
     AudioManage::PlayButtonClick();
     AudioManage::SettingMusic(isMusic = !isMusic);
     if (AudioManage::instance) AudioManage::instance->Music->SetMuted(!isMusic);
-    Game::StopAllAudio();
+    Setting::StopAllAudio();
     ShowSwitches();
 }
 
@@ -119,7 +119,7 @@ void PauseGameControll::ShowSwitches() {
 
 void PopupPause::ShowWarning() {
     AudioManage::PlayButtonClick();
-    if (txtLevel) txtLevel->SetTerm("result.level", {std::to_string(Game::Num_Levels)});
+    if (txtLevel) txtLevel->SetTerm("result.level", {std::to_string(Setting::Num_Levels)});
     SetActive(true);
     Get<Popup>()->Open();
 }

@@ -10,7 +10,7 @@
 
 namespace dunelark {
 
-using Game = GameTestSetting;
+using Setting = GameTestSetting;
 
 RescueOffer::RescueOffer(const Goods& goods, bool& pendingFlag, const char* term)
     : StockOffer(goods), pendingFlag_(pendingFlag), term_(term) {}
@@ -52,21 +52,21 @@ void RescueOffer::Refuse() {
 }
 
 NeedBuyCus::NeedBuyCus()
-    : RescueOffer({GameTestData::boostNeedMoreTestCus, Game::Price3Customer, "NeedBuyCus"}, Game::isNeedCus, "nmc3") {}
+    : RescueOffer({GameTestData::boostNeedMoreTestCus, Setting::Price3Customer, "NeedBuyCus"}, Setting::isNeedCus, "nmc3") {}
 
 void NeedBuyCus::Extend() {
     LevelController::Current()->ResumeWithCustomers(kExtraCustomers);
     AchievementControl::AddScoreAchiment(AchievementType::Type1, 1);
-    ++Game::Count_NMC;
+    ++Setting::Count_NMC;
 }
 
 NeedBuyTimes::NeedBuyTimes()
-    : RescueOffer({GameTestData::boostNeedMoreTestTime, Game::Price30s, "NeedBuyTime"}, Game::isNeedTimer, "nmt3") {}
+    : RescueOffer({GameTestData::boostNeedMoreTestTime, Setting::Price30s, "NeedBuyTime"}, Setting::isNeedTimer, "nmt3") {}
 
 void NeedBuyTimes::Extend() {
     LevelController::Current()->ResumeWithSeconds(kExtraSeconds);
     AchievementControl::AddScoreAchiment(AchievementType::Type2, 1);
-    ++Game::Count_NMT;
+    ++Setting::Count_NMT;
 }
 
 }  // namespace dunelark

@@ -24,7 +24,7 @@ namespace dunelark {
 namespace {
 
 using engine::Ease;
-using Game = GameTestSetting;
+using Setting = GameTestSetting;
 
 constexpr int kShortestClock = 30;  // a smaller budget starts out as a plain number
 constexpr int kTickingFrom = 6;
@@ -35,15 +35,15 @@ engine::Tween SlideIn(Object& panel) {
 }
 
 int StarsAt(int reached) {
-    if (reached < Game::STAR1) return 0;
-    if (reached < Game::STAR2) return 1;
-    return reached < Game::STAR3 ? 2 : 3;
+    if (reached < Setting::STAR1) return 0;
+    if (reached < Setting::STAR2) return 1;
+    return reached < Setting::STAR3 ? 2 : 3;
 }
 
 // Most of the bar leads up to the first star; the other two share its end.
 float GoalFill(int reached, int stars) {
     if (stars == 3) return 1;
-    const int goals[] = {0, Game::STAR1, Game::STAR2, Game::STAR3};
+    const int goals[] = {0, Setting::STAR1, Setting::STAR2, Setting::STAR3};
     const float share = float(reached - goals[stars]) / float(goals[stars + 1] - goals[stars]);
     return engine::Lerp(stars == 0 ? 0 : TopBar::kStarFills[stars - 1], TopBar::kStarFills[stars], share);
 }
@@ -57,7 +57,7 @@ void Shake(Object& star) {
 }
 
 void MuteCoffeeMachine(bool muted) {
-    if (Game::IDRestaurant != kBurgerRestaurant) return;
+    if (Setting::IDRestaurant != kBurgerRestaurant) return;
     const Ref<ClockManage> clock = GamePlay::Existing()->ListProductObj.at(burger_station::kCoffeeMachine)->_clock;
     if (const auto hum = clock->Get<engine::AudioSource>()) hum->SetMuted(muted);
 }
@@ -85,18 +85,18 @@ void TopBar::OnEnable() {
 }
 
 void TopBar::Start() {
-    if (Game::isIphoneX && RtfPause) RtfPause->position = {-60, -39};
-    totalTime = Game::CUS_NUM;
-    isTypeLevelTimes = Game::CUS_NUM >= kShortestClock;
+    if (Setting::isIphoneX && RtfPause) RtfPause->position = {-60, -39};
+    totalTime = Setting::CUS_NUM;
+    isTypeLevelTimes = Setting::CUS_NUM >= kShortestClock;
     if (isTypeLevelTimes) {
-        ConvertIntToTime(Game::CUS_NUM);
+        ConvertIntToTime(Setting::CUS_NUM);
     } else {
-        txtCUS_NUM->SetNumber(Game::CUS_NUM);
+        txtCUS_NUM->SetNumber(Setting::CUS_NUM);
     }
 
     const LevelRules rules = LevelRules::Current();
     levelType = rules.measure;
-    txtCoins->SetText(fmt::format("0/{}", Game::STAR1));
+    txtCoins->SetText(fmt::format("0/{}", Setting::STAR1));
     iconCoins->sprite = GoalIcon(rules.measure);
     bgLike->SetActive(rules.measure == LEVEL_TYPE::LIKE);
     iconFinish->sprite = GoalIcon(rules.condition);
@@ -106,7 +106,7 @@ void TopBar::Start() {
 // Budget
 
 void TopBar::showTimeCusLevel() {
-    if (std::exchange(firstShow, true)) totalTime = Game::CUS_NUM;
+    if (std::exchange(firstShow, true)) totalTime = Setting::CUS_NUM;
     timeDrain_.Kill();
     timeProgress->fillAmount = 1;
     // A budget of one customer is closed before its panel has come in.
@@ -154,14 +154,14 @@ void TopBar::SlideNotice(const char* term, bool in) {
 void TopBar::Redraw(LEVEL_TYPE measure) {
     const LevelRules rules = LevelRules::Current();
     if (rules.measure != measure) return;
-    if (measure == LEVEL_TYPE::COIN) Game::Current_Coins = std::max(Game::Current_Coins, 0);
-    if (measure == LEVEL_TYPE::DISH) Game::Current_Dishes = std::max(Game::Current_Dishes, 0);
+    if (measure == LEVEL_TYPE::COIN) Setting::Current_Coins = std::max(Setting::Current_Coins, 0);
+    if (measure == LEVEL_TYPE::DISH) Setting::Current_Dishes = std::max(Setting::Current_Dishes, 0);
 
     const int reached = rules.Reached(), stars = StarsAt(reached);
     imgCoin->fillAmount = GoalFill(reached, stars);
     for (int i = 0; i < std::ssize(imgStars); ++i) imgStars[i]->sprite = i < stars ? "icons/star" : "icons/star-empty";
     if (measure == LEVEL_TYPE::COIN && stars > 0) Shake(imgStars[stars - 1]->object());
-    txtCoins->SetText(fmt::format("{}/{}", reached, Game::STAR1));
+    txtCoins->SetText(fmt::format("{}/{}", reached, Setting::STAR1));
 }
 
 // Buttons
@@ -169,11 +169,11 @@ void TopBar::Redraw(LEVEL_TYPE measure) {
 void TopBar::PauseGame() {
     if (LevelController::IsDeciding()) return;
     AudioManage::PlayButtonClick();
-    if (Game::isPauseGame || Game::isGameLose) return;
+    if (Setting::isPauseGame || Setting::isGameLose) return;
     PauseGameControll& pause = *UIGamePlayHandle::Instance->gamePause;
     pause.SetActive(true);
     pause.ShowPause();
-    Game::isPauseGame = true;
+    Setting::isPauseGame = true;
 }
 
 void TopBar::BuyCoins() {
@@ -204,16 +204,16 @@ void TopBar::Loading(int timeAnimation, int nextScene) {
 
 void TopBar::OnApplicationPause(bool paused) {
     const Ref<LevelController> level = LevelController::Current();
-    const bool atStake = level && level->IsRunning() && !Game::isGamewin && !Game::isGameLose;
+    const bool atStake = level && level->IsRunning() && !Setting::isGamewin && !Setting::isGameLose;
     if (!paused || !atStake) return ReturnHeldHeart();
     if (GameTestConstan::GetHeart() < 1) return;
-    Game::isTruHeart = true;
+    Setting::isTruHeart = true;
     GameTestConstan::AddHeart(-1);
     StartHeartRefill();
 }
 
 void TopBar::ReturnHeldHeart() {
-    if (std::exchange(Game::isTruHeart, false)) GameTestConstan::AddHeart(1);
+    if (std::exchange(Setting::isTruHeart, false)) GameTestConstan::AddHeart(1);
 }
 
 }  // namespace dunelark

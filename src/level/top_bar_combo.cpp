@@ -13,7 +13,7 @@
 namespace dunelark {
 namespace {
 
-using Game = GameTestSetting;
+using Setting = GameTestSetting;
 
 struct ComboPrize {
     int steps, coins;
@@ -55,10 +55,10 @@ void TopBar::UpdateClockCombo(Object& cus, bool isChair) {
 
 void TopBar::Update() {
     if (TutorialHC::Instance || !isCombo) return;
-    ClockCombo->fillAmount -= Game::Time_Combo > 0 ? engine::Time::Delta() / Game::Time_Combo : 1;
+    ClockCombo->fillAmount -= Setting::Time_Combo > 0 ? engine::Time::Delta() / Setting::Time_Combo : 1;
     if (ClockCombo->fillAmount <= 0 || CountCombo == kLongestCombo) {
         EndCombo();
-    } else if (isTypeLevelTimes && Game::CUS_NUM <= 1) {
+    } else if (isTypeLevelTimes && Setting::CUS_NUM <= 1) {
         AddCoinsCombo(CountCombo);
         isTypeLevelTimes = false;
     }
@@ -73,8 +73,8 @@ void TopBar::EndCombo() {
 
 void TopBar::AddCoinsCombo(int combo) {
     if (const ComboPrize* prize = PrizeFor(combo)) {
-        Game::Current_Coins += prize->coins;
-        Game::Coins_Combo += prize->coins;
+        Setting::Current_Coins += prize->coins;
+        Setting::Coins_Combo += prize->coins;
         AchievementControl::AddScoreAchiment(prize->achievement, 1);
     }
     updateProgressCoin();

@@ -15,7 +15,7 @@ namespace dunelark {
 namespace {
 
 using engine::RealSeconds;
-using Game = GameTestSetting;
+using Setting = GameTestSetting;
 
 constexpr struct {
     LEVEL_TYPE condition;
@@ -29,7 +29,7 @@ constexpr struct {
 }  // namespace
 
 void TopBar::SetTutorial() {
-    if (Game::IDRestaurant != kBurgerRestaurant || Game::isNofire) return;
+    if (Setting::IDRestaurant != kBurgerRestaurant || Setting::isNofire) return;
     for (const auto& hint : kHints) {
         if (hint.condition != LevelRules::Current().condition) continue;
         if (engine::Prefs::HasKey(keys::IsFinish(hint.key))) return;
@@ -39,7 +39,7 @@ void TopBar::SetTutorial() {
 }
 
 void TopBar::RotateIfinish(LEVEL_TYPE condition) {
-    Game::StopAllAudio();
+    Setting::StopAllAudio();
     AudioManage::PlayShowError();
     NoteIsfinish->SetText(GoalDescription(condition));
     StartRoutine(Alarm(condition));

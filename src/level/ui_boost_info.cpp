@@ -16,7 +16,7 @@
 
 namespace dunelark {
 
-using Game = GameTestSetting;
+using Setting = GameTestSetting;
 
 void UIBoostInfo::OnEnable() {
     Instance = this;
@@ -30,8 +30,8 @@ void UIBoostInfo::OnDisable() {
 
 void UIBoostInfo::ShowUIBoostInfo() {
     answered_ = false;
-    Game::OnPauseGame();
-    Get<Popup>()->Open(Game::StopAllAudio);
+    Setting::OnPauseGame();
+    Get<Popup>()->Open(Setting::StopAllAudio);
 }
 
 void UIBoostInfo::ShowInfoBoost(int ID, std::string name, std::string price, std::string content) {
@@ -58,7 +58,7 @@ void UIBoostInfo::Buy(int amount, int price) {
     }
     if (!GameSupportTestUI::OnTestGetNetworkStatus()) return UIGamePlayHandle::Instance->OnInitNoInternet();
     // Play stays frozen until the shop brings this popup back.
-    Game::isShowPopupBoost = IDBoost;
+    Setting::isShowPopupBoost = IDBoost;
     Hide();
     UIGamePlayHandle::Instance->OnShowShop(TAB_IAP::GEM);
 }
@@ -78,7 +78,7 @@ engine::Routine UIBoostInfo::GrantAfterVideo() {
 }
 
 void UIBoostInfo::Grant(int amount) {
-    Game::isShowPopupBoost = 0;
+    Setting::isShowPopupBoost = 0;
     BoostGameplay::Instance->AddToStock(PlayBooster(IDBoost), amount);
     BoostGameplay::Instance->Use(PlayBooster(IDBoost));
     ResumePlay();
@@ -91,8 +91,8 @@ void UIBoostInfo::Close() {
 }
 
 void UIBoostInfo::ResumePlay() {
-    Game::UnPauseGame();
-    Game::PlayAllAudio();
+    Setting::UnPauseGame();
+    Setting::PlayAllAudio();
     Hide();
 }
 

@@ -13,7 +13,7 @@
 namespace dunelark {
 namespace {
 
-using Game = GameTestSetting;
+using Setting = GameTestSetting;
 
 const char* TitleTerm(LEVEL_TYPE condition) {
     switch (condition) {
@@ -38,7 +38,7 @@ bool IsWaiting(const CustomerObject& customer) {
 
 }  // namespace
 
-UIChanceHandle::UIChanceHandle() : StockOffer({GameTestData::boost2ndChance, Game::priceChance, "ChanceHandle"}) {}
+UIChanceHandle::UIChanceHandle() : StockOffer({GameTestData::boost2ndChance, Setting::priceChance, "ChanceHandle"}) {}
 
 void UIChanceHandle::Awake() {
     StockOffer::Awake();
@@ -47,8 +47,8 @@ void UIChanceHandle::Awake() {
 
 void UIChanceHandle::Show() {
     SetActive(true);
-    Game::isNeedBoostChance = true;
-    Game::OnPauseGame();
+    Setting::isNeedBoostChance = true;
+    Setting::OnPauseGame();
     txtContent->SetTerm(IsInStock() ? "2nd1" : "2nd5");
     Present();
 }
@@ -66,15 +66,15 @@ void UIChanceHandle::OnRefreshState(LEVEL_TYPE type) {
 }
 
 void UIChanceHandle::Accept() {
-    Game::isNeedBoostChance = false;
-    Game::isUsedChanceBoost = true;
-    ++Game::Count_2nd;
+    Setting::isNeedBoostChance = false;
+    Setting::isUsedChanceBoost = true;
+    ++Setting::Count_2nd;
     LevelController::Current()->ResumeAfterSecondChance();
     OnRefreshState(levelType);
 }
 
 void UIChanceHandle::Refuse() {
-    Game::isNeedBoostChance = false;
+    Setting::isNeedBoostChance = false;
     SetActive(false);
     LevelController::Current()->InitGameLose();
 }

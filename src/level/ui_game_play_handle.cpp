@@ -20,7 +20,7 @@
 namespace dunelark {
 namespace {
 
-using Game = GameTestSetting;
+using Setting = GameTestSetting;
 
 constexpr int kFirstOutfit = 13, kLastOutfit = 18;
 constexpr int kGemsToSpare = 15;
@@ -42,9 +42,9 @@ void UIGamePlayHandle::Awake() {
 
 void UIGamePlayHandle::Start() {
     OnShowLoadingOut();
-    Game::SHOW_ADS = Game::isUsedChanceBoost = false;
+    Setting::SHOW_ADS = Setting::isUsedChanceBoost = false;
     engine::Input::SetMultiTouch(false);
-    if (!Game::isIpad) return;
+    if (!Setting::isIpad) return;
     LoadingOut->Scaled(kTabletCoverScale);
     loading->object().Scaled(kTabletCoverScale);
 }
@@ -52,7 +52,7 @@ void UIGamePlayHandle::Start() {
 // Upgrades and outfits
 
 void UIGamePlayHandle::OnShowUpgrade() {
-    switch (Game::IDRestaurant) {
+    switch (Setting::IDRestaurant) {
         case kBurgerRestaurant: return onShowUpgradeBurger();
         case kBbqRestaurant: return onShowUpgradeBBQ();
         case kSeafoodRestaurant: return onShowUpgradeSeafood();
@@ -125,7 +125,7 @@ void UIGamePlayHandle::ShowLosePopup() {
 }
 
 void UIGamePlayHandle::ReopenBoosterPurchase() {
-    const int booster = std::exchange(Game::isShowPopupBoost, 0);
+    const int booster = std::exchange(Setting::isShowPopupBoost, 0);
     if (booster < int(PlayBooster::Speed) || booster > int(PlayBooster::FastCook)) return;
     BoostGameplay::Instance->OpenPurchase(PlayBooster(booster));
 }
@@ -137,7 +137,7 @@ bool UIGamePlayHandle::ReopenPendingOffer() {
         offer->Show(offer->type);
         return true;
     }
-    if (!Game::isNeedBoostChance) return false;
+    if (!Setting::isNeedBoostChance) return false;
     OnUpdateChancePopup();
     return true;
 }
@@ -154,11 +154,11 @@ void UIGamePlayHandle::LoadMap() {
 }
 
 void UIGamePlayHandle::ReloadLevel() {
-    Loading(0, GameTestConstan::SceneOfRestaurant(Game::IDRestaurant));
-    Game::UnPauseGame();
-    Game::isStartGame = Game::isUsingFaskcook = Game::isUsedChanceBoost = Game::isShowChane = false;
-    Game::CountPointNull = 0;
-    ConnectDB::LoadInfoGameplay(ConnectDB::LevelTable(Game::IDRestaurant), Game::Num_Levels);
+    Loading(0, GameTestConstan::SceneOfRestaurant(Setting::IDRestaurant));
+    Setting::UnPauseGame();
+    Setting::isStartGame = Setting::isUsingFaskcook = Setting::isUsedChanceBoost = Setting::isShowChane = false;
+    Setting::CountPointNull = 0;
+    ConnectDB::LoadInfoGameplay(ConnectDB::LevelTable(Setting::IDRestaurant), Setting::Num_Levels);
 }
 
 }  // namespace dunelark

@@ -13,7 +13,7 @@
 namespace dunelark {
 
 namespace tween = engine::tween;
-using Game = GameTestSetting;
+using Setting = GameTestSetting;
 
 void UIGoal::OnEnable() {
     AudioManage::PlayGoalSound();
@@ -24,9 +24,9 @@ void UIGoal::OnEnable() {
 void UIGoal::Start() {
     const LevelRules rules = LevelRules::Current();
     iconType->sprite = rules.IsTimed() ? "Topbar/ic-time" : "Topbar/ic-cus";
-    txtCusNum->SetText(rules.IsTimed() ? ClockText(Game::CUS_NUM) : std::to_string(Game::CUS_NUM));
+    txtCusNum->SetText(rules.IsTimed() ? ClockText(Setting::CUS_NUM) : std::to_string(Setting::CUS_NUM));
     imgType->sprite = GoalIcon(rules.measure);
-    txtIsFinish->SetText(GoalDescription(rules.measure, Game::STAR1));
+    txtIsFinish->SetText(GoalDescription(rules.measure, Setting::STAR1));
     imgCondition->sprite = GoalIcon(rules.condition);
     imgCondition->SetActive(rules.HasCondition());
     if (rules.HasCondition()) txtCondition->SetText(GoalDescription(rules.condition));
@@ -44,7 +44,7 @@ void UIGoal::Show() {
 }
 
 void UIGoal::MoveMC() {
-    const float y = Game::isSceneIPAD ? kMascotTabletY : MascotMC->LocalPosition().y;
+    const float y = Setting::isSceneIPAD ? kMascotTabletY : MascotMC->LocalPosition().y;
     tween::Sequence(MascotMC)
         .Then(tween::MoveLocal(MascotMC, {kMascotRestX + 30, y}, 0.3f))
         .Then(tween::MoveLocal(MascotMC, {kMascotRestX, y}, 0.2f))
@@ -53,7 +53,7 @@ void UIGoal::MoveMC() {
 
 engine::Routine UIGoal::Hide() {
     co_await engine::Seconds(1.5f);
-    Game::PlayAllAudio();
+    Setting::PlayAllAudio();
     tween::MoveLocalY(imgBG, kBannerAwayY, 0.5f).Unscaled().OnComplete(this, [this] { OpenKitchen(); });
     tween::MoveLocalX(MascotMC, kMascotAwayX, 0.5f).Unscaled().OnComplete(this, [] {
         TopBar::instance->showTimeCusLevel();
@@ -62,7 +62,7 @@ engine::Routine UIGoal::Hide() {
 
 void UIGoal::OpenKitchen() {
     SetActive(false);
-    if (Game::IDRestaurant == kBurgerRestaurant) {
+    if (Setting::IDRestaurant == kBurgerRestaurant) {
         BoostGameplay::Instance->CheckUnlockBoost();
         TopBar::instance->SetTutorial();
     }

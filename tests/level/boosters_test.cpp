@@ -1,6 +1,6 @@
 #include "kitchen/clock_manage.h"
 #include "level/level_cast.h"
-#include "level/level_fixture.h"
+#include "level_fixture.h"
 
 namespace dunelark {
 namespace {
@@ -10,10 +10,10 @@ protected:
     // From the far side of the kitchen, with a cupcake, to a patty on the pan.
     double SecondsToCross() {
         Tap("station/4");
-        WaitUntil([] { return Game::ListId.empty(); });
+        WaitUntil([] { return Setting::ListId.empty(); });
         const double start = SecondsRun();
         Tap("station/9");
-        WaitUntil([] { return Game::ListId.empty(); });
+        WaitUntil([] { return Setting::ListId.empty(); });
         return SecondsRun() - start;
     }
     double SecondsToCook() {
@@ -58,7 +58,7 @@ TEST_F(Boosters, PatienceIsSpentOnlyOnSomeoneWhoWaits) {
 TEST_F(Boosters, FastCookLastsUntilTheLevelIsReplayed) {
     StartLevel(kCustomerLevel);
     Tap("booster/fast-cook");
-    EXPECT_NEAR(SecondsToCook(), Game::TimeBoostCook, 0.1);
+    EXPECT_NEAR(SecondsToCook(), Setting::TimeBoostCook, 0.1);
     EXPECT_EQ(GameTestData::boostTestFastCook, 2);
 
     Tap("hud/pause");
@@ -70,7 +70,7 @@ TEST_F(Boosters, FastCookLastsUntilTheLevelIsReplayed) {
 TEST_F(Boosters, ThoseChosenBeforeTheLevelActAndEndWithIt) {
     SkipTutorials();
     LoadLevel(kNoBurnLevel);
-    Game::isNofire = Game::isNoTimer = Game::isNoPrice = true;
+    Setting::isNofire = Setting::isNoTimer = Setting::isNoPrice = true;
     WaitForPlay();
     for (const BoosterStock& stock :
          {GameTestData::boostTestNoFire, GameTestData::boostTestTimer, GameTestData::boostTestPrice}) {
@@ -78,12 +78,12 @@ TEST_F(Boosters, ThoseChosenBeforeTheLevelActAndEndWithIt) {
     }
     EXPECT_NEAR(SecondsToCook(), 2, 0.1);
     Wait(15);
-    EXPECT_FALSE(Game::isItemFire);
+    EXPECT_FALSE(Setting::isItemFire);
 
     ASSERT_EQ(Play(Skill::Expert).outcome, Outcome::Won);
     EXPECT_GE(State().coins, 3 * 20);
     WaitAndTap("win/continue");
-    EXPECT_FALSE(Game::isNofire || Game::isNoTimer || Game::isNoPrice);
+    EXPECT_FALSE(Setting::isNofire || Setting::isNoTimer || Setting::isNoPrice);
 }
 
 TEST_F(Boosters, ALockedOneOnlySaysWhenItOpens) {
@@ -101,12 +101,12 @@ TEST_F(Boosters, OneThatHasRunOutIsBoughtAndUsedAtOnce) {
     GameTestData::boostShoeTestSpeed = 0;
     GameTestData::boostTestPatience = 0;
     StartLevel(kCustomerLevel);
-    Wallet::SetGem(Game::PriceSpeed / 3 + 1);
+    Wallet::SetGem(Setting::PriceSpeed / 3 + 1);
 
     Tap("booster/speed");
     EXPECT_TRUE(State().paused);
     WaitAndTap("booster-offer/buy");
-    EXPECT_TRUE(Game::isSpeedBoost);
+    EXPECT_TRUE(Setting::isSpeedBoost);
     EXPECT_EQ(Wallet::GetGem(), 0);
     EXPECT_EQ(GameTestData::boostShoeTestSpeed, 0);
 
@@ -117,7 +117,7 @@ TEST_F(Boosters, OneThatHasRunOutIsBoughtAndUsedAtOnce) {
     Tap(watch);
     Tap(watch);
     Wait(0.5);
-    EXPECT_EQ(Game::Count_Pacitence, 1);
+    EXPECT_EQ(Setting::Count_Pacitence, 1);
     EXPECT_FALSE(State().paused);
 }
 

@@ -11,7 +11,7 @@ namespace dunelark {
 
 using driver::Outcome;
 using driver::Skill;
-using Game = GameTestSetting;
+using Setting = GameTestSetting;
 using Wallet = GameTestConstan;
 namespace Prefs = engine::Prefs;
 
@@ -30,7 +30,7 @@ protected:
     }
     // Ends a coin level at once, with these takings.
     void WinWith(int coins) {
-        Game::Current_Coins = coins;
+        Setting::Current_Coins = coins;
         LevelController::Current()->EndGame();
         WaitUntil([&] { return Shows("win"); });
     }

@@ -1,4 +1,4 @@
-#include "level/level_fixture.h"
+#include "level_fixture.h"
 
 namespace dunelark {
 namespace {

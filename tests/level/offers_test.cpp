@@ -1,4 +1,4 @@
-#include "level/level_fixture.h"
+#include "level_fixture.h"
 #include "level/rescue_offer.h"
 #include "level/ui_game_play_handle.h"
 
@@ -55,8 +55,8 @@ TEST_F(LevelPlay, ButtonsDoNothingWhileTheLevelIsBeingDecided) {
     const std::vector<Vec2> buttons{*TapPoint("hud/pause"), *TapPoint("booster/speed"), *TapPoint("hud/gems")};
     const auto tapAll = [&] {
         for (const Vec2 button : buttons) Tap(button);
-        EXPECT_FALSE(Game::isPauseGame);
-        EXPECT_FALSE(Game::isSpeedBoost);
+        EXPECT_FALSE(Setting::isPauseGame);
+        EXPECT_FALSE(Setting::isSpeedBoost);
     };
     ThrowSomethingAway();
     WaitForDecision();
@@ -64,20 +64,20 @@ TEST_F(LevelPlay, ButtonsDoNothingWhileTheLevelIsBeingDecided) {
     WaitAndTap("offer/accept");
 
     // The win's cheer is the one stretch that nothing covers.
-    Game::Current_Coins = Game::STAR1;
+    Setting::Current_Coins = Setting::STAR1;
     LevelController::Current()->EndGame();
-    WaitUntil([] { return Game::isGamewin; });
+    WaitUntil([] { return Setting::isGamewin; });
     tapAll();
     WaitFor("win/continue");
 }
 
 TEST_F(LevelPlay, AConditionBrokenOnTheLastTickStillEndsInTimeUp) {
     StartLevel(kTimedNoWasteLevel);
-    WaitUntil([] { return Game::CUS_NUM == 1; }, 40);
+    WaitUntil([] { return Setting::CUS_NUM == 1; }, 40);
     for (int tick = 0; tick < 9; ++tick) LevelController::Current()->CountDownTimer();
-    Game::isItemRecebin = true;
+    Setting::isItemRecebin = true;
     WaitAndTap("offer/accept");
-    ASSERT_EQ(Game::CUS_NUM, 0);
+    ASSERT_EQ(Setting::CUS_NUM, 0);
     WaitUntil([&] { return Shows("more-time"); }, 7);
 }
 
@@ -101,16 +101,16 @@ TEST_F(LevelPlay, ExtraTimeFillsAllFourPlacesWhateverTimeUpInterrupted) {
     // Someone is still walking in when the customers are sent off.
     WaitForDecision();
     Wait(2.5);
-    Game::CUS_NUM = 30;
+    Setting::CUS_NUM = 30;
     LevelController::Current()->CreateCustomer();
-    Game::CUS_NUM = 0;
+    Setting::CUS_NUM = 0;
 
     WaitAndTap("offer/accept");
-    EXPECT_EQ(Game::CUS_NUM, 30);
+    EXPECT_EQ(Setting::CUS_NUM, 30);
     Wait(22);
     EXPECT_EQ(State().customers.size(), 4U);
     EXPECT_TRUE(std::ranges::all_of(State().customers, [](const auto& each) { return each.slot.has_value(); }));
-    EXPECT_EQ(Game::CountPointNull, 4);
+    EXPECT_EQ(Setting::CountPointNull, 4);
     EXPECT_TRUE(CanTap("station/9"));
     EXPECT_EQ(Prefs::GetInt(keys::AchievementScore("Type2")), 1);
 }
@@ -118,7 +118,7 @@ TEST_F(LevelPlay, ExtraTimeFillsAllFourPlacesWhateverTimeUpInterrupted) {
 TEST_F(LevelPlay, WithoutStockARescueCostsGemsOrAVideoAndIsGivenOnce) {
     GameTestData::boostNeedMoreTestCus = 0;
     StartLevel(kCustomerLevel);
-    const int price = Game::Price3Customer / 3 + 1;
+    const int price = Setting::Price3Customer / 3 + 1;
     Wallet::SetGem(price);
 
     for (const char* button : {"offer/buy", "offer/watch"}) {
@@ -129,7 +129,7 @@ TEST_F(LevelPlay, WithoutStockARescueCostsGemsOrAVideoAndIsGivenOnce) {
         Wait(1);
         EXPECT_EQ(Wallet::GetGem(), 0) << button;
         EXPECT_EQ(State().customers.size(), 1U) << button;
-        EXPECT_FALSE(Game::isGameLose) << button;
+        EXPECT_FALSE(Setting::isGameLose) << button;
     }
     EXPECT_EQ(GameTestData::boostNeedMoreTestCus, 0);
 }
@@ -138,7 +138,7 @@ TEST_F(LevelPlay, AClosingShopReopensOnlyAnOfferThatWasShown) {
     StartLevel(kTimeLevel);
     UIGamePlayHandle& hub = *UIGamePlayHandle::Instance;
     WaitForDecision();
-    ASSERT_TRUE(Game::isNeedTimer);
+    ASSERT_TRUE(Setting::isNeedTimer);
     EXPECT_FALSE(hub.ReopenPendingOffer());
 
     WaitFor("offer/close");

@@ -1,5 +1,5 @@
 #include "level/game_win.h"
-#include "level/level_fixture.h"
+#include "level_fixture.h"
 
 namespace dunelark {
 namespace {
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Level, LeavingTheWin, testing::Values("upgrade", "suspe
 TEST_F(LevelPlay, ALevelWonInDebtPaysNothing) {
     StartLevel(kLikeLevel);
     const int coins = Wallet::GetCoin();
-    Game::Current_Likes = Game::STAR1;
+    Setting::Current_Likes = Setting::STAR1;
     WinWith(-6);
     WaitFor("win/continue");
     EXPECT_EQ(Wallet::GetCoin(), coins);
@@ -79,7 +79,7 @@ TEST_F(LevelPlay, AHeartIsHeldOnlyWhileTheLevelIsAtStake) {
     EXPECT_EQ(Wallet::GetHeart(), 5);
 
     // The loss arrives on real time, while the game is away.
-    Game::isUsedChanceBoost = true;
+    Setting::isUsedChanceBoost = true;
     ThrowSomethingAway();
     WaitForDecision();
     Suspend();

@@ -1,7 +1,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/game_play.h"
-#include "level/level_fixture.h"
+#include "level_fixture.h"
 #include "level/top_bar.h"
 #include "tutorial/tutorial_hc.h"
 
@@ -14,7 +14,7 @@ TEST_F(LevelPlay, APauseCostsNoTimeAndItsSwitchesAreKept) {
     Tap("hud/pause");
     WaitAndTap("pause/music");
     Wait(20);
-    EXPECT_EQ(Game::CUS_NUM, 25);
+    EXPECT_EQ(Setting::CUS_NUM, 25);
     Tap("pause/continue");
     EXPECT_FALSE(IsSounding("music/kitchen"));
     EXPECT_EQ(Prefs::GetInt(keys::kMusicVol, 1), 0);
@@ -29,12 +29,12 @@ TEST_F(LevelPlay, APauseCostsNoTimeAndItsSwitchesAreKept) {
 TEST_F(LevelPlay, AReplayFromAFullBarIsFreeAndStartsClean) {
     StartLevel(kTimeLevel);
     Wait(20);
-    ASSERT_EQ(Game::CountPointNull, 4);
+    ASSERT_EQ(Setting::CountPointNull, 4);
     Tap("hud/pause");
     WaitAndTap("pause/replay");
     WaitUntil([&] { return Shows("goal-banner"); });
-    EXPECT_EQ(Game::CUS_NUM, 30);
-    EXPECT_EQ(Game::CountPointNull, 0);
+    EXPECT_EQ(Setting::CUS_NUM, 30);
+    EXPECT_EQ(Setting::CountPointNull, 0);
     EXPECT_EQ(Wallet::GetHeart(), 5);
     EXPECT_EQ(Play(Skill::Expert).outcome, Outcome::Won);
 }
@@ -47,10 +47,10 @@ TEST_F(LevelPlay, QuittingCostsOneHeartAndStopsTheLevel) {
     WaitAndTap("confirm/no");
     WaitAndTap("pause/quit");
     WaitAndTap("confirm/yes");
-    const int seconds = Game::CUS_NUM;
+    const int seconds = Setting::CUS_NUM;
     Wait(1.3);
-    EXPECT_EQ(Game::CUS_NUM, seconds);
-    EXPECT_THAT(Game::LstCustomerCreate, testing::IsEmpty());
+    EXPECT_EQ(Setting::CUS_NUM, seconds);
+    EXPECT_THAT(Setting::LstCustomerCreate, testing::IsEmpty());
     Suspend();
     EXPECT_EQ(Wallet::GetHeart(), 4);
     Resume();
@@ -62,7 +62,7 @@ TEST_F(LevelPlay, OrdersWrapToTheSecondAndALevelEndsThoughItsBudgetWasOverdrawn)
     StartLevel(kCustomerLevel);
     GamePlay& level = *GamePlay::Existing();
     Frame();
-    Game::Max_Cus = 3;
+    Setting::Max_Cus = 3;
     std::vector<int> orders{level.CountCusTus};
     while (level.CusNum_Level >= 0) {
         level.CreateCustomer();
@@ -97,7 +97,7 @@ TEST_F(LevelPlay, TheGoalBarFillsMostlyUpToTheFirstStar) {
     };
     for (const Reading reading : {Reading{5, 0.395f, 0, "5/10"}, Reading{10, 0.79f, 1, "10/10"},
                                   Reading{29, 0.98f, 2, "29/10"}, Reading{45, 1, 3, "45/10"}, Reading{-3, 0, 0, "0/10"}}) {
-        Game::Current_Coins = reading.coins;
+        Setting::Current_Coins = reading.coins;
         bar.updateProgressCoin();
         EXPECT_NEAR(bar.imgCoin->fillAmount, reading.fill, 0.001);
         EXPECT_EQ(std::ranges::count(bar.imgStars, "star", [](const auto& star) { return star->sprite.Name(); }), reading.stars);
@@ -108,15 +108,15 @@ TEST_F(LevelPlay, TheGoalBarFillsMostlyUpToTheFirstStar) {
 TEST_F(LevelPlay, ACombosLengthSetsItsPay) {
     StartLevel(kCustomerLevel);
     for (const auto [steps, pay] : {std::pair{2, 0}, {3, 5}, {4, 8}, {5, 12}}) {
-        Game::Current_Coins = Game::Coins_Combo = 0;
+        Setting::Current_Coins = Setting::Coins_Combo = 0;
         for (int step = 0; step < steps; ++step) {
-            Wait(Game::Time_Combo - 1);
-            EXPECT_EQ(Game::Current_Coins, 0);
+            Wait(Setting::Time_Combo - 1);
+            EXPECT_EQ(Setting::Current_Coins, 0);
             TopBar::instance->UpdateClockCombo(*LevelController::Current()->LstCustomer, false);
         }
-        Wait(steps == TopBar::kLongestCombo ? 0.1 : Game::Time_Combo + 0.1);
-        EXPECT_EQ(Game::Current_Coins, pay);
-        EXPECT_EQ(Game::Coins_Combo, pay);
+        Wait(steps == TopBar::kLongestCombo ? 0.1 : Setting::Time_Combo + 0.1);
+        EXPECT_EQ(Setting::Current_Coins, pay);
+        EXPECT_EQ(Setting::Coins_Combo, pay);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "level/level_controller.h"
 
 using namespace dunelark;
-using Game = GameTestSetting;
+using Setting = GameTestSetting;
 
 namespace {
 
@@ -43,10 +43,10 @@ void LevelTest::LoadLevel(int level) {
         ConnectDB::LoadDataGame();
         ConnectDB::InitStar();
     }
-    const int restaurant = Game::IDRestaurant = RestaurantOf(level);
-    Game::Num_Levels = level;
-    Game::isStartGame = Game::isOnPause = Game::isUsingFaskcook = false;
-    Game::CountPointNull = 0;
+    const int restaurant = Setting::IDRestaurant = RestaurantOf(level);
+    Setting::Num_Levels = level;
+    Setting::isStartGame = Setting::isOnPause = Setting::isUsingFaskcook = false;
+    Setting::CountPointNull = 0;
     ConnectDB::LoadUnlockFood(restaurant);
     ConnectDB::LoadCusNum(ConnectDB::OrderTable(restaurant), level);
     ConnectDB::LoadInfoGameplay(ConnectDB::LevelTable(restaurant), level);
@@ -64,5 +64,5 @@ void LevelTest::StartLevel(int level) {
 }
 
 void LevelTest::WaitForPlay() {
-    WaitUntil([] { return Game::isStartGame && !LevelController::IsDeciding(); });
+    WaitUntil([] { return Setting::isStartGame && !LevelController::IsDeciding(); });
 }
