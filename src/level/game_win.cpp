@@ -250,6 +250,10 @@ void GameWin::OnShowUpgradePopup() {
     }
 }
 
+void GameWin::ContentInternet() {
+    UIGamePlayHandle::Instance->OnInitNoInternet();
+}
+
 void GameWin::clickGem() {
     ShowInfoBubble(*infoGem);
 }

@@ -31,6 +31,7 @@ public:
     void btnGameWin();  // Continue
     void OnShowUpgradePopup();
     void checkShowPopUp();  // to the map
+    void ContentInternet();
     void clickGem();
     void clickCoin();
     void clickCombo();

@@ -71,6 +71,13 @@ public:
     void OnShowGameWin();
     void InitGameLose();
     void PlayParticle();  // shows the win stars
+    // The words "you" and "win", for a scene whose animation calls for them.
+    Ref<Object> you, win;
+    void PlayAnim();
+    void EndAnim();
+    // For testers: straight to a result.
+    void GameWinTest() { Celebrate(); }
+    void GameLostTest() { StartRoutine(OnShowGameLost()); }
     // Stops the level for good, so that it cannot touch the next one's counters while that loads.
     void Abandon();
 
@@ -78,6 +85,8 @@ public:
     void ResumeWithCustomers(int customers);
     void ResumeWithSeconds(int seconds);
     void ResumeAfterSecondChance();
+    // Forgets that the level has ended, but leaves it frozen.
+    void ResetEnding();
 
 protected:
     // An item bought since the last level: its flag, and its entries in LstEffectItem and LstUpgradeEffect.
@@ -115,6 +124,7 @@ private:
     void BreakCondition(LEVEL_TYPE condition);
     void TimeUp();
     void SendCustomersOff();
+    void Celebrate();
     void Resume();
     void ReopenBar();
     engine::Routine OnShowChancePopup(LEVEL_TYPE condition);

@@ -143,8 +143,12 @@ void LevelController::EndGame() {
 }
 
 void LevelController::OnShowGameWin() {
-    deciding_ = _endGame = true;
     Setting::DestroyAllCus();
+    Celebrate();
+}
+
+void LevelController::Celebrate() {
+    deciding_ = _endGame = true;
     ObjCharacter->CharHappy();
     LockClick->SetActive(true);
     StartRoutine(WinSequence());
@@ -171,6 +175,15 @@ void LevelController::PlayParticle() {
     starWin->SetActive(true);
 }
 
+void LevelController::PlayAnim() {
+    Setting::isGamewin = true;
+    for (const Ref<Object>& word : {you, win}) word->SetActive(true);
+}
+
+void LevelController::EndAnim() {
+    for (const Ref<Object>& word : {you, win}) word->SetActive(false);
+}
+
 void LevelController::InitGameLose() {
     if (Setting::isPauseGame) return;
     deciding_ = _endGame = true;
@@ -190,6 +203,11 @@ void LevelController::Abandon() {
 }
 
 // Playing on
+
+void LevelController::ResetEnding() {
+    CountCusTus = 0;
+    deciding_ = _endGame = false;
+}
 
 void LevelController::Resume() {
     deciding_ = _endGame = false;
@@ -221,7 +239,6 @@ void LevelController::ResumeWithSeconds(int seconds) {
 }
 
 void LevelController::ResumeAfterSecondChance() {
-    Setting::isHungry = Setting::isItemFire = Setting::isItemRecebin = false;
     if (CountCusTus >= Setting::Max_Cus) CountCusTus = 0;
     Resume();
     // The condition broke on the very last tick, which therefore never called time.

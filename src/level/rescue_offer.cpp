@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "level/level_controller.h"
 #include "level/top_bar.h"
+#include "level/ui_game_play_handle.h"
 #include "map/achievement_control.h"
 
 namespace dunelark {
@@ -41,6 +42,10 @@ void RescueOffer::Accept() {
     Extend();
 }
 
+void RescueOffer::BuyWithoutResuming() {
+    if (Charge(priceBoost)) LevelController::Current()->ResetEnding();
+}
+
 void RescueOffer::Refuse() {
     SetPending(false);
     Hide();
@@ -67,6 +72,10 @@ void NeedBuyTimes::Extend() {
     LevelController::Current()->ResumeWithSeconds(kExtraSeconds);
     AchievementControl::AddScoreAchiment(AchievementType::Type2, 1);
     ++Setting::Count_NMT;
+}
+
+void NeedBuyTimes::OnShowShop() {
+    UIGamePlayHandle::Instance->OnShowShop();
 }
 
 }  // namespace dunelark

@@ -25,6 +25,8 @@ protected:
     void Refuse() override;
 
     virtual void Extend() = 0;
+    // Pays for the rescue, but leaves it to the caller to set play going.
+    void BuyWithoutResuming();
 
 private:
     void SetPending(bool pending);
@@ -39,6 +41,7 @@ class NeedBuyCus : public RescueOffer {
 public:
     NeedBuyCus();
     void ShowNeedCus(NEED_BOOST_TYPE kind) { Show(kind); }
+    void NeedCusbuy() { BuyWithoutResuming(); }
 
 protected:
     void Extend() override;
@@ -48,6 +51,8 @@ class NeedBuyTimes : public RescueOffer {
 public:
     NeedBuyTimes();
     void ShowNeedTime(NEED_BOOST_TYPE kind) { Show(kind); }
+    void NeedTimeBuy() { BuyWithoutResuming(); }
+    static void OnShowShop();
 
 protected:
     void Extend() override;

@@ -4,9 +4,11 @@
 #include "core/game_test_constan.h"
 #include "core/game_test_data.h"
 #include "core/game_test_setting.h"
+#include "customers/customer_object.h"
 #include "effects/popup.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "kitchen/character_object.h"
 #include "level/top_bar.h"
 #include "shop/up_ltv_controller.h"
 
@@ -52,10 +54,15 @@ void StockOffer::OnClickUseBoostItem() {
     OnUseBoost();
 }
 
-void StockOffer::Buy(int amount, int price) {
-    if (GameTestConstan::GetGem() < price) return BuyGem();
-    if (!TakeAnswer()) return;
+bool StockOffer::Charge(int price) {
+    if (GameTestConstan::GetGem() < price) BuyGem();
+    if (!TakeAnswer()) return false;
     GameTestConstan::AddGem(-price);
+    return true;
+}
+
+void StockOffer::Buy(int amount, int price) {
+    if (!Charge(price)) return;
     if (amount > 1) goods_.stock += amount - 1;
     OnUseBoost();
 }
@@ -96,6 +103,13 @@ void StockOffer::Quit() {
 void StockOffer::Hide() {
     GameTestSetting::PlayAllAudio();
     Get<Popup>()->Close();
+}
+
+void StockOffer::PlayAllCharacter() {
+    for (const Ref<CustomerObject>& customer : GameTestSetting::LstCustomerCreate) {
+        if (customer && customer->IsMoving && customer->MoveTarget != Target::START) customer->UnPauseAnimation();
+    }
+    if (CharacterObject::Instance->IsMoving) CharacterObject::Instance->UnPauseAnimation();
 }
 
 }  // namespace dunelark

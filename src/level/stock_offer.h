@@ -23,6 +23,8 @@ public:
     void BuyGem();
     void Quit();
     void OnUseBoost();
+    // Sets whoever was walking on the way again.
+    static void PlayAllCharacter();
 
 protected:
     struct Goods {
@@ -38,6 +40,8 @@ protected:
     void Present();
     void Hide();
     bool IsInStock() const;
+    // Takes the offer's one answer and its price; short of gems, goes to the shop instead.
+    bool Charge(int price);
 
     virtual void Accept() = 0;
     virtual void Refuse() = 0;

@@ -69,6 +69,8 @@ public:
 
     // Points at what went wrong and says why it ends the level.
     void RotateIfinish(LEVEL_TYPE condition);
+    // A shorter alarm, after which the icon is gone.
+    void RotateIfinish2();
     // Explains a condition the first time the player meets it.
     void SetTutorial();
 

@@ -17,6 +17,8 @@ namespace {
 using engine::RealSeconds;
 using Setting = GameTestSetting;
 
+constexpr Vec2 kAlarmPlace{-220, -200};
+
 constexpr struct {
     LEVEL_TYPE condition;
     int key, step;
@@ -45,11 +47,25 @@ void TopBar::RotateIfinish(LEVEL_TYPE condition) {
     StartRoutine(Alarm(condition));
 }
 
+void TopBar::RotateIfinish2() {
+    AudioManage::PlayShowError();
+    NoBG->SetActive(true);
+    BlackBG->SetActive(true);
+    tween = engine::tween::Scale(iconFinish, 2.5f, 1).Unscaled();
+    engine::tween::MoveLocal(iconFinish, kAlarmPlace, 1).Unscaled().OnComplete(this, [this] {
+        iconFinish->SetActive(false);
+        NoBG->SetActive(false);
+        BlackBG->SetActive(false);
+    });
+}
+
 Ref<Object> TopBar::SpotlightFor(LEVEL_TYPE condition) const {
     if (condition == LEVEL_TYPE::NO_RECYLE) return RecycelPanel;
     if (condition == LEVEL_TYPE::NO_CUSTOMER_LEAVE) return BlackBG;
     for (const WatchedPan& pan : pans) {
-        if (pan.clock->Burn) return pan.panel;
+        if (!pan.clock->Burn) continue;
+        engine::Log::Debug("burnt: {}", pan.clock->object().Path());
+        return pan.panel;
     }
     return {};
 }
@@ -63,7 +79,7 @@ engine::Routine TopBar::Alarm(LEVEL_TYPE condition) {
     if (condition != LEVEL_TYPE::NO_CUSTOMER_LEAVE) co_await RealSeconds(0.5f);
 
     tween = tw::Scale(iconFinish, 2, 0.75f).Unscaled();
-    tw::MoveLocal(iconFinish, {-220, -200}, 0.75f).Unscaled();
+    tw::MoveLocal(iconFinish, kAlarmPlace, 0.75f).Unscaled();
     co_await RealSeconds(0.75f);
     tw::Fade(NoteIsfinish, 1, 0.2f).Unscaled();
     tw::Scale(NoteIsfinish, kNoteScale, 0.2f).Delayed(0.2f).Unscaled();

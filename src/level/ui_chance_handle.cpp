@@ -65,7 +65,15 @@ void UIChanceHandle::OnRefreshState(LEVEL_TYPE type) {
     if (type == LEVEL_TYPE::NO_CUSTOMER_LEAVE) RefillPatience(IsWaiting);
 }
 
+void UIChanceHandle::onClickBuyButton() {
+    if (!Charge(priceBoost)) return;
+    Hide();
+    Setting::isNeedBoostChance = false;
+    LevelController::Current()->ResumeAfterSecondChance();
+}
+
 void UIChanceHandle::Accept() {
+    Setting::isHungry = Setting::isItemFire = Setting::isItemRecebin = false;
     Setting::isNeedBoostChance = false;
     Setting::isUsedChanceBoost = true;
     ++Setting::Count_2nd;

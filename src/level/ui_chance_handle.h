@@ -19,6 +19,9 @@ public:
     void Show();
     // Anything but a condition changes nothing.
     void OnSetContent(LEVEL_TYPE type);
+    void OnInitData() { OnSetContent(levelType); }
+    // Buys the way back into the level, but forgives nothing.
+    void onClickBuyButton();
     // Repairs the cause, so that the condition does not break again at once.
     void OnRefreshState(LEVEL_TYPE type);
 

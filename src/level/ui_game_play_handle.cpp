@@ -15,6 +15,7 @@
 #include "level/level_controller.h"
 #include "level/rescue_offer.h"
 #include "level/ui_chance_handle.h"
+#include "map/ui_map_handle.h"
 #include "shop/shop_controller.h"
 
 namespace dunelark {
@@ -103,8 +104,8 @@ void UIGamePlayHandle::OnInitUINoAds() {
 }
 
 void GameTestSetting::showNoInternetPopup() {
-    // TODO(map): outside a level, the map's hub shows it.
-    if (UIGamePlayHandle::Instance) UIGamePlayHandle::Instance->OnInitNoInternet();
+    if (UIGamePlayHandle::Instance) return UIGamePlayHandle::Instance->OnInitNoInternet();
+    if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet();
 }
 
 // The level's own popups

@@ -107,7 +107,7 @@ TEST_F(LevelPlay, TheGoalBarFillsMostlyUpToTheFirstStar) {
 
 TEST_F(LevelPlay, ACombosLengthSetsItsPay) {
     StartLevel(kCustomerLevel);
-    for (const auto [steps, pay] : {std::pair{2, 0}, {3, 5}, {4, 8}, {5, 12}}) {
+    for (const auto& [steps, pay] : {std::pair{2, 0}, {3, 5}, {4, 8}, {5, 12}}) {
         Setting::Current_Coins = Setting::Coins_Combo = 0;
         for (int step = 0; step < steps; ++step) {
             Wait(Setting::Time_Combo - 1);
