@@ -21,6 +21,7 @@ RAW = ["-t", "f32", "-r", synth.RATE]
 # The level of a sound's loudest tenth of a second, in dB; the first match counts. What is heard all the time, and
 # what hisses or rings where the ear is keenest, is set a little lower.
 LEVELS = {
+    "music/gamewin_*": -20,
     "music/*": -23,
     "voices/*/walk": -28,
     "voices/*": -20,
@@ -88,7 +89,8 @@ def recipes(soundfont, work):
     for score in sorted(HERE.glob("music/*.abc")):
         yield f"music/{score.stem}", lambda: music(score.read_text(), soundfont, work)
     for abc in re.findall(r"^X:.*?(?=^X:|\Z)", (HERE / "effects/jingles.abc").read_text(), re.M | re.S):
-        yield "effects/" + re.search(r"^T:(\w+)", abc, re.M)[1], lambda: jingle(abc, soundfont, work)
+        title = re.search(r"^T:(\S+)", abc, re.M)[1]
+        yield title if "/" in title else f"effects/{title}", lambda: jingle(abc, soundfont, work)
     for name, make in (foley.SOUNDS | voices.SOUNDS).items():
         yield name, lambda: synthesised(name, make)
 

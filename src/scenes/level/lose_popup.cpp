@@ -19,7 +19,7 @@ void AddResults(Object& panel, GameLost& lost) {
     constexpr Vec2 kGoal{0, -22}, kCondition{212, -22};
     Object& goal = AddRow(panel, lost, "lose/goal", kGoal, {296, 80}, &GameLost::clickIsFinish);
     lost.Condation1 = kit::Icon(goal, {}, {-104, 2}, 64);
-    lost.txtStar = kit::Label(goal, "", {-20, 0}, {96, 54}, kFigure.Filled(kit::kRed).Aligned(engine::Align::Right));
+    lost.txtStar = kit::Label(goal, "", {-20, 0}, {96, 54}, kFigure.Filled(kit::kGold).Aligned(engine::Align::Right));
     lost.txtCondation = kit::Label(goal, "", {84, 0}, {112, 54}, kFigure.Aligned(engine::Align::Left));
 
     Object& condition = AddRow(panel, lost, "lose/condition", kCondition, {104, 80}, &GameLost::clickCondition).Hidden();
@@ -68,8 +68,8 @@ GameLost& AddLosePopup(Object& parent) {
     panel.At({0, -16});
 
     AddChefBeside(panel, "sad");
+    lost.txtLevel = kit::Ribbon(panel, "", 420);
     PerchLark(panel, "idle");
-    lost.txtLevel = kit::Ribbon(panel, "");
     for (const float side : {-1.0f, 1.0f}) kit::Picture(panel, "level/rain-cloud", {side * 170, 150 + side * 12});
     kit::Icon(panel, "icons/heart-broken", {0, 150}, 140);
     kit::Label(panel, "lose.title", {0, 54}, {520, 50}, kit::kLabel.Sized(34));

@@ -66,9 +66,9 @@ void AddDoubleCoins(Object& panel, GameWin& win) {
     win.btnWatch = card;
     card.Add<Stamp>();
     kit::Box(card, "ui/card-selected", {0, 0}, {250, 310});
-    kit::Label(card, "win.double", {0, 112}, {210, 56}, kit::kBody.Sized(23));
-    kit::Rays(card, {0, 36}, 190);
-    kit::Icon(card, "icons/coins", {0, 40}, 96);
+    kit::Rays(card, {0, 28}, 160);
+    kit::Label(card, "win.double", {0, 106}, {210, 58}, kit::kBody.Sized(22));
+    kit::Icon(card, "icons/coins", {0, 32}, 88);
     win.txtDoubleCoin = kit::Label(card, "", {0, -30}, {200, 48}, kit::kAmount);
     kit::IconButton(card, "win/watch", "icons/video", "win.times-two", {0, -98}, kit::Tone::Gold, {206, 76})
         .button.onClick.Connect(win, &GameWin::WatchVideo);
@@ -93,8 +93,8 @@ GameWin& AddWinPopup(Object& parent) {
     panel.MoveToFront();
 
     AddChefBeside(panel, "cheer");
+    win.txtLevel = kit::Ribbon(panel, "", 420);
     PerchLark(panel, "sing");
-    win.txtLevel = kit::Ribbon(panel, "");
     win.starEffect = AddStars(panel);
 
     kit::IconButton(panel, "win/upgrade", "icons/upgrade", "result.upgrade", {-140, -192}, kit::Tone::Blue, {260, 76})
@@ -119,8 +119,8 @@ Object& AddWinCheer(Object& parent) {
     effect.starFly = kit::Group(cheer, "stars").Hidden();
     for (const float x : {-260.0f, 0.0f, 260.0f}) kit::StarBurst(*effect.starFly, {x, 40});
     kit::Sparkles(*effect.starFly, {0, 20}, {760, 280});
-    for (const float side : {-1.0f, 1.0f}) kit::Icon(cheer, "level/star", {side * 128, 84}, 110).object().rotation = side * -16;
-    kit::Icon(cheer, "level/star", {0, 110}, 150);
+    for (const float side : {-1.0f, 1.0f}) kit::Icon(cheer, "icons/coins", {side * 150, 86}, 84).object().rotation = side * -16;
+    kit::Icon(cheer, "icons/trophy", {0, 112}, 150);
     Object& ribbon = kit::Box(cheer, "ui/ribbon", {0, -10}, {520, 100}).object().Scaled(1.4f);
     kit::Label(ribbon, "win.cheer", {0, 10}, {370, 60}, kit::kTitle);
 
