@@ -107,8 +107,13 @@ RigData Read(std::string_view path) {
         if (std::ranges::count(rig.raises, rig.slots.back().raise) == 0) rig.raises.push_back(rig.slots.back().raise);
     }
     const json& clips = Member(file, "clips");
-    for (const auto& [name, clip] : clips.items())
-        rig.clips[name] = ReadClip(rig, clip.is_string() ? clips.at(clip.get<std::string>()) : clip);
+    for (const auto& [name, entry] : clips.items()) {
+        // A text names another clip, which may be a text itself.
+        const json* clip = &entry;
+        for (std::size_t hops = clips.size(); clip->is_string() && hops > 0; --hops)
+            clip = &clips.at(clip->get<std::string>());
+        rig.clips[name] = ReadClip(rig, *clip);
+    }
     return rig;
 }
 
