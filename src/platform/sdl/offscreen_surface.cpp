@@ -7,12 +7,12 @@
 
 namespace platform {
 
+// SDL's offscreen driver is left running: it leaks when it is shut down.
 OffscreenSurface::~OffscreenSurface() {
     if (!context_) return;
     SDL_DestroyRenderer(context_);
     SDL_FreeSurface(memory_);
-    SDL_VideoQuit();
-    SDL_Quit();
+    if (window_) SDL_DestroyWindow(window_);
 }
 
 SDL_Renderer* OffscreenSurface::Context() {
