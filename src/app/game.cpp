@@ -18,7 +18,8 @@ constexpr int kFirstScene = 0;
 // The core knows none of the rules that listen to it.
 void JoinCoreSignals() {
     UserDataSyncTask::StartTracking();
-    Common::onDishCounted.ConnectForever([](int number) { AchievementControl::AddScoreAchiment(AchievementType(number - 1), 1); });
+    Common::onDishCounted.ConnectForever(
+        [](int number) { AchievementControl::AddScoreAchiment(AchievementType(number - 1), 1); });
 }
 
 }  // namespace

@@ -29,8 +29,9 @@ platform::Vec2 ParseScreenSize(std::string_view text) {
     const std::size_t cross = text.find('x');
     int width = 0, height = 0;
     if (cross == text.npos || !ParseSide(text.substr(0, cross), width) || !ParseSide(text.substr(cross + 1), height)) {
-        throw std::invalid_argument(fmt::format("--screen takes a size like 1280x720, each side from {} to {}, not \"{}\"",
-                                                kShortestSide, kLongestSide, text));
+        throw std::invalid_argument(
+            fmt::format("--screen takes a size like 1280x720, each side from {} to {}, not \"{}\"", kShortestSide,
+                        kLongestSide, text));
     }
     return {width, height};
 }

@@ -24,11 +24,11 @@ int RestaurantOf(int level) {
 void LevelTest::SkipTutorials() {
     using namespace keys;
     const auto store = [](const std::string& key) { engine::Prefs::SetString(key, "Ok"); };
-    for (const char* key : {kTutorialHC, kTutorialMap, kTutorialUpgrade, kTutorialSpeed, kTutorialPatience,
-                            kTutorialFastcook, kTutorialItemBurn, kTutorialBurnt, kTutorialTrash, kTutorialKetchup,
-                            kTutorialLectuce, kTutorialTomato, kInstructionDishTutorial, kUnlockBBQMeat1,
-                            kUnlockBBQMeat2, kUnlockBBQMeat3, kUnlockBBQShirmp1, kUnlockBBQShirmp2, kUnlockBBQSoup,
-                            kUnlockBBQCheese}) {
+    for (const char* key :
+         {kTutorialHC,       kTutorialMap,      kTutorialUpgrade,         kTutorialSpeed,  kTutorialPatience,
+          kTutorialFastcook, kTutorialItemBurn, kTutorialBurnt,           kTutorialTrash,  kTutorialKetchup,
+          kTutorialLectuce,  kTutorialTomato,   kInstructionDishTutorial, kUnlockBBQMeat1, kUnlockBBQMeat2,
+          kUnlockBBQMeat3,   kUnlockBBQShirmp1, kUnlockBBQShirmp2,        kUnlockBBQSoup,  kUnlockBBQCheese}) {
         store(key);
     }
     for (const int level : {3, 7, 9, 21, 31, 33, 35, 37, 39, 41, 43}) store(Tutorial(level));

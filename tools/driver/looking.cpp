@@ -38,7 +38,9 @@ bool IsThere(const Item& item) {
 }
 
 bool TakesTaps(const Item& area) {
-    return area.interactive && std::ranges::any_of(area.object->GetEach<engine::PointerHandler>(), [](const auto& handler) { return handler->IsRunning() && handler->TakesTaps(); });
+    return area.interactive &&
+           std::ranges::any_of(area.object->GetEach<engine::PointerHandler>(),
+                               [](const auto& handler) { return handler->IsRunning() && handler->TakesTaps(); });
 }
 
 // A tap that gets through, and the area that takes it, if one does.

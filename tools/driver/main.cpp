@@ -23,7 +23,8 @@ int main(int argc, char** argv) try {
     options.add_option("--seed", driver.seed, "The seed of all chance")->check(CLI::NonNegativeNumber);
     options.add_option("--clock", clock, "The wall clock at the launch")->capture_default_str();
     options.add_option("--screen", screen, "The screen's size")->capture_default_str();
-    options.add_option("--platform", platformName, "What the game believes it runs on")->check(CLI::IsMember(platforms));
+    options.add_option("--platform", platformName, "What the game believes it runs on")
+        ->check(CLI::IsMember(platforms));
     options.add_option("--locale", system.locale, "The system's language")->capture_default_str();
     options.add_option("--database", system.databaseFile, "Another configuration database");
     options.add_flag("--verbose", verbose, "Log the debug lines too");

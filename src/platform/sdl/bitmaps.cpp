@@ -60,7 +60,8 @@ void Premultiply(Bitmap& bitmap) {
     const std::uint8_t* end = bitmap.pixels.data() + bitmap.pixels.size();
     for (std::uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += kChannels) {
         if (pixel[kAlpha] == 255) continue;
-        for (int channel = 0; channel < kAlpha; ++channel) pixel[channel] = (pixel[channel] * pixel[kAlpha] + 127) / 255;
+        for (int channel = 0; channel < kAlpha; ++channel)
+            pixel[channel] = (pixel[channel] * pixel[kAlpha] + 127) / 255;
     }
 }
 

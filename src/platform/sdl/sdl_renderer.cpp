@@ -129,7 +129,8 @@ public:
         const Vertex &a = triangles[0], &b = triangles[1], &c = triangles[2];
         const float mostTexels = Area(a.position, b.position, c.position) * kMostTexelsPerPixel;
         int halvings = 0;
-        for (float texels = Area(a.uv, b.uv, c.uv) * texels_; texels > mostTexels && halvings < kSizes - 1; texels /= 4) {
+        for (float texels = Area(a.uv, b.uv, c.uv) * texels_; texels > mostTexels && halvings < kSizes - 1;
+             texels /= 4) {
             ++halvings;
         }
         return Copy(halvings);
