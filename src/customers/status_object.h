@@ -48,6 +48,14 @@ public:
     // Plates count from 0.
     void ShowPlatePicture(int plate, bool shown);
     void ShowDish(int plate, bool shown);
+    void OnActiveDish1() { ShowPlatePicture(0, true); }
+    void OnActiveDish2() { ShowPlatePicture(1, true); }
+    void UnActiveDish1() { ShowPlatePicture(0, false); }
+    void UnActiveDish2() { ShowPlatePicture(1, false); }
+    void OnSetActiveDish1() { ShowDish(0, true); }
+    void OnSetAciveDish2() { ShowDish(1, true); }
+    void OnDeActiveDish1() { ShowDish(0, false); }
+    void OnDeactiveDish2() { ShowDish(1, false); }
     void OnSetPosition();
     static void DestroyFood(Object& target);
     static void InitObjFood(const engine::Template& food, Object& target);

@@ -1,0 +1,46 @@
+#include "core/game_test_setting.h"
+#include "core/keys.h"
+#include "support/level_test.h"
+
+namespace dunelark {
+namespace {
+
+using driver::Outcome;
+using driver::Skill;
+
+struct Service {
+    const char* name;
+    int level, dishes, upgrades;
+    Skill skill;
+};
+
+class WholeMenu : public LevelTest, public testing::WithParamInterface<Service> {};
+
+TEST_P(WholeMenu, IsServedWithNothingBurntOrThrownAway) {
+    for (auto [key, level] : GameTestSetting::GetUpgradeState()) engine::Prefs::SetInt(key, GetParam().upgrades);
+    StartLevel(GetParam().level);
+    const driver::PlayResult result = Play(GetParam().skill);
+    EXPECT_EQ(result.outcome, Outcome::Won);
+    EXPECT_EQ(result.stars, 3);
+    EXPECT_EQ(State().dishes, GetParam().dishes);
+    EXPECT_FALSE(GameTestSetting::isItemFire || GameTestSetting::isItemRecebin);
+}
+
+const Service kServices[] = {
+    {"BurgerExpert", 30, 14, 1, Skill::Expert}, {"UpgradedBurgerExpert", 30, 14, 3, Skill::Expert},
+    {"BurgerCasual", 30, 14, 2, Skill::Casual}, {"BbqExpert", 70, 12, 1, Skill::Expert},
+    {"UpgradedBbqExpert", 70, 12, 3, Skill::Expert}, {"BbqCasual", 70, 12, 2, Skill::Casual},
+};
+INSTANTIATE_TEST_SUITE_P(Autoplayer, WholeMenu, testing::ValuesIn(kServices),
+                         [](const auto& each) { return each.param.name; });
+
+TEST_F(LevelTest, AnIdlePlayerStopsAtTheOfferAndThenAtTheLoss) {
+    StartLevel(16);
+    EXPECT_EQ(Play(Skill::Idle).outcome, Outcome::Offer);
+    Tap("offer/close");
+    EXPECT_EQ(Play(Skill::Idle).outcome, Outcome::Lost);
+    EXPECT_EQ(State().dishes, 0);
+}
+
+}  // namespace
+}  // namespace dunelark
