@@ -5,9 +5,9 @@
 #include "customers/click_coin.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "kitchen/kitchen_rules.h"
 #include "kitchen/manage_sprite.h"
 #include "kitchen/station.h"
-#include "kitchen/kitchen_rules.h"
 
 namespace dunelark {
 namespace {
@@ -48,7 +48,8 @@ TEST_F(Customers, TheyTakeTheLowestFreeSlotAndOneWithoutASlotTriesAgain) {
     Wait(4.7);
     EXPECT_FALSE(all[3]->IsAtBar());
     Wait(0.2);
-    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(StationAt(burger_station::kBars[slot]).ObjCustomerCurrent, all[slot]);
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(StationAt(burger_station::kBars[slot]).ObjCustomerCurrent, all[slot]);
 
     Setting::OnPauseGame();
     Setting::UnPauseGame();
@@ -163,7 +164,7 @@ TEST_F(Customers, ASecondCallToLeaveDoesNotTakeTheNextCustomersPlace) {
 TEST_F(Customers, OnlyABonusOfExactlyAHundredDoublesTheTip) {
     OpenEmptyBar();
     engine::Prefs::SetString(keys::kOutfitBonusKind, keys::kOutfitTips);
-    for (const auto [bonus, coins] : {std::pair{50, 13}, {100, 16}}) {
+    for (const auto& [bonus, coins] : {std::pair{50, 13}, {100, 16}}) {
         engine::Prefs::SetInt(keys::kOutfitTips, bonus);
         Setting::Current_Coins = 0;
         const auto customer = Arrived();

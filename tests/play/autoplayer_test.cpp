@@ -27,9 +27,9 @@ TEST_P(WholeMenu, IsServedWithNothingBurntOrThrownAway) {
 }
 
 const Service kServices[] = {
-    {"BurgerExpert", 30, 14, 1, Skill::Expert}, {"UpgradedBurgerExpert", 30, 14, 3, Skill::Expert},
-    {"BurgerCasual", 30, 14, 2, Skill::Casual}, {"BbqExpert", 70, 12, 1, Skill::Expert},
-    {"UpgradedBbqExpert", 70, 12, 3, Skill::Expert}, {"BbqCasual", 70, 12, 2, Skill::Casual},
+    {"BurgerExpert", 30, 14, 1, Skill::Expert},      {"UpgradedBurgerExpert", 30, 14, 3, Skill::Expert},
+    {"BurgerCasual", 30, 14, 2, Skill::Casual},      {"BbqExpert", 70, 13, 1, Skill::Expert},
+    {"UpgradedBbqExpert", 70, 13, 3, Skill::Expert}, {"BbqCasual", 70, 13, 2, Skill::Casual},
 };
 INSTANTIATE_TEST_SUITE_P(Autoplayer, WholeMenu, testing::ValuesIn(kServices),
                          [](const auto& each) { return each.param.name; });
