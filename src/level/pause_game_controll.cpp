@@ -9,6 +9,7 @@
 #include "effects/sprite_holders.h"
 #include "engine/audio/audio.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/game_lost.h"
@@ -40,12 +41,17 @@ void PauseGameControll::OnEnable() {
 
 void PauseGameControll::ShowPause() {
     Instance = this;
-    isInstant = false;
+    SetSettled(false);
     AudioManage::PlaySoundSlide();
     Get<Popup>()->Open([this] {
-        isInstant = true;
+        SetSettled(true);
         ShowObject();
     });
+}
+
+void PauseGameControll::SetSettled(bool settled) {
+    isInstant = settled;
+    for (const Ref<engine::Button>& exit : exits) exit->interactable = settled;
 }
 
 void PauseGameControll::ShowObject() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/fwd.h"
 
 namespace dunelark {
@@ -13,6 +15,7 @@ public:
 
     Ref<engine::Image> btnSound, btnMusic;
     Ref<engine::Image> imgSettingSound, imgSettingMusic;  // behind them
+    std::vector<Ref<engine::Button>> exits;  // continue, replay and quit
     Ref<PopupPause> _warning;
 
     void ShowPause();
@@ -31,6 +34,7 @@ protected:
     void OnEnable() override;
 
 private:
+    void SetSettled(bool settled);
     void ShowSwitches();
     void ShowObject();
 

@@ -20,7 +20,7 @@ protected:
         Tap("station/9");
         WaitUntil([] { return bool(Patty()); });
         const double start = SecondsRun();
-        WaitUntil([] { return Patty()->isComplete; });
+        WaitUntil([patty = Patty()] { return patty->isComplete; });
         return SecondsRun() - start;
     }
     static Ref<ClockManage> Patty() {

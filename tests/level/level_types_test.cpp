@@ -32,6 +32,7 @@ TEST_P(LevelType, IsAnnouncedWonAndSaved) {
     SkipTutorials();
     LoadLevel(type.level);
     WaitUntil([&] { return ShowsText(type.goal); });
+    Wait(0.5);
     EXPECT_TRUE(ShowsText(type.condition));
     EXPECT_EQ(TextOf("goal-banner/banner/hook/sign/budget"), type.timed ? "0:30" : "3");
     const int coinsBefore = Wallet::GetCoin();

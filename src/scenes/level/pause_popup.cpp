@@ -20,6 +20,12 @@ Switch AddSwitch(Object& panel, std::string name, std::string term, Vec2 at) {
     return {button, kit::Picture(face, "ui/switch-on", {0, -46}), kit::Picture(face, {}, {0, 44})};
 }
 
+void BindExit(const kit::PricedButton& exit, PauseGameControll& pause, void (PauseGameControll::*leave)()) {
+    exit.button.dimsWhenOff = false;
+    exit.button.onClick.Connect(pause, leave);
+    pause.exits.emplace_back(exit.button);
+}
+
 PopupPause& AddQuitQuestion(Object& parent) {
     auto [root, panel, overlay, popup] = kit::PanelPopup(parent, "quit", {620, 480});
     PopupPause& question = root.Add<PopupPause>();
@@ -52,12 +58,9 @@ PauseGameControll& AddPausePopup(Object& parent) {
     pause.btnMusic = music.icon;
     pause.imgSettingMusic = music.background;
 
-    kit::IconButton(panel, "pause/continue", "icons/play", "pause.continue", {0, -46}, kit::Tone::Green, {400, 76})
-        .button.onClick.Connect(pause, &PauseGameControll::ContinusGame);
-    kit::IconButton(panel, "pause/quit", "icons/home", "pause.quit", {-136, -152}, kit::Tone::Red)
-        .button.onClick.Connect(pause, &PauseGameControll::ClickBackMap);
-    kit::IconButton(panel, "pause/replay", "icons/replay", "pause.replay", {136, -152}, kit::Tone::Blue)
-        .button.onClick.Connect(pause, &PauseGameControll::ResetGame);
+    BindExit(kit::IconButton(panel, "pause/continue", "icons/play", "pause.continue", {0, -46}, kit::Tone::Green, {400, 76}), pause, &PauseGameControll::ContinusGame);
+    BindExit(kit::IconButton(panel, "pause/quit", "icons/home", "pause.quit", {-136, -152}, kit::Tone::Red), pause, &PauseGameControll::ClickBackMap);
+    BindExit(kit::IconButton(panel, "pause/replay", "icons/replay", "pause.replay", {136, -152}, kit::Tone::Blue), pause, &PauseGameControll::ResetGame);
 
     pause._warning = AddQuitQuestion(parent);
     return pause;
