@@ -50,15 +50,18 @@ void GameTestSetting::UsingTestButton(int level) {
     }
     if (level > 41) StoreOnce("Congratulation", 1);
 
-    AnnounceFoods(level, keys::NewItem,
-                  {UnlockHotdog1, UnlockBurger2, UnlockBurger3, UnlockHotdog2, UnlockPotato, UnlockCupcake, UnlockSnack});
+    AnnounceFoods(
+        level, keys::NewItem,
+        {UnlockHotdog1, UnlockBurger2, UnlockBurger3, UnlockHotdog2, UnlockPotato, UnlockCupcake, UnlockSnack});
     if (level <= 40) return;
-    AnnounceFoods(level, keys::SNewItem,
-                  {UnlockFish1, UnlockFish2, UnlockFish3, UnlockLobster1, UnlockLobster2, UnlockLobster3, UnlockBanhkem1});
+    AnnounceFoods(
+        level, keys::SNewItem,
+        {UnlockFish1, UnlockFish2, UnlockFish3, UnlockLobster1, UnlockLobster2, UnlockLobster3, UnlockBanhkem1});
     if (UnlockSoup < level) FlagOnce(keys::SNewItem(9));
     if (level <= 80) return;
-    AnnounceFoods(level, keys::UnlockFood,
-                  {UnlockFood1, UnlockFood2, UnlockFood3, UnlockFood4, UnlockFood5, UnlockFood6, UnlockFood7, UnlockFood8});
+    AnnounceFoods(
+        level, keys::UnlockFood,
+        {UnlockFood1, UnlockFood2, UnlockFood3, UnlockFood4, UnlockFood5, UnlockFood6, UnlockFood7, UnlockFood8});
 }
 
 }  // namespace dunelark

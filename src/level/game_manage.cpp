@@ -68,10 +68,12 @@ void GameManage::LoadSeafood() {
 void GameManage::LoadSteakhouse() {
     constexpr int kOven = UpgradeFeedback::kNoBounce;
     static constexpr UpgradeFeedback kUpgrades[] = {
-        {&Setting::isUpgradeBittet, 0, 0},       {&Setting::isUpgradePanBitet, kOven, 1}, {&Setting::isUpgradeMangtay, 1, 2},
-        {&Setting::isUpgradeBap, 2, 3},          {&Setting::isUpgradeBitetSauce, 3, 4},   {&Setting::isUpgradeDuiga, 4, 5},
-        {&Setting::isUpgradePanDuiga, kOven, 6}, {&Setting::isUpgradeKhoaitay, 5, 7},     {&Setting::isUpgradeRau, 6, 8},
-        {&Setting::isUpgradeDuigaSauce, 7, 9},   {&Setting::isUpgradeMayruou, 8, 10},     {&Setting::isUpgradePotSoup, 9, 11},
+        {&Setting::isUpgradeBittet, 0, 0},       {&Setting::isUpgradePanBitet, kOven, 1},
+        {&Setting::isUpgradeMangtay, 1, 2},      {&Setting::isUpgradeBap, 2, 3},
+        {&Setting::isUpgradeBitetSauce, 3, 4},   {&Setting::isUpgradeDuiga, 4, 5},
+        {&Setting::isUpgradePanDuiga, kOven, 6}, {&Setting::isUpgradeKhoaitay, 5, 7},
+        {&Setting::isUpgradeRau, 6, 8},          {&Setting::isUpgradeDuigaSauce, 7, 9},
+        {&Setting::isUpgradeMayruou, 8, 10},     {&Setting::isUpgradePotSoup, 9, 11},
     };
     ShowUpgradeFeedback(kUpgrades);
     const auto picture = PicturesOf(Setting::myBundleSteakhouse);

@@ -87,10 +87,12 @@ int GamePlay::FirstTemplate() const {
 
 void GamePlay::LoadItem() {
     static constexpr UpgradeFeedback kUpgrades[] = {
-        {&Setting::isUpgradeMeat, 0, 0},      {&Setting::isUpgradePanburger, 1, 1}, {&Setting::isUpgradeBunBurger, 2, 2},
-        {&Setting::isUpgradeLectuce, 3, 3},   {&Setting::isUpgradeTomato, 4, 4},    {&Setting::isUpgradeSauce, 5, 5},
-        {&Setting::isUpgradePanHotdog, 6, 6}, {&Setting::isUpgradeBunHotdog, 7, 7}, {&Setting::isUpgradeKetchup, 8, 8},
-        {&Setting::isUpgradeCoffee, 9, 9},    {&Setting::isUpgradeFried, 10, 10},
+        {&Setting::isUpgradeMeat, 0, 0},      {&Setting::isUpgradePanburger, 1, 1},
+        {&Setting::isUpgradeBunBurger, 2, 2}, {&Setting::isUpgradeLectuce, 3, 3},
+        {&Setting::isUpgradeTomato, 4, 4},    {&Setting::isUpgradeSauce, 5, 5},
+        {&Setting::isUpgradePanHotdog, 6, 6}, {&Setting::isUpgradeBunHotdog, 7, 7},
+        {&Setting::isUpgradeKetchup, 8, 8},   {&Setting::isUpgradeCoffee, 9, 9},
+        {&Setting::isUpgradeFried, 10, 10},
     };
     ShowUpgradeFeedback(kUpgrades);
     for (const StationPicture& picture : kPictures) {

@@ -31,9 +31,7 @@ constexpr float kSecondsPerStar = 0.25f, kCountSeconds = 0.5f, kCongratulationDe
 constexpr const char* kAdPlace = "GameWin";
 
 // Every fifth level of these stretches pays a gem, and its last two pay two and three.
-constexpr struct {
-    int first, last;
-} kMilestones[] = {{15, 30}, {40, 70}, {75, 110}, {120, 150}};
+constexpr struct { int first, last; } kMilestones[] = {{15, 30}, {40, 70}, {75, 110}, {120, 150}};
 constexpr int kMilestoneStep = 5;
 
 bool IsInterstitialDue() {
@@ -269,7 +267,9 @@ void GameWin::clickCombo() {
 void EffectGameWin::Start() {
     AudioManage::stopSound();
     if (starFly) Invoke("starFly", 0.25f, [this] { starFly->SetActive(true); });
-    tween::Sequence(this).Then(tween::MoveLocal(this, {x, yStart}, 0.15f)).Then(tween::MoveLocal(this, {x, yEnd}, 0.4f));
+    tween::Sequence(this)
+        .Then(tween::MoveLocal(this, {x, yStart}, 0.15f))
+        .Then(tween::MoveLocal(this, {x, yEnd}, 0.4f));
     spineChar->SetLocalPosition({-459, -148});
 }
 

@@ -26,7 +26,8 @@ using Setting = GameTestSetting;
 void ShowSwitch(engine::Image& icon, engine::Image& background, const std::string& name, bool on) {
     icon.sprite = "IconSetting/" + name + (on ? "On" : "Off");
     icon.SetNativeSize();
-    if (const auto& looks = ResoureMapHandle::Instance) background.sprite = on ? looks->spriteBGGreen : looks->spriteBGPink;
+    if (const auto& looks = ResoureMapHandle::Instance)
+        background.sprite = on ? looks->spriteBGGreen : looks->spriteBGPink;
 }
 
 }  // namespace

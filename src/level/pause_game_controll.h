@@ -15,7 +15,7 @@ public:
 
     Ref<engine::Image> btnSound, btnMusic;
     Ref<engine::Image> imgSettingSound, imgSettingMusic;  // behind them
-    std::vector<Ref<engine::Button>> exits;  // continue, replay and quit
+    std::vector<Ref<engine::Button>> exits;               // continue, replay and quit
     Ref<PopupPause> _warning;
 
     void ShowPause();

@@ -57,7 +57,8 @@ void RescueOffer::Refuse() {
 }
 
 NeedBuyCus::NeedBuyCus()
-    : RescueOffer({GameTestData::boostNeedMoreTestCus, Setting::Price3Customer, "NeedBuyCus"}, Setting::isNeedCus, "nmc3") {}
+    : RescueOffer({GameTestData::boostNeedMoreTestCus, Setting::Price3Customer, "NeedBuyCus"}, Setting::isNeedCus,
+                  "nmc3") {}
 
 void NeedBuyCus::Extend() {
     LevelController::Current()->ResumeWithCustomers(kExtraCustomers);
@@ -66,7 +67,8 @@ void NeedBuyCus::Extend() {
 }
 
 NeedBuyTimes::NeedBuyTimes()
-    : RescueOffer({GameTestData::boostNeedMoreTestTime, Setting::Price30s, "NeedBuyTime"}, Setting::isNeedTimer, "nmt3") {}
+    : RescueOffer({GameTestData::boostNeedMoreTestTime, Setting::Price30s, "NeedBuyTime"}, Setting::isNeedTimer,
+                  "nmt3") {}
 
 void NeedBuyTimes::Extend() {
     LevelController::Current()->ResumeWithSeconds(kExtraSeconds);

@@ -76,7 +76,8 @@ void EndPreLevelBoosters() {
 }
 
 void StartHeartRefill() {
-    if (!engine::Prefs::GetDate(keys::kTimeHeartBar)) UserDataUtils::SetDate(keys::kTimeHeartBar, engine::DateTime::Now());
+    if (!engine::Prefs::GetDate(keys::kTimeHeartBar))
+        UserDataUtils::SetDate(keys::kTimeHeartBar, engine::DateTime::Now());
 }
 
 void ChargeHeart() {

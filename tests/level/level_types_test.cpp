@@ -16,13 +16,27 @@ constexpr const char *kCoins = "Earn 10 coins", *kLikes = "Win 1 likes", *kDishe
 constexpr const char *kAnger = "leave angry", *kBurn = "burn", *kWaste = "throw";
 
 constexpr TypeCase kCases[] = {
-    {16, false, kCoins, "", true},    {2, true, kCoins, "", true},       {8, false, kLikes},
-    {10, false, kDishes},             {11, false, kCoins, kAnger, true}, {13, true, kCoins, kBurn, true},
-    {14, true, kCoins, kWaste, true}, {15, true, kCoins, kAnger, true},  {17, false, kCoins, kWaste, true},
-    {19, true, kLikes},               {20, false, kCoins, kBurn, true},  {22, true, kLikes, kAnger},
-    {23, false, kLikes, kAnger},      {24, false, kDishes, kAnger},      {26, false, kLikes, kWaste},
-    {27, false, kDishes, kWaste},     {28, false, kDishes, kBurn, true}, {29, true, kDishes},
-    {56, true, kCoins, kBurn, true},  {63, false, kLikes, kAnger},       {66, false, kDishes, kWaste},
+    {16, false, kCoins, "", true},
+    {2, true, kCoins, "", true},
+    {8, false, kLikes},
+    {10, false, kDishes},
+    {11, false, kCoins, kAnger, true},
+    {13, true, kCoins, kBurn, true},
+    {14, true, kCoins, kWaste, true},
+    {15, true, kCoins, kAnger, true},
+    {17, false, kCoins, kWaste, true},
+    {19, true, kLikes},
+    {20, false, kCoins, kBurn, true},
+    {22, true, kLikes, kAnger},
+    {23, false, kLikes, kAnger},
+    {24, false, kDishes, kAnger},
+    {26, false, kLikes, kWaste},
+    {27, false, kDishes, kWaste},
+    {28, false, kDishes, kBurn, true},
+    {29, true, kDishes},
+    {56, true, kCoins, kBurn, true},
+    {63, false, kLikes, kAnger},
+    {66, false, kDishes, kWaste},
 };
 
 class LevelType : public LevelPlay, public testing::WithParamInterface<TypeCase> {};

@@ -1,6 +1,6 @@
-#include "level_fixture.h"
 #include "level/rescue_offer.h"
 #include "level/ui_game_play_handle.h"
+#include "level_fixture.h"
 
 namespace dunelark {
 namespace {

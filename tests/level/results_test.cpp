@@ -12,7 +12,8 @@ TEST(Milestones, PayWhatTheTableSays) {
         if (const int gems = GameWin::MilestoneGems(level)) paid[level] = gems;
     }
     std::map<int, int> expected{{25, 2}, {30, 3}, {65, 2}, {70, 3}, {105, 2}, {110, 3}, {145, 2}, {150, 3}};
-    for (const int level : {15, 20, 40, 45, 50, 55, 60, 75, 80, 85, 90, 95, 100, 120, 125, 130, 135, 140}) expected[level] = 1;
+    for (const int level : {15, 20, 40, 45, 50, 55, 60, 75, 80, 85, 90, 95, 100, 120, 125, 130, 135, 140})
+        expected[level] = 1;
     EXPECT_EQ(paid, expected);
 }
 

@@ -1,8 +1,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/game_play.h"
-#include "level_fixture.h"
 #include "level/top_bar.h"
+#include "level_fixture.h"
 #include "tutorial/tutorial_hc.h"
 
 namespace dunelark {
@@ -95,12 +95,14 @@ TEST_F(LevelPlay, TheGoalBarFillsMostlyUpToTheFirstStar) {
         int stars;
         const char* text;
     };
-    for (const Reading reading : {Reading{5, 0.395f, 0, "5/10"}, Reading{10, 0.79f, 1, "10/10"},
-                                  Reading{29, 0.98f, 2, "29/10"}, Reading{45, 1, 3, "45/10"}, Reading{-3, 0, 0, "0/10"}}) {
+    for (const Reading reading :
+         {Reading{5, 0.395f, 0, "5/10"}, Reading{10, 0.79f, 1, "10/10"}, Reading{29, 0.98f, 2, "29/10"},
+          Reading{45, 1, 3, "45/10"}, Reading{-3, 0, 0, "0/10"}}) {
         Setting::Current_Coins = reading.coins;
         bar.updateProgressCoin();
         EXPECT_NEAR(bar.imgCoin->fillAmount, reading.fill, 0.001);
-        EXPECT_EQ(std::ranges::count(bar.imgStars, "star", [](const auto& star) { return star->sprite.Name(); }), reading.stars);
+        EXPECT_EQ(std::ranges::count(bar.imgStars, "star", [](const auto& star) { return star->sprite.Name(); }),
+                  reading.stars);
         EXPECT_EQ(bar.txtCoins->GetText(), reading.text);
     }
 }

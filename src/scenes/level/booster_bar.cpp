@@ -67,13 +67,15 @@ UIBoostInfo& AddBoosterPurchase(Object& parent) {
     kit::Box(panel, "ui/well", {0, -62}, {540, 92});
     info.txtContent = kit::Label(panel, "", {0, -62}, {504, 78}, kit::kBody);
 
-    const auto watch = kit::IconButton(panel, "booster-offer/watch", "icons/video", "offer.free", {-140, -166}, kit::Tone::Blue);
+    const auto watch =
+        kit::IconButton(panel, "booster-offer/watch", "icons/video", "offer.free", {-140, -166}, kit::Tone::Blue);
     watch.button.onClick.Connect(info, &UIBoostInfo::WatchAds);
     info.btnWatchAds = watch.button;
     const auto one = kit::IconButton(panel, "booster-offer/buy", "icons/gem", "", {140, -166});
     one.button.onClick.Connect(info, &UIBoostInfo::BuyBoost1);
     info.txtBuy1 = one.label;
-    const auto three = kit::IconButton(panel, "booster-offer/buy-three", "icons/gem", "", {-140, -166}, kit::Tone::Gold);
+    const auto three =
+        kit::IconButton(panel, "booster-offer/buy-three", "icons/gem", "", {-140, -166}, kit::Tone::Gold);
     three.button.onClick.Connect(info, &UIBoostInfo::BuyBoost);
     info.btnBuy3 = three.button;
     info.txtBuy3 = info.txtPrice = three.label;

@@ -36,16 +36,16 @@ GoalRow AddRow(Object& sign, float y, std::string term) {
 
 UIGoal& AddGoalBanner(Object& parent) {
     constexpr float kRopeLength = 480;
-    // Lowered so that the banner comes to rest a little above the middle of the screen.
-    Object& root = kit::Group(parent, "goal-banner", {0, 30 - UIGoal::kBannerRestY}).Hidden();
+    // Lowered so that the banner comes to rest just above the chef's head.
+    Object& root = kit::Group(parent, "goal-banner", {0, 92 - UIGoal::kBannerRestY}).Hidden();
     UIGoal& goal = root.Add<UIGoal>();
 
     goal.imgBG = kit::Group(root, "banner", {0, UIGoal::kBannerAwayY});
     Object& hook = kit::Group(*goal.imgBG, "hook", {0, kRopeLength});
     goal._anim = hook.Add<Swing>();
     goal._anim->SetEnabled(false);
-    Object& sign = kit::Group(hook, "sign", {0, -kRopeLength}).Sized({640, 410});
-    for (const float x : {-262.0f, 262.0f}) kit::Picture(sign, "level/rope", {x, 390});
+    Object& sign = kit::Group(hook, "sign", {0, -kRopeLength}).Sized({640, 410}).Scaled(0.9f);
+    for (const float x : {-126.0f, 126.0f}) kit::Picture(sign, "level/rope", {x, 390});
     kit::Box(sign, "ui/panel", {0, 0}, sign.size);
     kit::Ribbon(sign, "goal.title");
 
@@ -63,8 +63,8 @@ UIGoal& AddGoalBanner(Object& parent) {
     condition.icon.object().MoveToFront();
 
     goal.MascotMC = kit::Group(root, "mascot", {UIGoal::kMascotAwayX, UIGoal::kMascotTabletY});
-    kit::Icon(*goal.MascotMC, "ui/glow", {0, 250}, 330);
-    kit::Figure(*goal.MascotMC, "lark", "fly", {0, 180}, 2.5f).object().scale.x *= -1;
+    kit::Icon(*goal.MascotMC, "ui/glow", {0, 240}, 300);
+    kit::Figure(*goal.MascotMC, "lark", "fly", {10, 176}, 2.5f).object().scale.x *= -1;
     return goal;
 }
 

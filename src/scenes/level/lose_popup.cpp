@@ -22,7 +22,8 @@ void AddResults(Object& panel, GameLost& lost) {
     lost.txtStar = kit::Label(goal, "", {-20, 0}, {96, 54}, kFigure.Filled(kit::kGold).Aligned(engine::Align::Right));
     lost.txtCondation = kit::Label(goal, "", {84, 0}, {112, 54}, kFigure.Aligned(engine::Align::Left));
 
-    Object& condition = AddRow(panel, lost, "lose/condition", kCondition, {104, 80}, &GameLost::clickCondition).Hidden();
+    Object& condition =
+        AddRow(panel, lost, "lose/condition", kCondition, {104, 80}, &GameLost::clickCondition).Hidden();
     lost.conditionRow = condition;
     lost.Condation2 = kit::Icon(condition, {}, {-4, 2}, 64);
     lost.imgCheck = kit::Icon(condition, {}, {34, -24}, 40);

@@ -26,8 +26,10 @@ engine::Text& AddTerms(Object& panel, StockOffer& offer, std::string title) {
     kit::Box(panel, "ui/well", {0, -62}, {540, 92});
     offer.txtContent = kit::Label(panel, "", {0, -62}, {504, 78}, kit::kBody);
 
-    offer.btnOK = kit::TextButton(panel, "offer/accept", "offer.use", {0, kButtonsY}, kit::Tone::Green, {320, 76}).button;
-    offer.btnWatch = kit::IconButton(panel, "offer/watch", "icons/video", "offer.free", {-140, kButtonsY}, kit::Tone::Blue).button;
+    offer.btnOK =
+        kit::TextButton(panel, "offer/accept", "offer.use", {0, kButtonsY}, kit::Tone::Green, {320, 76}).button;
+    offer.btnWatch =
+        kit::IconButton(panel, "offer/watch", "icons/video", "offer.free", {-140, kButtonsY}, kit::Tone::Blue).button;
     const auto one = kit::IconButton(panel, "offer/buy", "icons/gem", "", {140, kButtonsY});
     offer.btnBuy1 = one.button;
     offer.txtPrice1 = one.label;

@@ -34,7 +34,8 @@ PopupPause& AddQuitQuestion(Object& parent) {
     kit::Label(panel, "pause.quit-question", {0, -62}, {500, 70}, kit::kBody);
     kit::TextButton(panel, "confirm/yes", "pause.quit", {-136, -146}, kit::Tone::Red)
         .button.onClick.Connect(question, &PopupPause::btnYes);
-    kit::TextButton(panel, "confirm/no", "pause.stay", {136, -146}).button.onClick.Connect(question, &PopupPause::btnNo);
+    kit::TextButton(panel, "confirm/no", "pause.stay", {136, -146})
+        .button.onClick.Connect(question, &PopupPause::btnNo);
     return question;
 }
 
@@ -58,9 +59,13 @@ PauseGameControll& AddPausePopup(Object& parent) {
     pause.btnMusic = music.icon;
     pause.imgSettingMusic = music.background;
 
-    BindExit(kit::IconButton(panel, "pause/continue", "icons/play", "pause.continue", {0, -46}, kit::Tone::Green, {400, 76}), pause, &PauseGameControll::ContinusGame);
-    BindExit(kit::IconButton(panel, "pause/quit", "icons/home", "pause.quit", {-136, -152}, kit::Tone::Red), pause, &PauseGameControll::ClickBackMap);
-    BindExit(kit::IconButton(panel, "pause/replay", "icons/replay", "pause.replay", {136, -152}, kit::Tone::Blue), pause, &PauseGameControll::ResetGame);
+    BindExit(
+        kit::IconButton(panel, "pause/continue", "icons/play", "pause.continue", {0, -46}, kit::Tone::Green, {400, 76}),
+        pause, &PauseGameControll::ContinusGame);
+    BindExit(kit::IconButton(panel, "pause/quit", "icons/home", "pause.quit", {-136, -152}, kit::Tone::Red), pause,
+             &PauseGameControll::ClickBackMap);
+    BindExit(kit::IconButton(panel, "pause/replay", "icons/replay", "pause.replay", {136, -152}, kit::Tone::Blue),
+             pause, &PauseGameControll::ResetGame);
 
     pause._warning = AddQuitQuestion(parent);
     return pause;

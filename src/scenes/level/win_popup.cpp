@@ -14,7 +14,8 @@ class Stamp : public engine::Component {
 protected:
     void OnEnable() override {
         object().Scaled(2.2f);
-        ScaleChain(this, {{Vec2{0.88f}, 0.16f, engine::Ease::InQuad}, {Vec2{1}, 0.3f, engine::Ease::OutBack}}).Unscaled();
+        ScaleChain(this, {{Vec2{0.88f}, 0.16f, engine::Ease::InQuad}, {Vec2{1}, 0.3f, engine::Ease::OutBack}})
+            .Unscaled();
     }
 };
 
@@ -27,7 +28,8 @@ ControlStar& AddStars(Object& panel) {
 
     Object& row = kit::Group(panel, "stars", {0, 116});
     ControlStar& stars = row.Add<ControlStar>();
-    for (const Place& place : kPlaces) kit::Icon(row, "level/star-socket", place.at, place.size).object().rotation = place.tilt;
+    for (const Place& place : kPlaces)
+        kit::Icon(row, "level/star-socket", place.at, place.size).object().rotation = place.tilt;
     for (const Place& place : kPlaces) {
         Object& star = kit::Group(row, "star", place.at).Hidden();
         kit::StarBurst(star, {0, 0});
@@ -99,7 +101,8 @@ GameWin& AddWinPopup(Object& parent) {
 
     kit::IconButton(panel, "win/upgrade", "icons/upgrade", "result.upgrade", {-140, -192}, kit::Tone::Blue, {260, 76})
         .button.onClick.Connect(win, &GameWin::OnShowUpgradePopup);
-    engine::Button& onward = kit::TextButton(panel, "win/continue", "pause.continue", {140, -192}, kit::Tone::Green, {260, 76}).button;
+    engine::Button& onward =
+        kit::TextButton(panel, "win/continue", "pause.continue", {140, -192}, kit::Tone::Green, {260, 76}).button;
     onward.onClick.Connect(win, &GameWin::btnGameWin);
     win.btnContinue = onward.object().Hidden();
 
@@ -119,7 +122,8 @@ Object& AddWinCheer(Object& parent) {
     effect.starFly = kit::Group(cheer, "stars").Hidden();
     for (const float x : {-260.0f, 0.0f, 260.0f}) kit::StarBurst(*effect.starFly, {x, 40});
     kit::Sparkles(*effect.starFly, {0, 20}, {760, 280});
-    for (const float side : {-1.0f, 1.0f}) kit::Icon(cheer, "icons/coins", {side * 150, 86}, 84).object().rotation = side * -16;
+    for (const float side : {-1.0f, 1.0f})
+        kit::Icon(cheer, "icons/coins", {side * 150, 86}, 84).object().rotation = side * -16;
     kit::Icon(cheer, "icons/trophy", {0, 112}, 150);
     Object& ribbon = kit::Box(cheer, "ui/ribbon", {0, -10}, {520, 100}).object().Scaled(1.4f);
     kit::Label(ribbon, "win.cheer", {0, 10}, {370, 60}, kit::kTitle);
