@@ -133,11 +133,11 @@ void BuildPaths(Object& parent) {
     const auto path = [&goal](const std::string& name, Vec2 bend) {
         kit::Group(goal, name).Add<engine::NamedPath>(name, std::vector<Vec2>{bend, {0, 0}});
     };
-    path("CoinLine1", {-70, -150});
-    path("CoinLine2", {40, -130});
+    path("CoinLine1", {-130, -40});
+    path("CoinLine2", {70, -40});
     path("movecoins", {0, -130});
     for (int line = 1; line <= ManageLike::kLines; ++line)
-        path("Line" + std::to_string(line), {line == 1 ? -90 : 20, -70});
+        path("Line" + std::to_string(line), {line == 1 ? -130 : 0, -35});
 }
 
 void BuildLikes(Object& parent) {

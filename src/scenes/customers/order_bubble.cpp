@@ -15,20 +15,21 @@ namespace {
 
 // What is in the bubble is drawn a little small, so that two full bubbles fit side by side.
 constexpr float kContentScale = 0.8f;
-constexpr Vec2 kContentAt{2, -20};
-constexpr float kHeight = 108, kSingleWidth = 136, kDoubleWidth = 217;
+constexpr Vec2 kContentAt{2, -22};
+constexpr float kHeight = 108, kSingleWidth = 144, kDoubleWidth = 217;
 constexpr float kBarMiddle = HeartTimeLest::kBarBottom + HeartTimeLest::kBarHeight / 2;
 // Beside a single plate the patience bar moves in by this much.
-constexpr float kSingleBarShift = StatusObject::kSinglePlateX - StatusObject::kPlateX[0];
+constexpr float kSingleBarShift = 46;
 
 StatusObject::Plate BuildPlate(Object& parent, std::string name) {
     Object& disk = kit::Picture(parent, "kitchen/plate").object();
     disk.name = std::move(name);
     disk.Add<HandEffect>();
-    engine::Image& picture = kit::Picture(disk, {});
+    // The food fills its plate, to be known at a glance.
+    engine::Image& picture = kit::Picture(kit::Group(disk, "dish").Scaled(1.2f), {});
     return {.disk = disk,
             .picture = picture,
-            .food = kit::Group(disk, "food"),
+            .food = kit::Group(disk, "food").Scaled(1.08f),
             .marker = kit::Group(disk, "marker"),
             .animator = picture.object().Add<engine::Animator>()};
 }
@@ -48,7 +49,7 @@ HeartTimeLest& BuildPatienceBar(Object& parent, CustomerObject& customer) {
     bar.Yellow = "ui/patience-yellow";
     bar.Red = "ui/patience-red";
 
-    constexpr Vec2 kAt{HeartTimeLest::kBarX, kBarMiddle}, kSize{22, 98};
+    constexpr Vec2 kAt{HeartTimeLest::kBarX, kBarMiddle + 3}, kSize{22, 98};
     bar.RftTimeBar = kit::Box(root, "ui/patience-track", kAt, kSize).object();
     bar.TimeBar = kit::Box(root, bar.Green, kAt, kSize);
     bar.TimeBar->object().name = "TimeFull";
