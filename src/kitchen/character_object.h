@@ -54,6 +54,10 @@ public:
     bool isHandRight() const { return Holding(Hand::Right).busy; }
     // Shows the warning when both hands are busy and carry these marks.
     void CheckFullHand(unsigned marks = mark::kNone);
+    void ResetHandLeft() { hands_[std::size_t(Hand::Left)].marks = mark::kNone; }
+    void ResetHandRight() { hands_[std::size_t(Hand::Right)].marks = mark::kNone; }
+    // Clears a counter's drawing: every child but the first, and its picture.
+    static void CheckHideFoodBar(Station& _clickItem);
 
     // Serving (chef_serving.cpp)
 
@@ -87,6 +91,8 @@ public:
     int indexPos = -1;  // her step along the route
     int currentPos = 0;
     std::vector<int> LstPositionMove;
+    bool isLeft = false, isRight = false, isDown = false, isUp = false;  // the way her last step went
+    void ResetStateMove() { isLeft = isRight = isDown = isUp = false; }
     void GenerateListPositionBBQ();
     Vec2 NextPosBBQ() const;
 

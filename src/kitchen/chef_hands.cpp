@@ -1,7 +1,9 @@
 #include <algorithm>
 
+#include "engine/ui/image.h"
 #include "kitchen/character_object.h"
 #include "kitchen/control_hand_food.h"
+#include "kitchen/station.h"
 
 namespace dunelark {
 
@@ -9,6 +11,12 @@ void CharacterObject::CheckFullHand(unsigned marks) {
     if (std::ranges::all_of(hands_, [marks](const Held& item) { return item.busy && item.Has(marks); })) {
         FullHand->SetActive(true);
     }
+}
+
+void CharacterObject::CheckHideFoodBar(Station& _clickItem) {
+    const std::vector<Ref<Object>> children = _clickItem.object().Children();
+    for (std::size_t child = 1; child < children.size(); ++child) children[child]->Destroy();
+    _clickItem.Img1->SetActive(false);
 }
 
 void CharacterObject::Hold(Hand hand, const Held& item, Arrival arrival) {

@@ -59,6 +59,7 @@ void CharacterObject::TurnToWalk() {
 void CharacterObject::StateIdleAnimation() {
     AnimationPlayOld(ClipFor("idle", *this), 1);
     PlaceHands(false);
+    ResetStateMove();
 }
 
 void CharacterObject::PlaceHands(bool running) {

@@ -49,6 +49,11 @@ void ControlHandFood::ChangeHand() {
     left.object().position = right.object().position;
 }
 
+void ControlHandFood::ChangeHandSeafood() {
+    (*this)[Hand::Left].hand->SetActive(true);
+    (*this)[Hand::Right].hand->SetActive(false);
+}
+
 void ControlHandFood::InitFoodBBQ(int IDHand) {
     if (IDHand != 1 && IDHand != 2) return;
     View& view = Prepare(IDHand == 1 ? Hand::Left : Hand::Right);

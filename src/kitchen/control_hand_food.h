@@ -28,6 +28,8 @@ public:
     void Clear(Hand hand);
     // Copies the right hand's picture into the left, and leaves the plates as they are.
     void ChangeHand();
+    // Shows the left hand instead of the right, and leaves the pictures as they are.
+    void ChangeHandSeafood();
     // Shows the BBQ content package's grilled meat in hand 1 (left) or 2 (right).
     void InitFoodBBQ(int IDHand);
 

@@ -63,6 +63,7 @@ protected:
 
     void OnEnable() override;
     void LockEverything();
+    engine::Routine Announce(NewFood food);
 
     // The pieces of SetTutorial. The first tells whether this level had a lesson still to be learnt.
     static bool BeginLesson(const std::vector<Lesson>& lessons);
@@ -79,7 +80,6 @@ protected:
 
 private:
     void ShowAsOpen(const NewFood& food);
-    engine::Routine Announce(NewFood food);
     void HideLocks(const std::vector<int>& locks);
 };
 

@@ -30,6 +30,7 @@ public:
     Ref<engine::Image> imgNofireBurger, imgNofireHotdog;
 
     void UsingNofireBoost() override;
+    void ShowHotdog1() { StartRoutine(Announce(Foods().front())); }
 
 protected:
     void Awake() override { Instance = this; }

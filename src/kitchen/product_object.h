@@ -18,7 +18,6 @@ public:
 
     void OnPlayEffect() override;
     void EffectMinusCoin() override;
-    void PlayEffectCoffee(bool /*isOpen*/) {}
 
     void InitFried();
     void InitException(const engine::Template& marker);

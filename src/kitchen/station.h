@@ -46,6 +46,7 @@ public:
     virtual void OnPlayEffect();
     void PlayClickSpineAnimation();
     void PlayEffectPotato(int num);
+    void PlayEffectCoffee(bool /*isOpen*/) {}
     // Sends up the label that says what wasted food has cost.
     virtual void EffectMinusCoin();
     // Deselects every customer.

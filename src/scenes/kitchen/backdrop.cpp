@@ -79,7 +79,7 @@ void AddButterflies(Object& seaside) {
     for (const int id : {1, 2}) {
         Object& butterfly = kit::Group(seaside, "butterfly", {id == 1 ? -kHalfWidth : kHalfWidth, 100});
         butterfly.Add<ButterflyEffect>().ID = id;
-        tween::Scale(kit::Icon(butterfly, "scenery/butterfly", {0, 0}, 28), {0.3f, 1}, 0.14f).Yoyo();
+        kit::Figure(butterfly, "butterfly", "fly", {0, 0}, 0.75f);
     }
 }
 
@@ -89,6 +89,17 @@ void AddFireflies(Object& seaside) {
         .sprites = {"scenery/firefly"}, .burst = 2, .rate = 4, .loop = true, .area = {2 * kHalfWidth, 150},
         .life = {3, 5}, .speed = {6, 18}, .size = {10, 20}});
     // clang-format on
+}
+
+void AddBuggy(Object& seaside) {
+    Object& buggy = kit::Group(seaside, "buggy", {-kHalfWidth, 42});
+    Careffect& drive = buggy.Add<Careffect>();
+    drive._Objskeleton = kit::Figure(buggy, "car", "car-1", {0, 0});
+    drive.RtfCar = buggy;
+    drive.startPonit = buggy.position;
+    drive.endPoint = {kHalfWidth, 50};
+    drive._scaleBegin = 0.8f;
+    drive._scaleEnd = 0.65f;
 }
 
 // Small figures who stroll along the sand.
@@ -120,6 +131,7 @@ Object& AddSeaside(Object& canvas, const std::string& folder, TimeOfDay time) {
     kit::Picture(seaside, folder + "/shore", {0, 230});
     if (time == TimeOfDay::Noon) {
         AddPassersBy(seaside);
+        AddBuggy(seaside);
         AddButterflies(seaside);
     } else {
         AddFireflies(seaside);

@@ -68,6 +68,7 @@ void BindPictures(BBQResources& setup, const KitchenBuilder& kitchen) {
 
 ClockManage& MakeBeerMachine(KitchenBuilder& kitchen) {
     ClockManage& clock = kitchen.MakeMachine(kBeerMachine, ClockType::BBQBEER, {-52, 66});
+    AddPouring(clock.object());
     kitchen.AddSecondButton(kBeerCups, kBeerMachine);
     kitchen.AddCups(clock, kBeerMachine, {.size = {46, 56}, .places = {{-42, -22}, {0, -22}, {42, -22}}});
     return clock;

@@ -68,6 +68,7 @@ constexpr struct {
 
 ClockManage& MakeCoffeeMachine(KitchenBuilder& kitchen) {
     ClockManage& clock = kitchen.MakeMachine(kCoffeeMachine, ClockType::SODA, {52, 66});
+    AddPouring(clock.object());
     kitchen.AddSecondButton(kCoffeeCups, kCoffeeMachine);
     kitchen.AddCups(clock, kCoffeeMachine,
                     {.size = {48, 53}, .places = {{-42, -26}, {0, -26}, {42, -26}}, .steams = true});
@@ -77,6 +78,7 @@ ClockManage& MakeCoffeeMachine(KitchenBuilder& kitchen) {
 void MakeFryer(KitchenBuilder& kitchen) {
     constexpr Vec2 kDial{44, 58};
     ClockManage& clock = kitchen.MakeMachine(kFryer, ClockType::FIRES, kDial);
+    AddSizzle(clock.object());
     AddBubbles(clock.object(), Vec2{0, 4} - kDial, {76, 20});
     const std::string cartons = fmt::format("Burger/Up{}/potato", GameTestSetting::Fried_Up.Get());
     kit::Picture(kitchen[kFries].picture->object(), cartons).object().name = "icon";

@@ -13,7 +13,7 @@ namespace dunelark {
 namespace {
 
 // From here the rules' hand anchors put the plates on her palms.
-constexpr Vec2 kHandsOrigin{6, -103};
+constexpr Vec2 kHandsOrigin{6, -106};
 
 ControlHandFood::View AddHand(Object& hands, std::string name) {
     Object& hand = kit::Group(hands, std::move(name)).Hidden();
@@ -21,18 +21,18 @@ ControlHandFood::View AddHand(Object& hands, std::string name) {
     return {.hand = hand,
             .effect = load.Add<HandEffect>(),
             .plate = kit::Box(load, "kitchen/plate", {6, -16}, {70, 36}),
-            .food = kit::Picture(load, {}),
+            .food = kit::Group(load, "food").Add<engine::Image>(),
             .dishes = kit::Group(load, "dishes")};
 }
 
 Object& AddFullHandsWarning(Object& chef) {
-    Object& warning = kit::Group(chef, "hands-full", {0, 278}).Hidden();
+    Object& warning = kit::Group(chef, "hands-full", {0, 274}).Hidden();
     warning.Add<engine::Canvas>(layers::kEffects);
     HideAfter(warning, 1.2f);
     PopInWhenShown(warning);
-    kit::Box(warning, "ui/bubble", {0, 0}, {210, 58});
-    kit::Picture(warning, "ui/bubble-tail", {0, -35});
-    kit::Label(warning, "kitchen.hands_full", {0, 2}, {184, 40}, kit::kLabel.Sized(24).Filled(kit::kRed));
+    kit::Box(warning, "ui/bubble", {0, 0}, {176, 56});
+    kit::Picture(warning, "ui/bubble-tail", {0, -34});
+    kit::Label(warning, "kitchen.hands_full", {0, 2}, {152, 38}, {.size = 23, .fill = kit::kBrown});
     return warning;
 }
 

@@ -1,7 +1,10 @@
 #include "scenes/kitchen/flourishes.h"
 
+#include "core/audio_manage.h"
+#include "core/game_test_setting.h"
 #include "effects/bonus_controller.h"
 #include "effects/self_destroy.h"
+#include "engine/audio/audio.h"
 #include "engine/particles/particle_system.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
@@ -16,6 +19,24 @@ class PopIn : public engine::Component {
         object().Scaled(0.3f);
         engine::tween::Scale(this, 1, 0.25f).Eased(engine::Ease::OutBack);
     }
+};
+
+// A station's noise, which is held while its clock is.
+class WorkingSound : public engine::AudioSource {
+public:
+    WorkingSound(const char* sound, bool loops, float volume) : AudioSource(AudioManage::kSoundGroup), volume_(volume) {
+        clip = sound;
+        loop = loops;
+    }
+
+private:
+    void OnEnable() override {
+        Update();
+        Play();
+    }
+    void Update() override { SetVolume(GameTestSetting::isOnPause || GameTestSetting::isNeedTimer ? 0 : volume_); }
+
+    float volume_;
 };
 
 Object& AddEmitter(Object& parent, std::string name, Vec2 at, engine::ParticleSettings settings) {
@@ -52,6 +73,14 @@ Object& AddBubbles(Object& parent, Vec2 at, Vec2 area) {
 }
 
 // clang-format on
+
+void AddSizzle(Object& clock) {
+    clock.Add<WorkingSound>(sounds::kFryWork, true, 0.3f);
+}
+
+void AddPouring(Object& clock) {
+    clock.Add<WorkingSound>(sounds::kDrinkStart, false, 0.5f);
+}
 
 Object& AddHighlight(Object& parent) {
     Object& highlight = kit::Group(parent, "highlight");

@@ -2,12 +2,15 @@
 
 #include "engine/fwd.h"
 
-// The small moving things of a kitchen. Each runs for as long as its object is shown.
+// The small sights and sounds of a kitchen. Each runs for as long as its object is shown.
 namespace dunelark {
 
 Object& AddSteam(Object& parent, Vec2 at);
 Object& AddBurnSmoke(Object& parent);
 Object& AddBubbles(Object& parent, Vec2 at, Vec2 area);
+// For a clock's object.
+void AddSizzle(Object& clock);
+void AddPouring(Object& clock);
 // Turning rays, for behind a station.
 Object& AddHighlight(Object& parent);
 // Hidden; hides itself again after a while.

@@ -174,6 +174,7 @@ engine::Image& KitchenBuilder::MakePan(int number, ClockType type) {
         clock.ImgProduct = kit::Box(view.picture->object(), {}, at, kPanFoodSize);
         Object& food = clock.ImgProduct->object().Hidden();
         food.name = "food";
+        AddSizzle(clock.object());
         clock.cookSmoke = AddSteam(food, {0, 8});
         clock.burnSmoke = AddBurnSmoke(food).Hidden();
         pan.LstClock.emplace_back(clock);
@@ -221,7 +222,6 @@ void KitchenBuilder::Lock(KitchenSetup& setup, const std::vector<Locking>& stati
         looks.unlocked->Parent()->position.y = -each.landsAt;
         looks.locked = AddCloth(*view.place, view.place->size).object();
         looks.highlight = AddHighlight(*view.place).Hidden();
-        if (each.padlocked) looks.locked->Hidden();  // the lock has a cloth of its own
         looks.locked->MoveToBack();
         looks.highlight->MoveToBack();
     }
