@@ -47,7 +47,12 @@ constexpr int kFlightOrder = 50;
 // Keeps the end of the flights' paths on the goal icon, wherever the screen's shape puts that.
 class GoalIconFollower : public engine::Component {
 protected:
-    void LateUpdate() override {
+    void Start() override {
+        InvokeRepeating("Follow", 0, 0.5f, [this] { Follow(); });
+    }
+
+private:
+    void Follow() {
         if (TopBar::instance) object().SetCanvasPosition(TopBar::instance->iconCoins->object().CanvasPosition());
     }
 };
