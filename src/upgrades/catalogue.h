@@ -29,9 +29,10 @@ struct Catalogue {
     static const Catalogue& Of(int restaurant);
     static Kind KindOf(int id);
 
-    bool Has(int id) const { return id >= 1 && id <= int(items.size()); }
+    int Count() const { return int(items.size()); }
     const Item& operator[](int id) const { return items[std::size_t(id - 1)]; }
     engine::Sprite Picture(int id, int level) const;
+    static engine::Sprite Stars(int level);
 
     int UpgradesBought() const;
     int UpgradesInAll() const;
@@ -39,5 +40,10 @@ struct Catalogue {
     // Raises an item by one level and hands its new values to the kitchen. It takes no payment.
     void Raise(int id, int value, int burnTime) const;
 };
+
+// The columns of an upgrade table. The burger restaurant's holds the chef's outfits too.
+namespace upgrade_column {
+enum : int { kValue = 2, kCoins, kFromLevel, kName, kGems, kRecommend, kBurnTime };
+}
 
 }  // namespace dunelark

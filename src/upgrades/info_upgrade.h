@@ -3,8 +3,6 @@
 #include <array>
 
 #include "engine/fwd.h"
-#include "engine/resources/sprite.h"
-#include "engine/signal.h"
 
 namespace dunelark {
 
@@ -30,23 +28,22 @@ public:
     struct Row {
         Ref<Object> root, ObjInfo;
         Ref<engine::Image> imgType, imgProgress;
-        Ref<engine::Text> txtTitle, txtCur, txtUp, txtMax;
+        Ref<engine::Text> txtTitle, txtCur, txtUp, txtGain, txtMax;
     };
 
     static inline Ref<InfoUpgrade> Instance;  // the last one enabled
 
     Ref<UpgradeScreen> screen;
     Ref<Object> ObjHint, ObjLock, ObjUnlock, ObjBest;
-    Ref<engine::Text> txtLock, txtName;
+    Ref<engine::Text> txtLock;
     Ref<engine::Image> imgItem, imgNow, imgStarNow, imgStarNext;
     Ref<Object> ObjNow;  // the present look, beside the next
     std::array<Row, 2> rows;
+    Ref<Object> ObjNote;  // in place of a second row
     Ref<Object> ObjPrice, ObjCoins, ObjGems;
     Ref<engine::Text> txtCoins, txtGems;
     Ref<engine::Button> btnUpgrade;
     Ref<Object> ObjBought;  // celebrates while it is shown
-
-    engine::Signal<> onShown;  // the views have changed
 
     int IDItem() const { return offer_.id; }  // 0 before anything is selected
 
@@ -66,6 +63,7 @@ private:
     void OnSetItemData();
 
     void Buy();
+    void OnUpgradeSuccess();
     void OnUpdateProgress(int level);
     engine::Routine FollowUp(int id);
     void OnShowPopupIAP();

@@ -9,6 +9,7 @@ namespace dunelark {
 
 class UpgradeScreen;
 struct Catalogue;
+struct UpgradeOffer;
 
 // One entry of an upgrade list, in any restaurant: a closed box, the item's next look, or its best.
 class ItemHandle : public engine::Component {
@@ -43,7 +44,7 @@ public:
 
 protected:
     void OnEnable() override { OnSetItemData(); }
-    void OnDisable() override { unboxing_.Kill(true); }
+    void OnDisable() override;
 
 private:
     struct Values {
@@ -51,19 +52,24 @@ private:
     };
 
     int Level() const;
+    UpgradeOffer Offer() const;
     void OnSetItemData();
     void OnLoadItemData();
     void OnShowUnlockItem();
     void OnShowFullItem();
     void ShowLook(int level);
-    void playUnbox();
+    engine::Routine playUnbox();
     void OnPlayEffect();
 
     const Catalogue& catalogue_;
     std::string itemName;
     int coinPrice = 0, gemPrice = 0;
     Values itemData, itemDataUpgrade;
-    engine::Tween unboxing_;
+    engine::Tween growth_;
 };
+
+using ItemBBQHandle = ItemHandle;
+using ItemSeafoodHandle = ItemHandle;
+using ItemSteakHouse = ItemHandle;
 
 }  // namespace dunelark

@@ -29,7 +29,8 @@ public:
 
     const Catalogue& catalogue;
 
-    Ref<Object> _topbar;
+    Ref<Object> frame;  // holds the next two
+    Ref<Object> imgBG, _topbar;
     Ref<engine::Text> txtCoins, txtGems;
     Ref<engine::ScrollView> _scroll;
     std::vector<Ref<ItemHandle>> LstItemHandle;  // by id - 1
@@ -51,6 +52,8 @@ public:
     void OnUpdateProgress();
     void OnClickGiftButton(int typeReward);
 
+    void HighlightOnly(int id);
+
     void OnClickCloseButton();
     // Leads nowhere. With `keepTopBarAway` the map's bar stays hidden, for the shop that comes next.
     void HidePopup(bool keepTopBarAway);
@@ -64,13 +67,14 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnOpened();
+    engine::Routine Arrive();
+    void ShowWalletBar();
     void LeaveAfterWin();
     void OnShowSBR();
     void showAdsGameWin();
 
     static inline Ref<UpgradeScreen> current_;
-    engine::Tween slide_, scroll_, coinCount_, gemCount_;
+    engine::Tween slide_, settle_, scroll_, coinCount_, gemCount_;
 };
 
 template <int kRestaurant>
