@@ -11,6 +11,7 @@ enum class TAB_IAP { COIN, GEM, BOOST };
 // ReopenPendingOffer and ShowLosePopup.
 class ShopController : public engine::Component {
 public:
+    bool isUpgrade = false;   // an upgrade screen sent the player here
     bool isBuyHeart = false;  // the lose popup sent the player here
 
     void ShowShop(TAB_IAP tab) { tab_ = tab; }

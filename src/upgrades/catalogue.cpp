@@ -119,7 +119,8 @@ void Catalogue::Raise(int id, int value, int burnTime) const {
         if (each.product != id) continue;
         if (each.kind == KitchenValue::Kind::Price) {
             *each.price = value;
-            if (restaurant != kBurgerRestaurant || id >= BurgerProduct::kSausage) UserDataUtils::SetInt(each.key, value);
+            if (restaurant != kBurgerRestaurant || id >= BurgerProduct::kSausage)
+                UserDataUtils::SetInt(each.key, value);
         } else {
             *each.time = float(each.kind == KitchenValue::Kind::CookTime ? value : burnTime);
             UserDataUtils::SetFloat(each.key, *each.time);

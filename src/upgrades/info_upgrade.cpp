@@ -28,14 +28,15 @@ using Wallet = GameTestConstan;
 constexpr int kTopLevel = GameTestConstan::MaxUpgrade;
 
 struct MeasureLook {
-    const char *title, *icon, *gain;
+    const char *title, *icon;
+    bool inSeconds = false;
 };
 // By UpgradeOffer::Measure.
 constexpr MeasureLook kMeasures[] = {
-    {"Price", "icons/coin", "upgrade.gain"},
-    {"Time Cook", "icons/clock", "upgrade.gain-seconds"},
-    {"Time Burn", "icons/clock", "upgrade.gain-seconds"},
-    {"Slots", "upgrades/slots", "upgrade.gain"},
+    {"Price", "icons/coin"},
+    {"Time Cook", "icons/clock", true},
+    {"Time Burn", "icons/clock", true},
+    {"Slots", "upgrades/slots"},
 };
 
 float FillAt(int level) {
@@ -49,7 +50,8 @@ void ShowChange(const InfoUpgrade::Row& row, const UpgradeOffer::Change& change,
     row.imgType->SetActive(true);
     row.txtCur->SetNumber(change.current);
     row.txtUp->SetNumber(change.next);
-    row.txtGain->SetTerm(look.gain, {fmt::format("{:+}", change.next - change.current)});
+    const std::string gain = fmt::format("{:+}", change.next - change.current);
+    look.inSeconds ? row.txtGain->SetTerm("upgrade.seconds", {gain}) : row.txtGain->SetText(gain);
     row.ObjInfo->SetActive(true);
     row.txtMax->SetActive(false);
     engine::tween::KillAll(row.imgProgress);

@@ -40,7 +40,11 @@ struct Manner {
     float phoneLift = 0, phoneWalletY = 315;
 };
 constexpr Manner kManners[] = {
-    {.adPlace = "BurgerUpgradeHandle", .adEvent = "Ads_BurgerUpgradeHandle", .countsUp = true, .phoneLift = 20, .phoneWalletY = 290},
+    {.adPlace = "BurgerUpgradeHandle",
+     .adEvent = "Ads_BurgerUpgradeHandle",
+     .countsUp = true,
+     .phoneLift = 20,
+     .phoneWalletY = 290},
     {.adPlace = "BBQ_GameWin", .adEvent = "BBQ_GameWin", .makesOffers = false},
     {.adPlace = "SeaFoodUpgradeHandle", .adEvent = "Ads_SeaFoodUpgradeHandle"},
     {.adPlace = "SteakHouse_GameWin", .adEvent = "Ads_SteakHouse_GameWin"},
@@ -116,7 +120,8 @@ engine::Routine UpgradeScreen::Arrive() {
 void UpgradeScreen::ShowWalletBar() {
     const float tabletY = UIGamePlayHandle::Instance ? 340 : 315;
     _topbar->SetActive(true);
-    slide_ = tween::MoveY(_topbar, Game::isSceneIPAD ? tabletY : MannerOf(catalogue).phoneWalletY, UI::timeStart2).Unscaled();
+    slide_ = tween::MoveY(_topbar, Game::isSceneIPAD ? tabletY : MannerOf(catalogue).phoneWalletY, UI::timeStart2)
+                 .Unscaled();
 }
 
 // While it is open
@@ -138,7 +143,8 @@ void UpgradeScreen::CheckRecomend() {
     if (index != 0) {
         ItemHandle& best = Entry(index);
         const auto scrollTo = [this](float y) { _scroll->SetNormalizedPosition({0, y}); };
-        scroll_ = tween::Value(this, _scroll->NormalizedPosition().y, best.indexScroll, kScrollSeconds, scrollTo).Unscaled();
+        scroll_ =
+            tween::Value(this, _scroll->NormalizedPosition().y, best.indexScroll, kScrollSeconds, scrollTo).Unscaled();
         best.ObjRecomemend->SetActive(true);
         best.OnClickUpgradeButton();
     }

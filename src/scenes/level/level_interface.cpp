@@ -16,6 +16,7 @@
 #include "scenes/layers.h"
 #include "scenes/level/level_screens.h"
 #include "scenes/start/loading_screen.h"
+#include "scenes/upgrades/upgrades.h"
 
 namespace dunelark {
 namespace {
@@ -29,7 +30,7 @@ void AddPopups(Object& popups, UIGamePlayHandle& hub, BoostGameplay& boosters) {
     hub.gameWin = AddWinPopup(popups);
     hub.gameLost = AddLosePopup(popups);
     hub.gamePause = AddPausePopup(popups);
-    // TODO(upgrades): hub.uiUpgradeHandle and its twins, hub.FashionPopUp.
+    AddUpgrades(popups, hub);
     // TODO(shop): hub.BoostPopUp, shopController, warningAds, uiSpecialOffer, iapStarterPack, GroupRewardIAP.
     // TODO(services): hub.UIWarningSyn, noInternetTemplate, noAdsTemplate.
 }

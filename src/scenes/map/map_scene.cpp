@@ -8,6 +8,7 @@
 #include "scenes/layers.h"
 #include "scenes/map/map_screens.h"
 #include "scenes/start/loading_screen.h"
+#include "scenes/upgrades/upgrades.h"
 
 namespace dunelark {
 
@@ -40,6 +41,7 @@ void BuildScreens(MapScene& map) {
     BuildTopBarMap(map);
     BuildNavigation(map);
     BuildLevelScreen(map);
+    BuildUpgrades(map);
     BuildHeartPopup(map);
     BuildMilestonePopups(map);
 

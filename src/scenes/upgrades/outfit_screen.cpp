@@ -59,7 +59,8 @@ void AddFittingRoom(Object& panel, UIDecorateHandle& screen) {
     screen.burst->settings.playOnEnable = false;
 
     Object& shelf = kit::Group(room, "shelf", {70, 92});
-    screen.btnSelect = kit::TextButton(shelf, "outfit/select", "outfit.wear", {-70, -296}, kit::Tone::Green, {230, 76}).button;
+    screen.btnSelect =
+        kit::TextButton(shelf, "outfit/select", "outfit.wear", {-70, -296}, kit::Tone::Green, {230, 76}).button;
     screen.btnSelect->onClick.Connect(screen, &UIDecorateHandle::OnClickUseButton);
 }
 
@@ -71,7 +72,8 @@ Object& AddOutfitScreen(Object& popups, void (UIDecorateHandle::*close)()) {
     panel.At({0, -52});
 
     AddFittingRoom(panel, screen);
-    screen.scrollDecorate = kit::ScrollList(panel, "outfit/list", {176, -14}, {780, kCard.y + 8}, {kOutfits * kCardStep, kCard.y + 8});
+    screen.scrollDecorate =
+        kit::ScrollList(panel, "outfit/list", {176, -14}, {780, kCard.y + 8}, {kOutfits * kCardStep, kCard.y + 8});
     for (int id = ModelCharacter::kFirst; id <= ModelCharacter::kLast; ++id) {
         screen.listCharacterBurger.emplace_back(AddCard(*screen.scrollDecorate->content, screen, id));
     }

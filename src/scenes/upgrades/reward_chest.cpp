@@ -12,7 +12,8 @@ UIRewardHandle& AddRewardChest(Object& parent) {
     chest.PopupRewardIAP = panel;
 
     kit::Rays(panel, {0, -20}, 860);
-    kit::Label(kit::Box(panel, "ui/ribbon", {0, 270}, {560, 100}).object(), "upgrade.gift-title", {0, 11}, {420, 56}, kit::kTitle.Sized(38));
+    kit::Label(kit::Box(panel, "ui/ribbon", {0, 270}, {560, 100}).object(), "upgrade.gift-title", {0, 11}, {420, 56},
+               kit::kTitle.Sized(38));
     for (int tier = 1; tier <= UIRewardHandle::kTiers; ++tier) {
         engine::Rig& box = kit::Figure(panel, fmt::format("chests/{}", tier), "idle", {0, -56}, 1.6f);
         box.timeScale = 3;  // the lid is up by the time the coins have risen

@@ -51,7 +51,8 @@ InfoUpgrade::Row AddRow(Object& view, std::string name, Vec2 at) {
     row.txtCur = kit::Label(kit::Group(change, "current"), "", {18, 0}, {42, 40}, kFigure);
     kit::Icon(change, "upgrades/arrow", {52, 0}, 24);
     row.txtUp = kit::Label(kit::Group(change, "next"), "", {88, 0}, {46, 44}, kFigure.Sized(32).Filled(kit::kGold));
-    row.txtGain = kit::Label(kit::Picture(change, "upgrades/gain", {151, 0}).object(), "", {0, 1}, {62, 30}, kFigure.Sized(20));
+    row.txtGain =
+        kit::Label(kit::Picture(change, "upgrades/gain", {151, 0}).object(), "", {0, 1}, {62, 30}, kFigure.Sized(20));
     row.txtMax = kit::Label(kit::Group(root, "maximum"), "", {96, 0}, {150, 44}, kFigure.Sized(32).Filled(kit::kGold));
     return row;
 }
@@ -69,14 +70,18 @@ void AddPurchase(Object& view, InfoUpgrade& info) {
     info.txtCoins = price.coinAmount;
     info.txtGems = price.gemAmount;
 
-    info.btnUpgrade = kit::IconButton(view, "upgrade/buy", "icons/upgrade", "result.upgrade", kBuy, kit::Tone::Green, {300, 80}).button;
+    info.btnUpgrade =
+        kit::IconButton(view, "upgrade/buy", "icons/upgrade", "result.upgrade", kBuy, kit::Tone::Green, {300, 80})
+            .button;
     info.btnUpgrade->onClick.Connect(info, &InfoUpgrade::OnClickUpgradeButton);
 }
 
 void AddOffer(Object& view, InfoUpgrade& info) {
     AddLooks(view, info);
     info.rows = {AddRow(view, "upgrade/row/1", kFirstRow), AddRow(view, "upgrade/row/2", kSecondRow)};
-    info.ObjNote = kit::Label(view, "upgrade.earns-more", kSecondRow, {370, 60}, kit::kBody.Sized(19).Filled(kit::kSoftBrown)).object();
+    info.ObjNote =
+        kit::Label(view, "upgrade.earns-more", kSecondRow, {370, 60}, kit::kBody.Sized(19).Filled(kit::kSoftBrown))
+            .object();
 
     info.ObjBest = kit::Group(view, "upgrade/best");
     kit::Icon(*info.ObjBest, "upgrades/best", kNow + Vec2{4, 14}, 130);

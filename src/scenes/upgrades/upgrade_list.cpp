@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kColumns = 5, kRows = 3;
 constexpr Vec2 kCell{148, 172}, kCard{142, 168};
-constexpr Vec2 kListSize{kColumns * kCell.x + 28, kRows * kCell.y + 28};
+constexpr Vec2 kListSize{kColumns * kCell.x + 28, kRows* kCell.y + 28};
 
 Vec2 PlaceOf(float column, int row) {
     return {(column - (kColumns - 1) / 2.0f) * kCell.x, ((kRows - 1) / 2.0f - float(row)) * kCell.y};
@@ -31,7 +31,8 @@ void AddGoods(Object& card, ItemHandle& entry) {
 
 ItemHandle& AddEntry(Object& list, UpgradeScreen& screen, int id) {
     const int row = (id - 1) / kColumns;
-    engine::Button& button = kit::BareButton(list, fmt::format("upgrade/item/{}", id), PlaceOf(float((id - 1) % kColumns), row), kCard);
+    engine::Button& button =
+        kit::BareButton(list, fmt::format("upgrade/item/{}", id), PlaceOf(float((id - 1) % kColumns), row), kCard);
     Object& card = button.object();
     ItemHandle& entry = card.Add<ItemHandle>(screen.catalogue, id);
     entry.screen = screen;
@@ -65,7 +66,8 @@ UpgradeScreen::Gift AddGift(Object& parent, UpgradeScreen& screen, int tier, Vec
 // It takes the last two places of the list.
 void AddProgress(Object& list, UpgradeScreen& screen) {
     constexpr float kBarWidth = 232;
-    Object& well = kit::Box(list, "ui/well", PlaceOf(kColumns - 1.5f, kRows - 1), {2 * kCell.x - 10, kCard.y - 8}).object();
+    Object& well =
+        kit::Box(list, "ui/well", PlaceOf(kColumns - 1.5f, kRows - 1), {2 * kCell.x - 10, kCard.y - 8}).object();
     const bool hasGifts = screen.catalogue.restaurant != kBurgerRestaurant;
     const Vec2 bar{hasGifts ? -14 : 0, -46};
     screen.imgProgress = kit::ProgressBar(well, bar, {kBarWidth, 30}, "ui/bar-gold");
@@ -88,7 +90,8 @@ void AddProgress(Object& list, UpgradeScreen& screen) {
 void AddUpgradeList(Object& sheet, UpgradeScreen& screen, Vec2 at) {
     screen._scroll = kit::ScrollList(sheet, "list", at, kListSize, kListSize);
     Object& list = *screen._scroll->content;
-    for (int id = 1; id <= screen.catalogue.Count(); ++id) screen.LstItemHandle.emplace_back(AddEntry(list, screen, id));
+    for (int id = 1; id <= screen.catalogue.Count(); ++id)
+        screen.LstItemHandle.emplace_back(AddEntry(list, screen, id));
     AddProgress(list, screen);
 }
 

@@ -9,7 +9,8 @@
 namespace dunelark {
 namespace {
 
-constexpr const char* kTitles[] = {"upgrade.title-burger", "upgrade.title-bbq", "upgrade.title-seafood", "upgrade.title-steakhouse"};
+constexpr const char* kTitles[] = {"upgrade.title-burger", "upgrade.title-bbq", "upgrade.title-seafood",
+                                   "upgrade.title-steakhouse"};
 
 UpgradeScreen& AddRules(Object& root, int restaurant) {
     switch (restaurant) {
