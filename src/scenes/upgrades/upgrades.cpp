@@ -18,7 +18,7 @@ void BuildUpgrades(MapScene& map) {
 
     map.hub.uiDecorateHandle = AddOutfitScreen(map.popups, &UIDecorateHandle::OnClickCloseButton);
     kit::SideButton(map.left, "map/outfits", "icons/outfit", "outfit.title", side_place::kOutfits)
-        .onClick.Connect(map.hub, &UIMapHandle::OnShowDecorate);
+        .onClick.Connect(map.hub, [&hub = map.hub] { hub.OnShowDecorate(); });
 }
 
 void AddUpgrades(Object& popups, UIGamePlayHandle& hub) {
