@@ -77,6 +77,7 @@ void CharacterBurger::Fill() {
     const bool locked = !bought && GameTestData::OnTestGetLevel() < model.unlockAt;
     const bool forSale = !bought && !locked;
 
+    imgOwned->SetActive(bought);
     imgItem->SetActive(locked);
     txtLock->SetActive(locked);
     txtLock->SetText(fmt::format("{} {}", Translate("Unlockatlevel"), model.unlockAt));

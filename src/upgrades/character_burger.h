@@ -30,7 +30,8 @@ public:
 
     Ref<UIDecorateHandle> screen;
     Ref<Object> imgUse, imgLight;  // it is worn; it is selected
-    Ref<Object> imgItem;           // the lock
+    Ref<Object> imgOwned;
+    Ref<Object> imgItem;  // the lock
     Ref<Object> imgCoin, imgGem;
     Ref<engine::Text> txtCoin, txtGem, txtDescription, txtLock;
     Ref<engine::Button> btnBuy;

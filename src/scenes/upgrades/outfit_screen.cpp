@@ -10,6 +10,7 @@ namespace dunelark {
 namespace {
 
 constexpr int kOutfits = ModelCharacter::kLast - ModelCharacter::kFirst + 1;
+constexpr int kFirstWithBonus = 15;
 constexpr Vec2 kCard{212, 476};
 constexpr float kCardStep = 220;
 
@@ -23,6 +24,14 @@ void AddSale(Object& card, CharacterBurger& outfit) {
     const std::string name = fmt::format("outfit/buy/{}", outfit.model.id);
     outfit.btnBuy = kit::TextButton(card, name, "outfit.buy", {0, -184}, kit::Tone::Gold, {176, 72}).button;
     outfit.btnBuy->onClick.Connect(outfit, &CharacterBurger::OnClickBuyButton);
+}
+
+Object& AddMark(Object& card, std::string name, engine::Sprite icon, std::string term) {
+    Object& mark = kit::Group(card, std::move(name), {0, -178});
+    kit::Box(mark, "ui/well", {0, 0}, {176, 72});
+    kit::Icon(mark, std::move(icon), {-56, 0}, 42);
+    kit::Label(mark, std::move(term), {24, 0}, {108, 56}, kit::kBody.Sized(21));
+    return mark;
 }
 
 CharacterBurger& AddCard(Object& list, UIDecorateHandle& screen, int id) {
@@ -43,22 +52,23 @@ CharacterBurger& AddCard(Object& list, UIDecorateHandle& screen, int id) {
 
     Object& words = kit::Group(card, "bonus", {-64, -32});
     outfit.txtDescription = kit::Label(words, "", {64, -44}, {186, 56}, kit::kBody.Sized(19).Filled(kit::kTeal));
+    if (id < kFirstWithBonus)
+        kit::Label(card, "outfit.no-bonus", {0, -76}, {176, 56}, kit::kBody.Sized(19).Filled(kit::kSoftBrown));
     AddSale(card, outfit);
 
-    outfit.imgUse = kit::Group(card, "outfit/worn", {0, -176});
-    kit::Icon(*outfit.imgUse, "level/mark-kept", {0, 18}, 46);
-    kit::Label(*outfit.imgUse, "outfit.worn", {0, -22}, {170, 32}, kit::kLabel.Sized(22));
+    outfit.imgOwned = AddMark(card, "outfit/owned", "icons/outfit", "outfit.owned");
+    outfit.imgUse = AddMark(card, "outfit/worn", "level/mark-kept", "outfit.worn");
     return outfit;
 }
 
 void AddFittingRoom(Object& panel, UIDecorateHandle& screen) {
     Object& room = kit::Picture(panel, "upgrades/fitting-room", {-396, -14}).object();
-    screen.preview = kit::Figure(room, "chef", "wave", {0, -160}, 1.42f);
+    screen.preview = kit::Figure(room, "chef", "wave", {0, -156}, 1.42f);
     kit::Sparkles(room, {0, 20}, {260, 320});
     screen.burst = kit::StarBurst(room, {0, 40});
     screen.burst->settings.playOnEnable = false;
 
-    Object& shelf = kit::Group(room, "shelf", {70, 92});
+    Object& shelf = kit::Group(room, "shelf", {70, 104});
     screen.btnSelect =
         kit::TextButton(shelf, "outfit/select", "outfit.wear", {-70, -296}, kit::Tone::Green, {230, 76}).button;
     screen.btnSelect->onClick.Connect(screen, &UIDecorateHandle::OnClickUseButton);

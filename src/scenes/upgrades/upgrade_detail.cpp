@@ -1,5 +1,6 @@
 #include "effects/button_feedback.h"
 #include "engine/particles/particle_system.h"
+#include "engine/ui/canvas.h"
 #include "scenes/kit/kit.h"
 #include "scenes/upgrades/upgrade_screens.h"
 #include "upgrades/info_upgrade.h"
@@ -19,11 +20,13 @@ engine::Image& AddLook(Object& parent, std::string name, Vec2 at, Vec2 size) {
 // A picture in the showcase, and a sentence under it.
 engine::Text& AddNotice(Object& view, engine::Sprite picture, std::string term) {
     kit::Icon(view, std::move(picture), kShowcase + Vec2{0, -4}, 160);
-    return kit::Label(view, std::move(term), {0, -100}, {340, 150}, kit::kBody.Sized(28));
+    return kit::Label(view, std::move(term), {0, -56}, {340, 110}, kit::kBody.Sized(28));
 }
 
 void AddLooks(Object& view, InfoUpgrade& info) {
-    kit::Rays(view, kNext, 250);
+    Object& window = kit::Group(view, "window", kShowcase).Sized({388, 198});
+    window.Add<engine::Clip>();
+    kit::Rays(window, kNext - kShowcase, 300);
     info.imgItem = AddLook(view, "upgrade/next", kNext, {190, 150});
     info.imgStarNext = kit::Box(view, {}, {kNext.x, 62}, {106, 38});
     kit::Sparkles(view, kNext, {190, 140});
@@ -60,7 +63,7 @@ InfoUpgrade::Row AddRow(Object& view, std::string name, Vec2 at) {
 void AddPurchase(Object& view, InfoUpgrade& info) {
     Object& bought = kit::Group(view, "bought");
     info.ObjBought = bought;
-    kit::Label(bought, "upgrade.bought", kBuy, {340, 60}, kit::kLabel.Sized(38).Filled(kit::kGreen));
+    kit::Label(bought, "upgrade.bought", kBuy - Vec2{0, 10}, {340, 56}, kit::kLabel.Sized(38).Filled(kit::kGreen));
     for (const Vec2 place : {kNow, kNext, kBuy}) kit::StarBurst(bought, place);
 
     const PriceTag price = AddPriceTag(view, kPrice, 46);
@@ -85,7 +88,8 @@ void AddOffer(Object& view, InfoUpgrade& info) {
 
     info.ObjBest = kit::Group(view, "upgrade/best");
     kit::Icon(*info.ObjBest, "upgrades/best", kNow + Vec2{4, 14}, 130);
-    kit::Label(*info.ObjBest, "upgrade.best", kPrice - Vec2{0, 10}, {370, 50}, kit::kAmount.Sized(32));
+    Object& ribbon = kit::Box(*info.ObjBest, "ui/ribbon", {0, -156}, {470, 100}).object().Scaled(0.84f);
+    kit::Label(ribbon, "upgrade.best", {0, 11}, {330, 54}, kit::kLabel.Sized(34));
     AddPurchase(view, info);
 }
 
@@ -100,6 +104,7 @@ InfoUpgrade& AddUpgradeDetail(Object& sheet, Vec2 at) {
     AddNotice(*info.ObjHint, "icons/upgrade", "upgrade.hint");
     info.ObjLock = kit::Group(card, "upgrade/locked");
     info.txtLock = AddNotice(*info.ObjLock, "upgrades/crate", "");
+    kit::Label(*info.ObjLock, "upgrade.locked", {0, -150}, {320, 80}, kit::kBody.Sized(21).Filled(kit::kSoftBrown));
     info.ObjUnlock = kit::Group(card, "offered").Hidden();
     AddOffer(*info.ObjUnlock, info);
     return info;

@@ -24,6 +24,7 @@ UpgradeScreen& AddRules(Object& root, int restaurant) {
 void AddWallet(Object& frame, UpgradeScreen& screen) {
     Object& bar = kit::Group(frame, "wallet");
     screen._topbar = bar;
+    kit::Box(bar, "ui/toast", {-430, 0}, {376, 78});
     screen.txtCoins = kit::Counter(bar, "upgrade/coins", "icons/coin", {-492, 0}, 176).value;
     screen.txtGems = kit::Counter(bar, "upgrade/gems", "icons/gem", {-320, 0}, 124).value;
     screen.txtCoins->SetNumber(0);
