@@ -56,7 +56,6 @@ private:
     void Celebrate();
     void ShowBbqEntrance();
     void ShowStars();
-    engine::Routine OnScrollLevel();
     void AfterZoom();
     bool IsNextLevelDue() const;
     void MoveAvatarAfter(float seconds);

@@ -78,7 +78,8 @@ private:
     void PlaceTruckButtonForTablet();
 
     void ShowImmortalHearts(double elapsed);
-    void ShowFullHearts(const char* term);
+    void StopRefilling();
+    void GiveHearts(int count);
     void CatchUpHearts();
     engine::Routine CountToNextHeart();
     engine::Routine CountImmortalHearts();

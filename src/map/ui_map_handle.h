@@ -17,6 +17,8 @@ class UIWarningHandle;
 // The map's hub: whatever wants another of the map's screens opened asks here.
 class UIMapHandle : public engine::Component {
 public:
+    static constexpr int kCoinTab = 0, kGemTab = 1, kBoosterTab = 2;  // of the shop
+
     static inline Ref<UIMapHandle> Instance;
 
     // Screens that lie hidden in the scene and open when they are activated.
@@ -58,7 +60,6 @@ public:
     void onShowUpgradeSteakHouse();
     void OnShowUpgrade();  // of IDRestaurant
 
-    // Tab 0 is coins, 1 gems, 2 boosters.
     void OnShowShop(int tabIAP);
     void ShowSpinWheel();
     void OnShowDecorate();

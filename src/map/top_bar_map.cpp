@@ -1,0 +1,223 @@
+#include "map/top_bar_map.h"
+
+#include <algorithm>
+
+#include "core/audio_manage.h"
+#include "core/game_support_test_ui.h"
+#include "core/game_test_constan.h"
+#include "core/game_test_setting.h"
+#include "core/user_data_utils.h"
+#include "engine/audio/audio.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "map/ui_map_handle.h"
+#include "services/setting_controler.h"
+#include "shop/shop_controller.h"
+
+namespace dunelark {
+
+namespace Prefs = engine::Prefs;
+using Game = GameTestSetting;
+
+namespace {
+
+constexpr int kStartingCoins = 50;
+constexpr float kCountSeconds = 0.5f;
+constexpr float kShownY = 360, kHiddenY = 570;
+
+// Why the shop is opened decides what is noted about it.
+struct ShopVisit {
+    int tab;
+    bool logged = false, fromTopBar = false;
+};
+
+void VisitShop(ShopVisit visit) {
+    AudioManage::PlayButtonClick();
+    if (ShopController::Instance) return;
+    if (visit.fromTopBar) Game::clickBuyShop = true;
+    UIMapHandle::Instance->OnShowShop(visit.tab);
+    if (visit.logged) Game::OnLogEvent("Click_ShowShop");
+}
+
+void ShowBalance(engine::Text& label, int balance) {
+    label.SetNumber(std::max(balance, 0));
+}
+
+engine::Tween CountTo(const Ref<engine::Text>& label, int balance) {
+    return GameSupportTestUI::OnPlayCountEffect(std::stoi(label->GetText()), std::max(balance, 0), kCountSeconds, label);
+}
+
+// After a level the bar starts from what it showed before, so that the takings can be counted up.
+int OpeningBalance(const char* key, int starting, int& remembered, int beforeLevel) {
+    if (!Prefs::HasKey(key)) {
+        UserDataUtils::SetInt(key, starting);
+    } else if (!Game::isPlayGame) {
+        return beforeLevel;
+    }
+    return remembered = Prefs::GetInt(key);
+}
+
+}  // namespace
+
+void TopBarMap::Awake() {
+    engine::AudioMixer::SetListenerVolume(1);
+    moreBtn->SetActive(Game::showRecommend);
+
+    GameTestConstan::onRedrawWallet.Connect(*this, &TopBarMap::updateCoinGem);
+    GameTestConstan::onRemoveNoAds.Connect(*this, &TopBarMap::RemoveNoAdsBtn);
+    Game::onCoinGemEffect.Connect(this, [this](int, int) { UpdateCoinsGemEffect(); });
+    AudioManage::onResumed.Connect(*this, &TopBarMap::updateHeart);
+}
+
+void TopBarMap::OnEnable() {
+    Instance = this;
+    Game::clickBuyShop = false;
+    ShowOpeningWallet();
+    btnAddHeart->SetActive(GameTestConstan::GetHeart() < GameTestConstan::maxHeart);
+    updateHeart();
+    if (Game::isSceneIPAD) PlaceTruckButtonForTablet();
+}
+
+void TopBarMap::Start() {
+    if (!Game::isPlayGame) StartRoutine(CountUpSoon());
+}
+
+void TopBarMap::OnDisable() {
+    Instance = {};
+}
+
+// The place follows the screen's width in pixels, so on a very fine screen it has to be kept in view.
+void TopBarMap::PlaceTruckButtonForTablet() {
+    constexpr float kLeftmost = -480;
+    const float width = engine::Screen::Size().x;
+    btnCupCakeNav->SetLocalPosition({std::max(width * 2 * 67 / 1024 + 50 - width / 2, kLeftmost), -160});
+}
+
+// The wallet
+
+void TopBarMap::ShowOpeningWallet() {
+    ShowBalance(*txtCoins, OpeningBalance(keys::kCoins, kStartingCoins, Game::PlayerCoins, Game::Current_Coins_Temp));
+    ShowBalance(*txtGems, OpeningBalance(keys::kGems, 0, Game::PlayerGems, Game::Current_Gems_Temp));
+}
+
+engine::Routine TopBarMap::CountUpSoon() {
+    co_await engine::RealSeconds(0.5f);
+    UpdateCoinsGemEffect();
+}
+
+void TopBarMap::updateCoinGem() {
+    coinCount_.Kill();
+    gemCount_.Kill();
+    ShowBalance(*txtCoins, GameTestConstan::GetCoin());
+    ShowBalance(*txtGems, GameTestConstan::GetGem());
+}
+
+void TopBarMap::UpdateCoinsGemEffect() {
+    coinCount_.Kill();
+    gemCount_.Kill();
+    coinCount_ = CountTo(txtCoins, GameTestConstan::GetCoin());
+    gemCount_ = CountTo(txtGems, GameTestConstan::GetGem());
+}
+
+// The shop
+
+void TopBarMap::BuyCoins() {
+    VisitShop({.tab = UIMapHandle::kCoinTab, .logged = true, .fromTopBar = true});
+}
+
+void TopBarMap::BuyGems() {
+    VisitShop({.tab = UIMapHandle::kGemTab, .logged = true, .fromTopBar = true});
+}
+
+void TopBarMap::BuyBosster() {
+    Game::clickBuyShop = true;
+    BuyBossterOnLevel();
+}
+
+void TopBarMap::BuyCoinsUpgrade() {
+    VisitShop({.tab = UIMapHandle::kCoinTab});
+}
+
+void TopBarMap::BuyGemsUpgrade() {
+    VisitShop({.tab = UIMapHandle::kGemTab});
+}
+
+void TopBarMap::BuyGemsOnSelect() {
+    VisitShop({.tab = UIMapHandle::kGemTab, .logged = true});
+}
+
+void TopBarMap::BuyBossterOnLevel() {
+    VisitShop({.tab = UIMapHandle::kBoosterTab, .logged = true});
+}
+
+// Other buttons
+
+void TopBarMap::ShowVideoAds() {
+    Prefs::DeleteKey(keys::kRewardVideoRandom);
+    AudioManage::PlayButtonClick();
+    ShowPopupVideo();
+}
+
+void TopBarMap::ShowPopupVideo() {
+    if (popupVideo) popupVideo->SetActive(true);
+}
+
+void TopBarMap::ShowPopupFree() {
+    popupVideoFree->SetActive(true);
+}
+
+void TopBarMap::ShowSetting() {
+    AudioManage::PlayButtonClick();
+    if (_setting->IsActiveSelf()) return;
+    _setting->SetActive(true);
+    _setting->ShowSetting();
+}
+
+void TopBarMap::ShowMorgame() {
+    AudioManage::PlayButtonClick();
+    ObjMoregame->SetActive(true);
+}
+
+void TopBarMap::RemoveNoAdsBtn() {
+    for (const Ref<Object>& each : {noadBtn, popupNoAds}) {
+        if (each) each->SetActive(false);
+    }
+}
+
+// The bar itself
+
+void TopBarMap::HideTopBar() {
+    Slide(kHiddenY);
+}
+
+void TopBarMap::ShowTopBar() {
+    Slide(kShownY);
+}
+
+void TopBarMap::Slide(float y) {
+    slide_.Kill();
+    slide_ = engine::tween::MoveLocal(this, {0, y}, 0.2f).Linear();
+}
+
+void TopBarMap::ShowTopbarIAP() {
+    _canvasCoins->SetEnabled(true);
+    _canvasGems->SetEnabled(true);
+}
+
+void TopBarMap::HideTopbarIAP() {
+    _canvasCoins->SetEnabled(false);
+    _canvasGems->SetEnabled(false);
+}
+
+void TopBarMap::DisableButton(engine::Button& button) {
+    button.SetActive(false);
+    button.SetEnabled(false);
+}
+
+void TopBarMap::EnableButton(engine::Button& button) {
+    button.SetActive(true);
+    button.SetEnabled(true);
+}
+
+}  // namespace dunelark
