@@ -119,6 +119,18 @@ void LevelScreen::OnSettingButtons() {
     });
 }
 
+engine::Routine LevelScreen::DisplayButton(Ref<Object> part, float seconds, bool active) {
+    co_await engine::Seconds(seconds);
+    DisPlayButton(*part, active);
+}
+
+void LevelScreen::designUser(Object& row, int score, std::string_view fullName, engine::Sprite avatar) {
+    row.Find("name")->Get<engine::Text>()->SetText(std::string(fullName.substr(fullName.rfind(' ') + 1)));
+    row.Find("score")->Get<engine::Text>()->SetNumber(score);
+    row.Find("rank")->Get<engine::Text>()->SetNumber(1);
+    row.Find("avatar")->Get<engine::Image>()->sprite = std::move(avatar);
+}
+
 // Opening and closing
 
 void LevelScreen::Open() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/fwd.h"
+#include "engine/resources/sprite.h"
 #include "engine/tween/tween.h"
 #include "level/level_type.h"
 
@@ -60,6 +61,12 @@ public:
     void showRecommendBubble();
     void hideRecommendBubble();
     static bool IsRecommendationOpen();  // a booster is recommended, and has not been chosen
+
+    // Showing or hiding a part of the popup, at once or after a while.
+    static void DisPlayButton(Object& part, bool active) { part.SetActive(active); }
+    static engine::Routine DisplayButton(Ref<Object> part, float seconds, bool active);
+    // Fills a leaderboard row, which has children named "name", "score", "rank" and "avatar".
+    static void designUser(Object& row, int score, std::string_view fullName, engine::Sprite avatar);
 
     // Play. A second press, while the popup closes, is ignored.
     void ClickButton();

@@ -170,7 +170,7 @@ void UIMapHandle::OnShowShop(int tabIAP) {
         return;
     }
     shopController->SetActive(true);
-    shopController->ShowShop(tabIAP);
+    shopController->ShowShop(static_cast<TAB_IAP>(tabIAP));
 }
 
 void UIMapHandle::ShowSpinWheel() {

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "scenes/kitchen/kitchens.h"
 #include "scenes/layers.h"
+#include "scenes/map/map_scene.h"
 #include "scenes/start/start_scene.h"
 
 namespace dunelark {
@@ -12,6 +13,7 @@ void RegisterScenes() {
     layers::Define();
 
     engine::Scenes::Register(GameTestConstan::id_start, BuildStartScene);
+    engine::Scenes::Register(GameTestConstan::id_map, BuildMapScene, {"map", "mapscreen"});
     engine::Scenes::Register(GameTestConstan::id_burger, BuildBurgerScene, {"burger", "kitchen", "clock", "people"});
     engine::Scenes::Register(GameTestConstan::id_BBQ, BuildBbqScene, {"bbq/bbqimage", "kitchen", "clock", "people"});
     RegisterBbqDishes();

@@ -38,7 +38,9 @@ void TextField::Update() {
     const bool submitted = Input::KeyWentDown("return");
     const bool tappedElsewhere =
         Input::PointerWentDown() && !object().CanvasRect().Contains(Screen::ToCanvas(Input::PointerPixels()));
-    if (submitted || tappedElsewhere) OnDisable();
+    if (!submitted && !tappedElsewhere) return;
+    OnDisable();
+    onEndEdit();
     if (submitted) onSubmit();
 }
 

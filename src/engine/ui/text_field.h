@@ -15,6 +15,7 @@ public:
     Ref<Object> placeholder;  // shown while it is empty
     std::size_t maxBytes = 64;
     Signal<> onChanged, onSubmit;
+    Signal<> onEndEdit;  // by the return key, or by a press elsewhere
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);

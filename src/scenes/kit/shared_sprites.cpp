@@ -21,6 +21,9 @@ void AddSpriteHolders(Object& parent) {
     map.spriteCircleRed = "ui/round-red";
     map.spriteBGGreen = "ui/switch-on";
     map.spriteBGPink = "ui/switch-off";
+    map.spriteBBQ = "map/restaurant-bbq";
+    map.spriteSeafoodRes = "map/restaurant-seafood";
+    map.spriteSteakHouse = "map/restaurant-steak";
 }
 
 }  // namespace dunelark

@@ -5,6 +5,14 @@
 // The map itself and the screens that belong to it, a file each.
 namespace dunelark {
 
+class MapLayer;
+struct MapLayout;
+
+// Adds a layer in front of the earlier ones.
+MapLayer& AddMapLayer(Object& page, std::string name, float reach);
+// The ground, the boardwalk and the props.
+void AddMapScenery(Object& page, const MapLayout& layout);
+
 void BuildMapWorld(MapScene& map);
 void BuildTopBarMap(MapScene& map);
 void BuildNavigation(MapScene& map);

@@ -1,0 +1,156 @@
+#include "engine/animation/rig.h"
+#include "engine/particles/particle_system.h"
+#include "level/level_screen.h"
+#include "level/level_screen_parts.h"
+#include "map/map_controller.h"
+#include "scenes/kit/kit.h"
+#include "scenes/map/map_screens.h"
+#include "scenes/start/motion.h"
+
+namespace dunelark {
+
+namespace {
+
+constexpr Vec2 kPanelSize{820, 680};
+constexpr float kGoalY = 100, kBoosterY = -98;
+constexpr engine::TextStyle kCaption{.size = 22, .fill = kit::kSoftBrown};
+
+constexpr struct Slot {
+    const char *name, *icon, *term;
+    void (LevelScreen::*tap)();
+} kSlots[] = {
+    {"booster/1", "icons/boost-no-fire", "prelevel.no-burn", &LevelScreen::UsingBosster1},
+    {"booster/2", "icons/boost-timer", "prelevel.timer", &LevelScreen::UsingBosster2},
+    {"booster/3", "icons/boost-price", "prelevel.price", &LevelScreen::UsingBosster3},
+};
+
+// Hidden. `tail` is -1 for a tail below it, 1 for one above.
+Object& AddBubble(Object& parent, std::string name, Vec2 at, Vec2 size, float tail) {
+    Object& bubble = kit::Group(parent, std::move(name), at).Hidden();
+    kit::Box(bubble, "ui/bubble", {0, 0}, size);
+    kit::Picture(bubble, "ui/bubble-tail", {0, tail * (size.y / 2 + 6)}).object().scale.y = -tail;
+    return bubble;
+}
+
+void AddStars(LevelScreen& screen, Object& panel) {
+    const std::vector<Ref<Object>> stars = kit::Stars(panel, {0, 238}, 80);
+    // The dull stars stay while the row is off.
+    auto& row = kit::Group(panel, "earned", {0, 238}).Hidden().Add<starFxController>();
+    for (const Ref<Object>& star : stars) {
+        star->SetParent(row.object());
+        kit::StarBurst(*star, {0, 0});
+        star->Add<Motion>([](Object& each, float seconds) { each.Scaled(std::max(1.7f - 4 * seconds, 1.0f)); });
+    }
+    row.starFX = stars;
+    screen._starEffect = row;
+}
+
+void AddBudget(LevelScreen& screen, Object& panel) {
+    kit::Label(panel, "prelevel.budget", {-240, kGoalY + 66}, {230, 30}, kCaption);
+    const kit::CounterParts budget = kit::Amount(panel, "icons/customers", {-240, kGoalY}, {230, 96});
+    budget.root.name = "budget";
+    budget.value.style = kit::kLabel.Sized(42);
+    screen.imgTarget = budget.icon;
+    screen.txtTarget = budget.value;
+}
+
+LevelScreen::GoalItem AddGoal(Object& well, std::string name, Vec2 at, Vec2 size, Vec2 iconAt) {
+    Object& root = kit::Group(well, std::move(name), at).Sized(size);
+    engine::Image& icon = kit::Icon(root, "icons/coin", iconAt, 76);
+    Object& info = AddBubble(root, "info", {0, -92}, {330, 72}, 1);
+    engine::Text& words = kit::Label(info, "", {0, 2}, {300, 54}, kit::kBody.Sized(22));
+    root.Add<UIGoalHandle>().InfoCurrent = info;
+    return {.root = root, .info = info, .icon = icon, .number = {}, .description = words};
+}
+
+void AddGoals(LevelScreen& screen, Object& panel) {
+    kit::Label(panel, "prelevel.goal", {125, kGoalY + 66}, {440, 30}, kCaption);
+    Object& well = kit::Box(panel, "ui/well", {125, kGoalY}, {460, 96}).object();
+    screen.goal1 = AddGoal(well, "goal/1", {0, 0}, {270, 96}, {-80, 0});
+    screen.goal1.number = kit::Label(*screen.goal1.root, "", {32, 0}, {136, 70}, kit::kAmount.Sized(48));
+    screen.goal1.number->object().MoveToBack();
+    screen.goal2 = AddGoal(well, "goal/2", {150, 0}, {150, 96}, {0, 0});
+    screen.goal1.root->Get<UIGoalHandle>()->InfoOther = screen.goal2.info;
+    screen.goal2.root->Get<UIGoalHandle>()->InfoOther = screen.goal1.info;
+
+    engine::Image& line = kit::Box(well, engine::Sprite::Solid(), {70, 0}, {4, 64});
+    line.color = kit::kSoftBrown.WithAlpha(0.35f);
+    screen.imgLine = line.object();
+    // On its own the measure stands in the middle.
+    screen.goal1.root->Add<Motion>([divider = screen.imgLine](Object& goal, float) {
+        goal.position.x = divider->IsActiveSelf() ? -76 : 0;
+    });
+
+    screen.goalHint = kit::Icon(*screen.goal1.root, "icons/info", {120, 26}, 32).object();
+    screen.goalHint->Add<Motion>([](Object& hint, float seconds) { hint.Scaled(1 + 0.1f * Motion::Wave(seconds, 1.2f)); });
+}
+
+ModelBooster AddSlotParts(Object& button, const char* icon) {
+    ModelBooster slot;
+    slot.imgBGuse = kit::Rays(button, {0, 0}, 230).Hidden();
+    slot.imgBGuse->Get<engine::Image>()->color = kit::kGreen;
+    slot.imgBG = kit::Icon(button, "ui/round-gold", {0, 0}, 124);
+    slot.imgIcon = kit::Icon(button, icon, {0, 3}, 80).object();
+    slot.imgUse = kit::Icon(button, icon, {0, 3}, 80).object().Hidden();
+
+    slot.imgLock = kit::Group(button, "lock").Hidden();
+    kit::Icon(*slot.imgLock, "icons/lock", {0, 16}, 58);
+    slot.txtUnlockLevel = kit::Label(*slot.imgLock, "", {0, -26}, {70, 32}, kit::kLabel.Sized(25));
+
+    slot.imgQuanity = kit::Icon(button, "ui/round-red", {46, -38}, 52);
+    Object& badge = slot.imgQuanity->object().Hidden();
+    badge.name = "count";
+    slot.txtQuantity = kit::Label(badge, "", {0, 2}, {38, 32}, kit::kLabel.Sized(24));
+    slot.imgCheck = kit::Icon(badge, "icons/check", {0, 2}, 32).object().Hidden();
+    slot.imgPlus = kit::Icon(badge, "icons/plus", {0, 2}, 30).object().Hidden();
+    return slot;
+}
+
+void AddBoosters(LevelScreen& screen, Object& panel) {
+    for (std::size_t i = 0; i < LevelScreen::kBoosters; ++i) {
+        const Vec2 at{222 * (static_cast<float>(i) - 1), kBoosterY};
+        engine::Button& button = kit::BareButton(panel, kSlots[i].name, at, {132, 132});
+        button.onClick.Connect(screen, kSlots[i].tap);
+        screen.boosters[i] = AddSlotParts(button.object(), kSlots[i].icon);
+        screen.LstEffectUnlockBoost[i] = kit::StarBurst(panel, at).object().Hidden();
+        kit::Label(panel, kSlots[i].term, at + Vec2{0, -82}, {210, 30}, kCaption.Filled(kit::kBrown));
+
+        Object& bubble = AddBubble(panel, "recommended", at + Vec2{0, 108}, {220, 60}, -1);
+        kit::Label(bubble, "prelevel.recommended", {0, 2}, {190, 40}, kCaption.Filled(kit::kRed));
+        screen.recommendBubble[i + 1] = bubble;
+    }
+}
+
+void AddButtons(LevelScreen& screen, Object& panel) {
+    screen.btnPlay = kit::TextButton(panel, "play", "title.play", {0, -256}, kit::Tone::Green, {290, 96}).button;
+    screen.btnPlay->onClick.Connect(screen, &LevelScreen::ClickButton);
+    screen.btnUpgrade = kit::SideButton(panel, "upgrade", "icons/upgrade", "result.upgrade", {-222, -246});
+    screen.btnClose = kit::CloseButton(panel, "close");
+    screen.btnClose->onClick.Connect(screen, &LevelScreen::Closed);
+}
+
+}  // namespace
+
+void BuildLevelScreen(MapScene& map) {
+    const kit::PopupParts parts = kit::BarePopup(map.popups, "prelevel", kPanelSize);
+    auto& screen = parts.root.Add<LevelScreen>();
+    Object& panel = parts.panel.At({0, -12});
+    screen.PanelRight = panel;
+    screen.imgBlack = parts.overlay;
+    screen.imgBG = kit::Rays(panel, {0, 0}, 1400);
+    screen.imgBG->alpha = 0.5f;
+    kit::Figure(panel, "chef", "wave", {-490, -340}, 1.6f);
+    screen.panel = kit::Box(panel, "ui/panel", {0, 0}, kPanelSize);
+    screen.Level = kit::Ribbon(panel, "");
+    screen.Level->object().name = "title";
+    kit::Figure(panel, "lark", "idle", {300, kPanelSize.y / 2 - 6}, 1.1f);
+
+    AddStars(screen, panel);
+    AddBoosters(screen, panel);
+    AddBudget(screen, panel);
+    AddGoals(screen, panel);
+    AddButtons(screen, panel);
+    map.levelScreen = map.controller.levelScreen = screen;
+}
+
+}  // namespace dunelark
