@@ -154,8 +154,8 @@ void LevelScreen::Show() {
     tween::Fade(imgBlack, UI::fadeAmount, UI::timeClose).Unscaled();
 
     motion_.Kill();
-    motion_ = ScaleChain(PanelRight, {{UI::realScale * kRestingScale, UI::timeStart005},
-                                      {UI::startScale1101 * kRestingScale, 0}})
+    motion_ = ScaleChain(PanelRight,
+                         {{UI::realScale * kRestingScale, UI::timeStart005}, {UI::startScale1101 * kRestingScale, 0}})
                   .ThenCall([this] {
                       Pop(*btnUpgrade, UI::startScale12);
                       Pop(*btnClose, UI::startScale11);
@@ -195,10 +195,11 @@ void LevelScreen::Hide() {
     object().interactive = false;
     imgBlack->color.a = 0;
     motion_.Kill();
-    motion_ = ScaleChain(PanelRight, {{UI::realScale * layout, UI::timeClose15}, {UI::endScale * layout, UI::timeClose15}})
-                  .With(tween::Fade(panel, UI::fadeAmount * layout, UI::timeClose15))
-                  .Unscaled()
-                  .OnComplete(this, [this] { SetActive(false); });
+    motion_ =
+        ScaleChain(PanelRight, {{UI::realScale * layout, UI::timeClose15}, {UI::endScale * layout, UI::timeClose15}})
+            .With(tween::Fade(panel, UI::fadeAmount * layout, UI::timeClose15))
+            .Unscaled()
+            .OnComplete(this, [this] { SetActive(false); });
 }
 
 }  // namespace dunelark

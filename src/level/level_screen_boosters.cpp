@@ -142,8 +142,8 @@ void LevelScreen::SetChosen(std::size_t slot, bool chosen) {
 
 void LevelScreen::WarnOfLock(std::size_t slot) {
     const Booster& booster = kSlots[slot];
-    (*UIMapHandle::Instance.*booster.warn)(
-        fmt::format("{} {}", engine::Localization::Translate("Unlockatlevel"), booster.unlockLevel));
+    (*UIMapHandle::Instance.*
+     booster.warn)(fmt::format("{} {}", engine::Localization::Translate("Unlockatlevel"), booster.unlockLevel));
 }
 
 // The recommendation

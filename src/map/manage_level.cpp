@@ -58,7 +58,8 @@ void ManageLevel::Start() {
 }
 
 void ManageLevel::OnDisable() {
-    if (const auto hub = NotificationCenter::Existing()) hub->RemoveObserver(this, notifications::kResetedLevelStarPassed);
+    if (const auto hub = NotificationCenter::Existing())
+        hub->RemoveObserver(this, notifications::kResetedLevelStarPassed);
 }
 
 void ManageLevel::ResetGameplay() {

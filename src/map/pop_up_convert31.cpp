@@ -28,7 +28,8 @@ void PopUpConvert31::OnEnable() {
 }
 
 void PopUpConvert31::clickConvert() {
-    for (int level = kFirstBbqGift; level <= _level; level += kLevelsBetweenGifts) Prefs::DeleteKey(keys::GemsPaid(level));
+    for (int level = kFirstBbqGift; level <= _level; level += kLevelsBetweenGifts)
+        Prefs::DeleteKey(keys::GemsPaid(level));
     for (int level = kFirstBbqLevel; level <= _level; ++level) Prefs::DeleteKey(keys::Stars(level));
     GameTestConstan::AddCoin(Coins);
     GameTestConstan::AddGem(Gems);

@@ -45,7 +45,8 @@ void ShowBalance(engine::Text& label, int balance) {
 }
 
 engine::Tween CountTo(const Ref<engine::Text>& label, int balance) {
-    return GameSupportTestUI::OnPlayCountEffect(std::stoi(label->GetText()), std::max(balance, 0), kCountSeconds, label);
+    return GameSupportTestUI::OnPlayCountEffect(std::stoi(label->GetText()), std::max(balance, 0), kCountSeconds,
+                                                label);
 }
 
 // After a level the bar starts from what it showed before, so that the takings can be counted up.

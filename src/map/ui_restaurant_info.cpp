@@ -42,7 +42,8 @@ void UIRestaurantInfo::OnSetData(int id) {
         if (restaurant.id != id) continue;
         txtRestaurant->SetTerm(restaurant.name);
         imgRestaurant->sprite = *ResoureMapHandle::Instance.*restaurant.picture;
-        txtContent->SetText(fmt::format("{} {}", engine::Localization::Translate("Unlockatlevel"), restaurant.firstLevel));
+        txtContent->SetText(
+            fmt::format("{} {}", engine::Localization::Translate("Unlockatlevel"), restaurant.firstLevel));
     }
 }
 

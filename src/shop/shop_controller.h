@@ -12,6 +12,8 @@ enum class TAB_IAP { COIN, GEM, BOOST };
 class ShopController : public engine::Component {
 public:
     bool isUpgrade = false;   // an upgrade screen sent the player here
+    static inline Ref<ShopController> Instance;  // while it is open
+
     bool isBuyHeart = false;  // the lose popup sent the player here
 
     void ShowShop(TAB_IAP tab) { tab_ = tab; }

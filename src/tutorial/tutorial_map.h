@@ -4,7 +4,7 @@
 
 namespace dunelark {
 
-// The map's tutorial. TODO(tutorial)
+// TODO(tutorial): the map's tutorial.
 class TutorialMap : public engine::Component {
 public:
     static inline Ref<TutorialMap> instance;

@@ -12,7 +12,8 @@ void AddBeatingHeart(Object& panel, Vec2 at) {
     kit::Rays(panel, at, 330).Get<engine::Image>()->color = kit::kPink;
     Object& heart = kit::Icon(panel, "icons/heart", at, 150).object();
     kit::Label(heart, "", {0, 6}, {90, 60}, kit::kTitle.Sized(50)).SetText("+1");
-    heart.Add<Motion>([](Object& each, float seconds) { each.Scaled(1 + 0.07f * std::max(Motion::Wave(seconds, 0.9f), 0.0f)); });
+    heart.Add<Motion>(
+        [](Object& each, float seconds) { each.Scaled(1 + 0.07f * std::max(Motion::Wave(seconds, 0.9f), 0.0f)); });
 }
 
 void AddVideoButton(PopupHeart& popup, Object& panel, Vec2 at) {

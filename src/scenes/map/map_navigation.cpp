@@ -43,7 +43,8 @@ void AddPanel(Navigation& navigation) {
     navigation.navPanel = kit::Group(root, "travel", {0, -760}).Hidden();
     Object& panel = kit::Box(*navigation.navPanel, "ui/panel", {0, 160}, {1090, 320}).object();
     panel.Add<engine::TapBlocker>();
-    for (float x = -404; const Destination& place : kDestinations) AddDestination(navigation, panel, place, std::exchange(x, x + 202));
+    for (float x = -404; const Destination& place : kDestinations)
+        AddDestination(navigation, panel, place, std::exchange(x, x + 202));
     kit::Ribbon(panel, "map.travel-title");
     engine::Button& exit = kit::CloseButton(panel, "close");
     exit.onClick.Connect(navigation, &Navigation::ToggleButton);
@@ -65,7 +66,8 @@ void AddButtons(MapScene& map, Navigation& navigation) {
     open.object().Anchored(engine::Anchor::Left);
     open.onClick.Connect(navigation, &Navigation::ToggleButton);
 
-    Object& warning = kit::Box(kit::Group(truck.object(), "warning", {150, 4}), "ui/toast", {75, 0}, {350, 72}).object();
+    Object& warning =
+        kit::Box(kit::Group(truck.object(), "warning", {150, 4}), "ui/toast", {75, 0}, {350, 72}).object();
     kit::Label(warning, "map.truck-locked", {0, 2}, {320, 54}, kit::kLabel.Sized(21).Wrapped());
     navigation.cupcakeWarning = warning.Hidden();
 }

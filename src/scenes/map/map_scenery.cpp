@@ -18,8 +18,8 @@ struct Sway {
     std::string_view prop;
     float period;
     Vec2 drift{0};
-    float tilt = 0;     // degrees, about its foot
-    float flap = 0;     // the share of its height that it loses, several times a period
+    float tilt = 0;  // degrees, about its foot
+    float flap = 0;  // the share of its height that it loses, several times a period
     bool fades = false;
 };
 

@@ -113,7 +113,8 @@ void AddLevels(ManageLevel& levels, Object& page, const std::vector<Vec2>& place
     for (const int level : ManageLevel::kGemLevels) {
         const Vec2 at = places.at(static_cast<std::size_t>(level - 1)) + Vec2{0, 62};
         Object& marker = kit::Picture(markers.StretchAt(at), "map/gem-marker", at).object();
-        marker.Add<Motion>([at](Object& each, float seconds) { each.position.y = at.y + 4 * Motion::Wave(seconds, 1.8f); });
+        marker.Add<Motion>(
+            [at](Object& each, float seconds) { each.position.y = at.y + 4 * Motion::Wave(seconds, 1.8f); });
         levels.LstPlusGems.emplace_back(marker);
     }
 

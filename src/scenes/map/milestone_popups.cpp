@@ -77,9 +77,11 @@ void AddSubscriptionForm(UIComingSoonHandle& popup, Object& page) {
     popup.acceptTick = tick.object().Hidden();
     kit::Label(page, "subscribe.terms", {38, -54}, {520, 64}, kit::kBody.Sized(20).Aligned(engine::Align::Left));
 
-    popup.imgCheck = kit::Label(page, "subscribe.warning", {0, -116}, {610, 50}, kit::kBody.Sized(20).Filled(kit::kRed)).object();
+    popup.imgCheck =
+        kit::Label(page, "subscribe.warning", {0, -116}, {610, 50}, kit::kBody.Sized(20).Filled(kit::kRed)).object();
     popup.imgCheck->name = "warning";
-    popup.btnSubcribe = kit::TextButton(page, "subscribe", "subscribe.button", {0, -188}, kit::Tone::Green, {300, 76}).button;
+    popup.btnSubcribe =
+        kit::TextButton(page, "subscribe", "subscribe.button", {0, -188}, kit::Tone::Green, {300, 76}).button;
     popup.btnClose = kit::CloseButton(page, "close");
 }
 
@@ -130,7 +132,8 @@ void AddConversion(Object& parent) {
     kit::Label(parts.panel, "convert.words", {0, 92}, {570, 110}, kit::kBody);
     popup.coinsConvert = kit::Amount(parts.panel, "icons/coin", {-140, -20}).value;
     popup.gemsConvert = kit::Amount(parts.panel, "icons/gem", {140, -20}).value;
-    kit::TextButton(parts.panel, "convert", "convert.button", {0, -124}).button.onClick.Connect(popup, &PopUpConvert31::clickConvert);
+    kit::TextButton(parts.panel, "convert", "convert.button", {0, -124})
+        .button.onClick.Connect(popup, &PopUpConvert31::clickConvert);
 }
 
 }  // namespace

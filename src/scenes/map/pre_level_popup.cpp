@@ -77,12 +77,12 @@ void AddGoals(LevelScreen& screen, Object& panel) {
     line.color = kit::kSoftBrown.WithAlpha(0.35f);
     screen.imgLine = line.object();
     // On its own the measure stands in the middle.
-    screen.goal1.root->Add<Motion>([divider = screen.imgLine](Object& goal, float) {
-        goal.position.x = divider->IsActiveSelf() ? -76 : 0;
-    });
+    screen.goal1.root->Add<Motion>(
+        [divider = screen.imgLine](Object& goal, float) { goal.position.x = divider->IsActiveSelf() ? -76 : 0; });
 
     screen.goalHint = kit::Icon(*screen.goal1.root, "icons/info", {120, 26}, 32).object();
-    screen.goalHint->Add<Motion>([](Object& hint, float seconds) { hint.Scaled(1 + 0.1f * Motion::Wave(seconds, 1.2f)); });
+    screen.goalHint->Add<Motion>(
+        [](Object& hint, float seconds) { hint.Scaled(1 + 0.1f * Motion::Wave(seconds, 1.2f)); });
 }
 
 ModelBooster AddSlotParts(Object& button, const char* icon) {
