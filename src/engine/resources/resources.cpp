@@ -172,6 +172,7 @@ void ReadIndex(const std::string& assetFolder) {
     ReadArtIndex(fs::path(assetFolder) / "art");
     ListFiles(assetFolder, "audio");
     ListFiles(assetFolder, "rigs");
+    ListFiles(assetFolder, "map");
 }
 
 void ReadAhead(const std::vector<std::string>& folders) {
