@@ -26,7 +26,7 @@ void BuildContentStep(MapScene& map) {
     };
     step.opening = page("opening", "Loading...", "content.opening");
     step.notOpen = page("notice", "map.coming-soon", "content.not-open");
-    kit::CloseButton(*step.notOpen, "close").onClick.Connect(step, &DownloadBundleRes::Close);
+    kit::CloseButton(*step.notOpen, "content/close").onClick.Connect(step, &DownloadBundleRes::Close);
 }
 
 }  // namespace dunelark

@@ -17,7 +17,8 @@ void AddBeatingHeart(Object& panel, Vec2 at) {
 }
 
 void AddVideoButton(PopupHeart& popup, Object& panel, Vec2 at) {
-    const kit::PricedButton watch = kit::IconButton(panel, "watch", "icons/video", "WatchAds", at, kit::Tone::Blue);
+    const kit::PricedButton watch =
+        kit::IconButton(panel, "heart/watch", "icons/video", "WatchAds", at, kit::Tone::Blue);
     watch.icon.object().position.x *= -1;
     watch.label.object().size.x -= 10;
     watch.button.dimsWhenOff = false;
@@ -38,11 +39,11 @@ void BuildHeartPopup(MapScene& map) {
     Object& panel = parts.panel;
     AddBeatingHeart(panel, {0, 92});
     kit::Ribbon(panel, "heart.title");
-    popup.btnClose = kit::CloseButton(panel, "close");
+    popup.btnClose = kit::CloseButton(panel, "heart/close");
     AddVideoButton(popup, panel, {140, -158});
 
     TopBarMap& bar = *map.topBar;
-    const kit::PricedButton buy = kit::IconButton(panel, "buy", "icons/gem", "", {-140, -158});
+    const kit::PricedButton buy = kit::IconButton(panel, "heart/buy", "icons/gem", "", {-140, -158});
     buy.label.SetNumber(TopBarMap::kHeartPrice);
     buy.button.onClick.Connect(bar, &TopBarMap::BuyHeartForGems);
     bar.btnBuy = buy.button;

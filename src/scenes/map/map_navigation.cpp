@@ -24,7 +24,7 @@ constexpr struct Destination {
 };
 
 void AddDestination(Navigation& navigation, Object& panel, const Destination& place, float x) {
-    engine::Button& card = kit::BareButton(panel, place.name, {x, -8}, {190, 200});
+    engine::Button& card = kit::BareButton(panel, fmt::format("travel/{}", place.name), {x, -8}, {190, 200});
     card.object().Add<engine::Image>("ui/card");
     kit::Icon(card.object(), place.picture, {0, 22}, 156);
     kit::Label(card.object(), place.term, {0, -66}, {168, 32}, kit::kLabel.Sized(23));
@@ -46,7 +46,7 @@ void AddPanel(Navigation& navigation) {
     for (float x = -404; const Destination& place : kDestinations)
         AddDestination(navigation, panel, place, std::exchange(x, x + 202));
     kit::Ribbon(panel, "map.travel-title");
-    engine::Button& exit = kit::CloseButton(panel, "close");
+    engine::Button& exit = kit::CloseButton(panel, "travel/close");
     exit.onClick.Connect(navigation, &Navigation::ToggleButton);
     navigation.exitBtn = exit.object();
 }

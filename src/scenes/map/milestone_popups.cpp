@@ -33,8 +33,8 @@ engine::Text& AddPrize(Object& group, engine::Sprite icon, float x) {
     return kit::Label(group, "", {x, -6}, {220, 64}, kit::kAmount.Sized(50));
 }
 
-engine::Button& AddClaimButton(Object& parent) {
-    return kit::TextButton(parent, "claim", "map.claim", {0, -270}).button;
+engine::Button& AddClaimButton(Object& parent, std::string name) {
+    return kit::TextButton(parent, std::move(name), "map.claim", {0, -270}).button;
 }
 
 UICongratulationHandle& Congratulation(Object& parent) {
@@ -50,7 +50,7 @@ UICongratulationHandle& Congratulation(Object& parent) {
     kit::Label(page, "congratulation.words", {0, -2}, {590, 96}, kit::kBody);
     popup.TextCoins = kit::Amount(page, "icons/coin", {-140, -98}).value;
     popup.TextGems = kit::Amount(page, "icons/gem", {140, -98}).value;
-    popup.btnOK = kit::TextButton(page, "ok", "map.ok", {0, -192}).button;
+    popup.btnOK = kit::TextButton(page, "congratulation/ok", "map.ok", {0, -192}).button;
 
     Object& stage = kit::Group(parts.panel, "chest").Hidden();
     popup.ObjReward = stage;
@@ -58,7 +58,7 @@ UICongratulationHandle& Congratulation(Object& parent) {
     popup.groupReward = kit::Group(stage, "prizes", {0, -60}).Hidden();
     popup.txtRewardCoin = AddPrize(*popup.groupReward, "icons/coins", -130);
     popup.txtRewardGem = AddPrize(*popup.groupReward, "icons/gem", 130);
-    popup.btnClam = AddClaimButton(stage);
+    popup.btnClam = AddClaimButton(stage, "congratulation/claim");
     popup.btnClam->SetActive(false);
     popup.btnClam->onClick.Connect(popup, &UICongratulationHandle::OnClickCloseButton);
     return popup;
@@ -68,9 +68,9 @@ void AddSubscriptionForm(UIComingSoonHandle& popup, Object& page) {
     kit::Icon(page, "icons/mail", {-240, 150}, 110);
     kit::Label(page, "", {70, 150}, {470, 130}, kit::kBody)
         .SetTerm("subscribe.words", {std::to_string(UIComingSoonHandle::kRewardGems)});
-    popup.inputField = kit::Field(page, "email", "subscribe.address", {0, 30}, 600);
+    popup.inputField = kit::Field(page, "coming-soon/email", "subscribe.address", {0, 30}, 600);
 
-    popup.toggleAccept = kit::BareButton(page, "accept", {-268, -54}, {72, 72});
+    popup.toggleAccept = kit::BareButton(page, "coming-soon/accept", {-268, -54}, {72, 72});
     kit::Box(popup.toggleAccept->object(), "ui/field", {0, 0}, {54, 54});
     engine::Image& tick = kit::Icon(popup.toggleAccept->object(), "icons/check", {3, 3}, 52);
     tick.color = kit::kGreen;
@@ -79,10 +79,11 @@ void AddSubscriptionForm(UIComingSoonHandle& popup, Object& page) {
 
     popup.imgCheck =
         kit::Label(page, "subscribe.warning", {0, -116}, {610, 50}, kit::kBody.Sized(20).Filled(kit::kRed)).object();
-    popup.imgCheck->name = "warning";
+    popup.imgCheck->name = "coming-soon/warning";
     popup.btnSubcribe =
-        kit::TextButton(page, "subscribe", "subscribe.button", {0, -188}, kit::Tone::Green, {300, 76}).button;
-    popup.btnClose = kit::CloseButton(page, "close");
+        kit::TextButton(page, "coming-soon/subscribe", "subscribe.button", {0, -188}, kit::Tone::Green, {300, 76})
+            .button;
+    popup.btnClose = kit::CloseButton(page, "coming-soon/close");
 }
 
 Object& ComingSoon(Object& parent) {
@@ -95,7 +96,7 @@ Object& ComingSoon(Object& parent) {
     AddChest(*popup.boxGroup, "chests/2", {0, -110});
     popup.groupReward = kit::Group(*popup.boxGroup, "prizes", {0, -65}).Hidden();
     AddPrize(*popup.groupReward, "icons/gem", 0).SetText(fmt::format("+{}", UIComingSoonHandle::kRewardGems));
-    popup.btnClaim = AddClaimButton(*popup.boxGroup);
+    popup.btnClaim = AddClaimButton(*popup.boxGroup, "coming-soon/claim");
     popup.btnClaim->SetActive(false);
     return parts.root;
 }
@@ -107,7 +108,7 @@ Object& SocialReward(Object& parent) {
     popup.groupReward = kit::Group(parts.panel, "prizes").Hidden();
     popup.groupGem = kit::Group(*popup.groupReward, "gems");
     popup.numberGem = AddPrize(*popup.groupGem, "icons/gem", 0);
-    AddClaimButton(*popup.groupReward).onClick.Connect(popup, &RewardFB::Claim);
+    AddClaimButton(*popup.groupReward, "social-reward/claim").onClick.Connect(popup, &RewardFB::Claim);
     return parts.root;
 }
 
@@ -119,8 +120,8 @@ Object& LockedRestaurant(Object& parent) {
     popup.imgRestaurant = kit::Icon(panel, {}, {0, 76}, 320);
     kit::Icon(panel, "icons/lock", {140, -8}, 84);
     popup.txtContent = kit::Label(panel, "", {0, -96}, {500, 56}, kit::kBody.Sized(30));
-    popup.btnOK = kit::TextButton(panel, "ok", "map.ok", {0, -176}).button;
-    kit::CloseButton(panel, "close").onClick.Connect(popup, &UIRestaurantInfo::ClosedPopup);
+    popup.btnOK = kit::TextButton(panel, "locked/ok", "map.ok", {0, -176}).button;
+    kit::CloseButton(panel, "locked/close").onClick.Connect(popup, &UIRestaurantInfo::ClosedPopup);
     return parts.root;
 }
 
@@ -132,7 +133,7 @@ void AddConversion(Object& parent) {
     kit::Label(parts.panel, "convert.words", {0, 92}, {570, 110}, kit::kBody);
     popup.coinsConvert = kit::Amount(parts.panel, "icons/coin", {-140, -20}).value;
     popup.gemsConvert = kit::Amount(parts.panel, "icons/gem", {140, -20}).value;
-    kit::TextButton(parts.panel, "convert", "convert.button", {0, -124})
+    kit::TextButton(parts.panel, "conversion/convert", "convert.button", {0, -124})
         .button.onClick.Connect(popup, &PopUpConvert31::clickConvert);
 }
 

@@ -12,16 +12,16 @@ namespace dunelark {
 namespace {
 
 constexpr Vec2 kPanelSize{820, 680};
-constexpr float kGoalY = 100, kBoosterY = -98;
+constexpr float kGoalY = 112, kBoosterY = -64;
 constexpr engine::TextStyle kCaption{.size = 22, .fill = kit::kSoftBrown};
 
 constexpr struct Slot {
     const char *name, *icon, *term;
     void (LevelScreen::*tap)();
 } kSlots[] = {
-    {"booster/1", "icons/boost-no-fire", "prelevel.no-burn", &LevelScreen::UsingBosster1},
-    {"booster/2", "icons/boost-timer", "prelevel.timer", &LevelScreen::UsingBosster2},
-    {"booster/3", "icons/boost-price", "prelevel.price", &LevelScreen::UsingBosster3},
+    {"prelevel/booster/1", "icons/boost-no-fire", "prelevel.no-burn", &LevelScreen::UsingBosster1},
+    {"prelevel/booster/2", "icons/boost-timer", "prelevel.timer", &LevelScreen::UsingBosster2},
+    {"prelevel/booster/3", "icons/boost-price", "prelevel.price", &LevelScreen::UsingBosster3},
 };
 
 // Hidden. `tail` is -1 for a tail below it, 1 for one above.
@@ -33,9 +33,9 @@ Object& AddBubble(Object& parent, std::string name, Vec2 at, Vec2 size, float ta
 }
 
 void AddStars(LevelScreen& screen, Object& panel) {
-    const std::vector<Ref<Object>> stars = kit::Stars(panel, {0, 238}, 80);
+    const std::vector<Ref<Object>> stars = kit::Stars(panel, {0, 244}, 80);
     // The dull stars stay while the row is off.
-    auto& row = kit::Group(panel, "earned", {0, 238}).Hidden().Add<starFxController>();
+    auto& row = kit::Group(panel, "earned", {0, 244}).Hidden().Add<starFxController>();
     for (const Ref<Object>& star : stars) {
         star->SetParent(row.object());
         kit::StarBurst(*star, {0, 0});
@@ -46,9 +46,9 @@ void AddStars(LevelScreen& screen, Object& panel) {
 }
 
 void AddBudget(LevelScreen& screen, Object& panel) {
-    kit::Label(panel, "prelevel.budget", {-240, kGoalY + 66}, {230, 30}, kCaption);
+    kit::Label(panel, "prelevel.budget", {-240, kGoalY + 64}, {230, 30}, kCaption);
     const kit::CounterParts budget = kit::Amount(panel, "icons/customers", {-240, kGoalY}, {230, 96});
-    budget.root.name = "budget";
+    budget.root.name = "prelevel/budget";
     budget.value.style = kit::kLabel.Sized(42);
     screen.imgTarget = budget.icon;
     screen.txtTarget = budget.value;
@@ -64,12 +64,12 @@ LevelScreen::GoalItem AddGoal(Object& well, std::string name, Vec2 at, Vec2 size
 }
 
 void AddGoals(LevelScreen& screen, Object& panel) {
-    kit::Label(panel, "prelevel.goal", {125, kGoalY + 66}, {440, 30}, kCaption);
+    kit::Label(panel, "prelevel.goal", {125, kGoalY + 64}, {440, 30}, kCaption);
     Object& well = kit::Box(panel, "ui/well", {125, kGoalY}, {460, 96}).object();
-    screen.goal1 = AddGoal(well, "goal/1", {0, 0}, {270, 96}, {-80, 0});
+    screen.goal1 = AddGoal(well, "prelevel/goal/1", {0, 0}, {270, 96}, {-80, 0});
     screen.goal1.number = kit::Label(*screen.goal1.root, "", {32, 0}, {136, 70}, kit::kAmount.Sized(48));
     screen.goal1.number->object().MoveToBack();
-    screen.goal2 = AddGoal(well, "goal/2", {150, 0}, {150, 96}, {0, 0});
+    screen.goal2 = AddGoal(well, "prelevel/goal/2", {150, 0}, {150, 96}, {0, 0});
     screen.goal1.root->Get<UIGoalHandle>()->InfoOther = screen.goal2.info;
     screen.goal2.root->Get<UIGoalHandle>()->InfoOther = screen.goal1.info;
 
@@ -115,17 +115,18 @@ void AddBoosters(LevelScreen& screen, Object& panel) {
         screen.LstEffectUnlockBoost[i] = kit::StarBurst(panel, at).object().Hidden();
         kit::Label(panel, kSlots[i].term, at + Vec2{0, -82}, {210, 30}, kCaption.Filled(kit::kBrown));
 
-        Object& bubble = AddBubble(panel, "recommended", at + Vec2{0, 108}, {220, 60}, -1);
-        kit::Label(bubble, "prelevel.recommended", {0, 2}, {190, 40}, kCaption.Filled(kit::kRed));
+        Object& bubble = AddBubble(panel, "recommended", at + Vec2{0, 104}, {200, 56}, -1);
+        kit::Label(bubble, "prelevel.recommended", {0, 2}, {176, 38}, kCaption.Filled(kit::kRed));
         screen.recommendBubble[i + 1] = bubble;
     }
 }
 
 void AddButtons(LevelScreen& screen, Object& panel) {
-    screen.btnPlay = kit::TextButton(panel, "play", "title.play", {0, -256}, kit::Tone::Green, {290, 96}).button;
+    screen.btnPlay =
+        kit::TextButton(panel, "prelevel/play", "title.play", {0, -232}, kit::Tone::Green, {290, 96}).button;
     screen.btnPlay->onClick.Connect(screen, &LevelScreen::ClickButton);
-    screen.btnUpgrade = kit::SideButton(panel, "upgrade", "icons/upgrade", "result.upgrade", {-222, -246});
-    screen.btnClose = kit::CloseButton(panel, "close");
+    screen.btnUpgrade = kit::SideButton(panel, "prelevel/upgrade", "icons/upgrade", "result.upgrade", {-240, -222});
+    screen.btnClose = kit::CloseButton(panel, "prelevel/close");
     screen.btnClose->onClick.Connect(screen, &LevelScreen::Closed);
 }
 
@@ -142,7 +143,7 @@ void BuildLevelScreen(MapScene& map) {
     kit::Figure(panel, "chef", "wave", {-490, -340}, 1.6f);
     screen.panel = kit::Box(panel, "ui/panel", {0, 0}, kPanelSize);
     screen.Level = kit::Ribbon(panel, "");
-    screen.Level->object().name = "title";
+    screen.Level->object().name = "prelevel/title";
     kit::Figure(panel, "lark", "idle", {300, kPanelSize.y / 2 - 6}, 1.1f);
 
     AddStars(screen, panel);
