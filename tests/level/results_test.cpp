@@ -93,6 +93,18 @@ TEST_F(LevelPlay, AHeartIsHeldOnlyWhileTheLevelIsAtStake) {
     EXPECT_EQ(Wallet::GetHeart(), 4);
 }
 
+TEST_F(LevelPlay, ComingBackToTheLossFromTheUpgradesTakesNoSecondHeart) {
+    StartLevel(kCustomerLevel);
+    Lose();
+    Tap("lose/upgrade");
+    WaitAndTap("upgrade/close");
+    WaitFor("lose/back");
+    EXPECT_EQ(Wallet::GetHeart(), 4);
+    Tap("lose/back");
+    WaitForScene(GameTestConstan::id_map);
+    EXPECT_EQ(Wallet::GetHeart(), 4);
+}
+
 TEST_F(LevelPlay, ReplayingWithoutHeartsTakesGemsOrHalfAnHour) {
     Wallet::SetHeart(1);
     Wallet::SetGem(5);

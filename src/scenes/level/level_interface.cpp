@@ -44,7 +44,6 @@ void AddLevelInterface(Object& canvas, LevelController& controller, const Kitche
     // A tutorial's panels cover these, and leave the heads-up bar free.
     Object& tools = kit::Layer(canvas, "tools", layers::kEffects, -1);
     BoostGameplay& boosters = AddBoosterBar(tools);
-    // TODO(map): controller's cupcake button, on `tools`.
     AddHeadsUpBar(kit::Layer(canvas, "hud", layers::kHud), tools, landmarks);
 
     Object& stage = kit::Layer(canvas, "announcements", layers::kHud, 10);
