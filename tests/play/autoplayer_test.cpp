@@ -34,6 +34,18 @@ const Service kServices[] = {
 INSTANTIATE_TEST_SUITE_P(Autoplayer, WholeMenu, testing::ValuesIn(kServices),
                          [](const auto& each) { return each.param.name; });
 
+TEST_F(LevelTest, TheAutoplayerKeepsAConditionThoughCustomersWalkOutOnTheirFood) {
+    constexpr int kNoWasteType = 9, kNoBurnType = 11;
+    for (const int type : {kNoWasteType, kNoBurnType}) {
+        StartLevel(30);
+        GameTestSetting::Type_Level = type;
+        GameTestSetting::TIME_CUS = 3;
+        EXPECT_NE(Play(Skill::Expert).outcome, Outcome::Stuck);
+        EXPECT_TRUE(GameTestSetting::isHungry);
+        EXPECT_FALSE(type == kNoWasteType ? GameTestSetting::isItemRecebin : GameTestSetting::isItemFire) << type;
+    }
+}
+
 TEST_F(LevelTest, AnIdlePlayerStopsAtTheOfferAndThenAtTheLoss) {
     StartLevel(16);
     EXPECT_EQ(Play(Skill::Idle).outcome, Outcome::Offer);
