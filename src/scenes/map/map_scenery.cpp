@@ -67,7 +67,8 @@ void AddGround(Object& page, const MapLayout& layout) {
     constexpr float kTileWidth = 640;  // the picture is 2 wider, so that no seam shows
     MapLayer &ground = AddMapLayer(page, "ground", 400), &rivers = AddMapLayer(page, "rivers", 200);
     for (const MapLayout::Region& region : layout.regions) {
-        for (Vec2 at{region.left + kTileWidth / 2, 0}; at.x < region.right; at.x += kTileWidth) {
+        for (float left = region.left; left < region.right; left += kTileWidth) {
+            const Vec2 at{left + kTileWidth / 2, 0};
             kit::Picture(ground.StretchAt(at), region.ground, at);
         }
         if (const Vec2 edge{region.left, 0}; edge.x > 0) kit::Picture(rivers.StretchAt(edge), "map/river", edge);

@@ -16,6 +16,26 @@ namespace {
 
 constexpr engine::TextStyle kPainted{.size = 23, .fill = kit::kBrown};
 
+// Keeps the map's edges out of sight, whatever shape the window takes.
+class FillScreen : public engine::Component {
+protected:
+    void OnEnable() override { Fit(); }
+    void Update() override {
+        if (screen_ != engine::Screen::CanvasSize()) Fit();
+    }
+
+private:
+    void Fit() {
+        screen_ = engine::Screen::CanvasSize();
+        engine::ScrollView& scroll = *Get<engine::ScrollView>();
+        const Vec2 place = scroll.NormalizedPosition();
+        scroll.content->Scaled(CoveringScale());
+        scroll.SetNormalizedPosition(place);
+    }
+
+    Vec2 screen_{0};
+};
+
 // Returns the origin of the layout's coordinates.
 Object& AddScrollingPage(MapScene& map, float width) {
     Object& view = map.canvas.AddChild("world").Stretched();
@@ -23,11 +43,7 @@ Object& AddScrollingPage(MapScene& map, float width) {
     scroll.horizontal = true;
     scroll.vertical = false;
     scroll.content = view.AddChild("grid").Sized({width, 0});
-    // A window that grows must not uncover the map's ends.
-    view.Add<Motion>([screen = Vec2{0}](Object& each, float) mutable {
-        if (std::exchange(screen, engine::Screen::CanvasSize()) == screen) return;
-        each.Get<engine::ScrollView>()->SetNormalizedPosition(each.Get<engine::ScrollView>()->NormalizedPosition());
-    });
+    view.Add<FillScreen>();
     map.levels.objMap = view;
     map.levels.scrollMap = scroll;
     return kit::Group(*scroll.content, "page").Anchored(engine::Anchor::Left);

@@ -1,0 +1,118 @@
+#include "core/common.h"
+#include "core/game_test_data.h"
+#include "map_fixture.h"
+
+namespace dunelark {
+namespace {
+
+namespace Prefs = engine::Prefs;
+
+using PreLevelTest = MapTest;
+
+TEST_F(PreLevelTest, ShowsTheBudgetAndGoalsOfEachLevelItIsOpenedFor) {
+    Reach(22);
+    Prefs::SetInt(keys::Stars(20), 2);
+    OpenMap();
+    const struct {
+        int level;
+        const char *budget, *measure, *condition, *sentence;
+        int stars;
+    } cases[] = {
+        {22, "0:30", "icons/like", "icons/no-angry", "Win 1 like", 0},
+        {20, "3", "icons/coin", "icons/no-burn", "Earn 10 coins", 2},
+        {21, "3", "icons/coin", nullptr, "Earn 10 coins", 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.level);
+        OpenLevel(each.level);
+        Wait(1);
+        EXPECT_EQ(TextOf("prelevel/budget"), each.budget);
+        EXPECT_EQ(SpriteOf("prelevel/goal/1"), each.measure);
+        EXPECT_EQ(Shows("prelevel/goal/2") ? SpriteOf("prelevel/goal/2") : "", each.condition ? each.condition : "");
+        EXPECT_EQ(std::ranges::count_if(Ui(), [](const auto& item) { return item.path.ends_with("earned/star"); }),
+                  each.stars);
+        Tap("prelevel/goal/1");
+        EXPECT_TRUE(ShowsText(each.sentence));
+        Tap("prelevel/close");
+    }
+}
+
+TEST_F(PreLevelTest, ABoosterUnlocksAtItsLevel) {
+    Reach(10);
+    for (const char* key : {keys::kUnlockNofire, keys::kUnlockTimer}) Prefs::DeleteKey(key);
+    OpenMap();
+    OpenLevel(9);
+    Tap("prelevel/booster/1");
+    Wait(0.3);
+    EXPECT_TRUE(ShowsText("Unlocks at level 10"));
+    EXPECT_FALSE(Game::isNofire);
+    Tap("prelevel/close");
+
+    WaitAndTap("map/level/10");
+    Wait(1);
+    EXPECT_TRUE(Prefs::HasKey(keys::kUnlockNofire));
+    EXPECT_FALSE(Prefs::HasKey(keys::kUnlockTimer));
+    EXPECT_TRUE(Shows("prelevel/booster/1/boost-no-fire"));
+    WaitAndTap("prelevel/booster/1");
+    EXPECT_TRUE(Game::isNofire);
+}
+
+TEST_F(PreLevelTest, ChoosingFollowsTheRecommendationAndSpendsOnlyWhenPlayStarts) {
+    Reach(27);
+    Prefs::SetInt(keys::kBoostNoFire, 1);
+    Prefs::SetInt(Game::Pan_Burger_Up.key, 2);
+    OpenMap();
+    OpenLevel(27);
+    Wait(1);
+    EXPECT_TRUE(Shows("recommended"));
+
+    // The last one of a kind can be dropped again.
+    Tap("prelevel/booster/1");
+    Tap("prelevel/booster/1");
+    EXPECT_EQ(TextOf("prelevel/booster/1/count"), "1");
+    Tap("prelevel/booster/2");
+    EXPECT_FALSE(Shows("recommended"));
+    EXPECT_EQ(GameTestData::boostTestTimer.Get(), 3);
+
+    const Vec2 play = TapPoint("prelevel/play").value();
+    Tap(play);
+    Tap(play);
+    EXPECT_EQ(Common::TimeCookBurger, 3);
+    WaitForScene(Player::id_burger);
+    WaitForPlay();
+    EXPECT_EQ(Prefs::GetInt(keys::kCountPlayLevel), 1);
+    EXPECT_EQ(GameTestData::boostTestTimer.Get(), 2);
+    EXPECT_EQ(GameTestData::boostTestNoFire.Get(), 1);
+}
+
+TEST_F(PreLevelTest, TheFirstBbqLevelPassesThroughTheContentStep) {
+    Reach(32);
+    OpenMap();
+    OpenLevel(31);
+    Tap("prelevel/play");
+    WaitUntil([&] { return ShowsText("0%"); });
+    EXPECT_FALSE(Shows("content/close"));
+    WaitForScene(Player::id_BBQ);
+    EXPECT_TRUE(Prefs::HasKey(keys::kBundleBBQ));
+}
+
+TEST_F(PreLevelTest, ARestaurantThatIsNotOpenSaysSoAndGivesTheMapBack) {
+    Reach(71);
+    OpenMap();
+    OpenLevel(71);
+    Tap("prelevel/booster/1");
+    Tap("prelevel/play");
+    Wait(5);
+    EXPECT_TRUE(ShowsText("not open"));
+    EXPECT_FALSE(IsSounding("music/map"));
+
+    Tap("content/close");
+    OpenLevel(70);
+    EXPECT_TRUE(IsSounding("music/map"));
+    EXPECT_EQ(Player::GetHeart(), 5);
+    EXPECT_EQ(GameTestData::boostTestNoFire.Get(), 3);
+    EXPECT_FALSE(Prefs::HasKey(keys::kBundleSeafood));
+}
+
+}  // namespace
+}  // namespace dunelark
