@@ -1,5 +1,5 @@
-#include "map_fixture.h"
 #include "map/top_bar_map.h"
+#include "map_fixture.h"
 
 namespace dunelark {
 namespace {
@@ -27,10 +27,14 @@ protected:
 };
 
 TEST_F(HeartsTest, TheRefillGoesOnWhileTheGameIsClosed) {
-    EarlierLaunch([&] { OpenMapWith(1); });
+    Reach(6);
+    EarlierLaunch([&] {
+        Player::SetHeart(1);
+        LeaveTitle();
+    });
     Skip(45 * kMinute);
     EarlierLaunch([&] {
-        OpenMap();
+        LeaveTitle();
         EXPECT_EQ(TextOf("map/hearts/heart/count"), "2");
         EXPECT_THAT(Clock(), StartsWith("14:5"));
     });
@@ -49,9 +53,9 @@ TEST_F(HeartsTest, AReturnToTheGameCatchesUp) {
         int expected;
         const char* clock;
     } cases[] = {
-        {3, 1790, 3, "00:0"},       {3, 1810, 4, "29:4"}, {4, 1800, 5, "5/5"}, {3, 61 * kMinute, 5, "5/5"},
-        {0, 1e9, 5, "5/5"},  // decades
-        {1, -kMinute, 5, "5/5"},  // the clock was set back
+        {3, 1790, 3, "00:0"},        {3, 1810, 4, "29:4"}, {4, 1800, 5, "5/5"},
+        {3, 61 * kMinute, 5, "5/5"}, {0, 1e9, 5, "5/5"},  // decades
+        {1, -kMinute, 5, "5/5"},                          // the clock was set back
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.secondsAgo);
@@ -123,8 +127,10 @@ TEST_F(HeartsTest, AHeartThatCameBackByItselfIsNotChargedFor) {
 }
 
 TEST_F(HeartsTest, AVideoGivesOneHeartEveryHalfHour) {
+    Reach(6);
     EarlierLaunch([&] {
-        OpenMapWith(1);
+        Player::SetHeart(1);
+        LeaveTitle();
         WaitAndTap("map/hearts/add");
         WaitAndTap("heart/watch");
         WaitUntil([] { return Player::GetHeart() == 2; });

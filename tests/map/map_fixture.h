@@ -16,15 +16,19 @@ protected:
         SkipTutorials();
         engine::Prefs::SetInt(keys::kLevels, level);
         engine::Prefs::SetInt(keys::kUnlockCupcakeMap, 1);
-        for (const char* key :
-             {keys::kTutorialMap, keys::kTutorialUpgrade, keys::kUnlockNofire, keys::kUnlockTimer, keys::kUnlockPrice}) {
+        for (const char* key : {keys::kTutorialMap, keys::kTutorialUpgrade, keys::kUnlockNofire, keys::kUnlockTimer,
+                                keys::kUnlockPrice}) {
             engine::Prefs::SetString(key, "OK");
         }
     }
 
-    // Through the title, without the daily bonus, and on until the zoom is over.
     void OpenMap() {
         Launch();
+        LeaveTitle();
+    }
+
+    // Without the daily bonus, and on until the zoom is over.
+    void LeaveTitle() {
         WaitAndTap("title/play");
         WaitForScene(Player::id_map);
         Frame();

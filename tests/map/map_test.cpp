@@ -1,10 +1,10 @@
 #include "core/connect_db.h"
-#include "engine/ui/text.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "map/manage_level.h"
-#include "map_fixture.h"
 #include "map/ui_congratulation_handle.h"
 #include "map/ui_map_handle.h"
+#include "map_fixture.h"
 
 namespace dunelark {
 namespace {
@@ -171,9 +171,7 @@ TEST_F(MapTest, SubscribingNeedsAnAddressAndConsentAndPaysFiveGems) {
 TEST_F(MapTest, TheConversionPaysForTheLevelsItTakesBack) {
     Reach(6);
     OpenMap();
-    const struct {
-        int level, coins, gems;
-    } cases[] = {{50, 2000, 12}, {47, 1700, 10}, {33, 500, 3}};
+    const struct { int level, coins, gems; } cases[] = {{50, 2000, 12}, {47, 1700, 10}, {33, 500, 3}};
     for (const auto& [level, coins, gems] : cases) {
         Player::SetCoin(0);
         Player::SetGem(0);
