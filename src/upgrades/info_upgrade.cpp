@@ -178,6 +178,7 @@ void InfoUpgrade::OnUpgradeSuccess() {
     PopPicture(imgItem);
     PopPicture(imgNow);
     ObjBought->SetActive(true);
+    screen->Entry(offer_.id).ObjRecomemend->SetActive(false);
     AudioManage::PlayUpgrade();
 }
 

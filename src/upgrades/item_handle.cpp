@@ -156,7 +156,6 @@ void ItemHandle::LoadUnlockUpgrade() {
 
 void ItemHandle::OnUpgradeSuccess() {
     AudioManage::PlayUpgrade();
-    ObjRecomemend->SetActive(false);
     OnPlayEffect();
     OnSetItemData();
 }

@@ -30,7 +30,7 @@ engine::Text& AddAmount(Object& row, std::string name, engine::Sprite icon, floa
 PriceTag AddPriceTag(Object& parent, Vec2 at, float height) {
     Object& row = kit::Group(parent, "price", at);
     row.Add<CentredRow>();
-    engine::Text& coins = AddAmount(row, "coins", "icons/coin", height, height * 1.9f);
+    engine::Text& coins = AddAmount(row, "coins", "icons/coin", height, height * 2);
     engine::Text& gems = AddAmount(row, "gems", "icons/gem", height, height * 1.05f);
     return {row, *coins.object().Parent(), *gems.object().Parent(), coins, gems};
 }

@@ -63,26 +63,27 @@ UpgradeScreen::Gift AddGift(Object& parent, UpgradeScreen& screen, int tier, Vec
     return {goal, button.object(), kit::Icon(parent, "level/mark-kept", at, 44).object()};
 }
 
-// It takes the last two places of the list.
+// It takes the places that the items leave free in the last row.
 void AddProgress(Object& list, UpgradeScreen& screen) {
-    constexpr float kBarWidth = 232;
-    Object& well =
-        kit::Box(list, "ui/well", PlaceOf(kColumns - 1.5f, kRows - 1), {2 * kCell.x - 10, kCard.y - 8}).object();
-    const bool hasGifts = screen.catalogue.restaurant != kBurgerRestaurant;
-    const Vec2 bar{hasGifts ? -14 : 0, -46};
-    screen.imgProgress = kit::ProgressBar(well, bar, {kBarWidth, 30}, "ui/bar-gold");
-    screen.txtProgress = kit::Label(well, "", bar, {140, 28}, kit::kLabel.Sized(19));
+    const float places = float(kColumns * kRows - screen.catalogue.Count());
+    const Vec2 size{places * kCell.x - 10, kCard.y - 8};
+    Object& well = kit::Box(list, "ui/well", PlaceOf(kColumns - (places + 1) / 2, kRows - 1), size).object();
 
-    if (!hasGifts) {
+    Vec2 bar{0, -48};
+    const float barWidth = size.x - 54;
+    if (screen.catalogue.restaurant == kBurgerRestaurant) {
         kit::Icon(well, "map/restaurant-burger", {-70, 22}, 116);
         kit::Label(well, "upgrade.progress", {60, 20}, {140, 80}, kit::kBody.Sized(20));
-        return;
+    } else {
+        bar.x = -14;  // the last chest stands over its end
+        for (int tier = 1; tier <= UIRewardHandle::kTiers; ++tier) {
+            const float share = float(tier) / UIRewardHandle::kTiers;
+            screen.gifts.push_back(AddGift(well, screen, tier, {bar.x + barWidth * (share - 0.5f) - 6, 2}));
+        }
+        kit::Label(well, "upgrade.gifts", {0, 58}, {size.x - 30, 28}, kit::kBody.Sized(17));
     }
-    kit::Label(well, "upgrade.gifts", {0, 58}, {256, 28}, kit::kBody.Sized(17));
-    for (int tier = 1; tier <= UIRewardHandle::kTiers; ++tier) {
-        const float share = float(tier) / UIRewardHandle::kTiers;
-        screen.gifts.push_back(AddGift(well, screen, tier, {bar.x + kBarWidth * (share - 0.5f) - 6, 6}));
-    }
+    screen.imgProgress = kit::ProgressBar(well, bar, {barWidth, 30}, "ui/bar-gold");
+    screen.txtProgress = kit::Label(well, "", bar, {140, 28}, kit::kLabel.Sized(19));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ UpgradeScreen& AddRules(Object& root, int restaurant) {
 void AddWallet(Object& frame, UpgradeScreen& screen) {
     Object& bar = kit::Group(frame, "wallet");
     screen._topbar = bar;
-    kit::Box(bar, "ui/toast", {-430, 0}, {376, 78});
+    kit::Box(bar, "ui/toast", {-430, 0}, {376, 72});
     screen.txtCoins = kit::Counter(bar, "upgrade/coins", "icons/coin", {-492, 0}, 176).value;
     screen.txtGems = kit::Counter(bar, "upgrade/gems", "icons/gem", {-320, 0}, 124).value;
     screen.txtCoins->SetNumber(0);
@@ -44,7 +44,7 @@ Object& AddUpgradeScreen(Object& popups, int restaurant) {
     AddUpgradeList(sheet, screen, {-222, -14});
     screen.info = AddUpgradeDetail(sheet, {382, -14});
     screen.info->screen = screen;
-    kit::Figure(sheet, "lark", "idle", {440, 318}, 1.1f);
+    kit::Figure(sheet, "lark", "idle", {440, 312}, 1.1f);
     kit::Ribbon(sheet, kTitles[restaurant - 1], 520);
     kit::CloseButton(sheet, "upgrade/close").onClick.Connect(screen, &UpgradeScreen::OnClickCloseButton);
 
