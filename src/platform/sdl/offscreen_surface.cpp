@@ -7,12 +7,13 @@
 
 namespace platform {
 
-// SDL's offscreen driver is left running: it leaks when it is shut down.
 OffscreenSurface::~OffscreenSurface() {
     if (!context_) return;
+    // SDL leaks when a renderer is destroyed while it draws into a texture.
+    SDL_SetRenderTarget(context_, nullptr);
     SDL_DestroyRenderer(context_);
     SDL_FreeSurface(memory_);
-    if (window_) SDL_DestroyWindow(window_);
+    SDL_VideoQuit();
 }
 
 SDL_Renderer* OffscreenSurface::Context() {
