@@ -54,5 +54,19 @@ TEST_F(LevelTest, AnIdlePlayerStopsAtTheOfferAndThenAtTheLoss) {
     EXPECT_EQ(State().dishes, 0);
 }
 
+TEST_F(LevelTest, ACampaignWaitsForAHeartAndBuysTheRecommendedUpgrade) {
+    SkipTutorials();
+    engine::Prefs::SetInt(keys::kLevels, 8);
+    engine::Prefs::SetInt(keys::kCoins, 60);
+    engine::Prefs::SetInt(keys::kHearts, 0);
+    Launch();
+    const auto levels = PlayCampaign(9, Skill::Expert);
+    ASSERT_EQ(levels.size(), 2U);
+    EXPECT_EQ(std::tuple(levels[1].level, levels[1].attempts, levels[1].stars), std::tuple(9, 1, 3));
+    EXPECT_EQ(int(GameTestSetting::Pan_Burger_Up), 2);
+    EXPECT_THAT([&] { PlayCampaign(10, Skill::Idle); },
+                testing::ThrowsMessage<driver::Refusal>(testing::HasSubstr("lost level 10")));
+}
+
 }  // namespace
 }  // namespace dunelark
