@@ -82,7 +82,10 @@ void LevelScreen::Start() {
 
 void LevelScreen::OnDisable() {
     closing_ = false;
-    for (const ModelBooster& slot : boosters) slot.imgCheck->SetActive(false);
+    for (const ModelBooster& slot : boosters) {
+        slot.imgCheck->SetActive(false);
+        slot.imgBGuse->SetActive(false);
+    }
 }
 
 void LevelScreen::LoadTarget() {

@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "core/game_test_data.h"
-#include "engine/animation/rig.h"
 #include "scenes/kit/kit.h"
 #include "scenes/map/map_layer.h"
 #include "scenes/map/map_layout.h"
@@ -93,6 +92,24 @@ void AddFootsteps(MapLayer& layer, const std::vector<Vec2>& points, Vec2 end) {
     for (auto point = points.begin(); point != last; ++point) kit::Picture(layer.StretchAt(*point), "map/step", *point);
 }
 
+// A few gulls sail along the coast, and come round again behind the screen's edge.
+void AddFlock(Object& page) {
+    constexpr float kRound = 2600;  // wider than any screen
+    constexpr struct {
+        Vec2 at;
+        float speed, size;
+    } kGulls[] = {{{200, 268}, 46, 1.2f}, {{140, 240}, 46, 0.9f}, {{1100, 290}, -34, 1}, {{1900, 226}, 58, 1.3f}};
+    for (const auto& gull : kGulls) {
+        kit::Picture(page, "map/props/gull").object().Add<Motion>([gull](Object& each, float seconds) {
+            const float middle = (each.Parent()->ToCanvas().Inverse() * Vec2{0}).x;
+            const float time = seconds + gull.at.x;
+            each.position = {middle + std::remainder(gull.at.x + gull.speed * seconds - middle, kRound),
+                             gull.at.y + 12 * Motion::Wave(time, 5)};
+            each.scale = gull.size * Vec2{1, 0.7f + 0.4f * Motion::Wave(time, 0.8f)};
+        });
+    }
+}
+
 }  // namespace
 
 MapLayer& AddMapLayer(Object& page, std::string name, float reach) {
@@ -107,6 +124,7 @@ void AddMapScenery(Object& page, const MapLayout& layout) {
     AddFootsteps(AddMapLayer(page, "footsteps", 80), layout.boardwalk,
                  layout.levels.at(static_cast<std::size_t>(reached - 1)));
     AddProps(AddMapLayer(page, "props", 220), layout.props);
+    AddFlock(page);
 }
 
 }  // namespace dunelark

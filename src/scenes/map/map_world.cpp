@@ -66,6 +66,7 @@ RestaurantParts AddRestaurant(MapLayer& layer, const MapLayout::Region& region, 
     arrow.Add<Motion>([](Object& each, float seconds) { each.Scaled(0.74f + 0.04f * Motion::Wave(seconds, 1.6f)); });
 
     Object& board = kit::Picture(stretch, "map/name-board", region.board).object().Scaled(0.8f);
+    kit::Figure(board, "lark", id % 2 ? "sing" : "idle", {56, 52}, 0.8f);
     kit::Label(board, std::move(nameTerm), {0, 29}, {160, 28}, kPainted.Filled(kit::kRed));
     return {house.Add<engine::Button>(), arrow, kit::Label(board, "", {0, 3}, {160, 26}, kPainted)};
 }
