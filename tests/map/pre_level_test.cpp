@@ -98,8 +98,10 @@ TEST_F(PreLevelTest, TheFirstBbqLevelPassesThroughTheContentStep) {
 
 TEST_F(PreLevelTest, ARestaurantThatIsNotOpenSaysSoAndGivesTheMapBack) {
     Reach(71);
+    Game::Num_LevelsTmp = 70;
     OpenMap();
-    OpenLevel(71);
+    WaitFor("prelevel/play");
+    EXPECT_EQ(TextOf("prelevel/title"), "Level 71");
     Tap("prelevel/booster/1");
     Tap("prelevel/play");
     Wait(5);

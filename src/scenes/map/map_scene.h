@@ -31,7 +31,7 @@ struct MapScene {
 
 // Where each kit::SideButton stands.
 namespace side_place {
-inline constexpr Vec2 kShop{0, 170}, kUpgrade{0, 68}, kOutfits{0, -34}, kRecipes{0, -136};  // in `left`
+inline constexpr Vec2 kShop{0, 170}, kOutfits{0, 68}, kRecipes{0, -34}, kUpgrade{0, -136};  // in `left`
 inline constexpr Vec2 kWheel{0, 272}, kAchievements{0, 170}, kVideo{0, 68}, kOffer{0, -34}, kSpare{0, -136};  // `right`
 }  // namespace side_place
 
