@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/fwd.h"
+#include "engine/resources/sprite.h"
+
+namespace dunelark {
+
+// A dish with its ingredients: on the map, at the level that brings a new dish, that one; else any that the player knows.
+class UIRandomFoodHandle : public engine::Component {
+public:
+    // A row of three, four or five boxes.
+    struct Panel {
+        Ref<Object> root;
+        std::vector<Ref<engine::Image>> boxes;
+    };
+    // A restaurant's pictures, which the recipes name by index.
+    struct Pictures {
+        std::vector<engine::Sprite> ingredients, dishes;
+    };
+
+    std::array<Panel, 3> panels;
+    Ref<engine::Image> imgIcon;
+    Pictures (*picturesOf)(int restaurant) = nullptr;
+    int rand = 0;  // the dish on show
+
+protected:
+    void OnEnable() override;
+
+private:
+    void Show(int restaurant);
+};
+
+}  // namespace dunelark
