@@ -21,9 +21,6 @@ void MapController::Start() {
     if (GameTestSetting::UnlockBBQMeat1 == 0) LoadUnlockFood();
 }
 
-// TODO(rewards): offers the day's bonus.
-void MapController::ShowDailyBonus() {}
-
 void MapController::LoadUnlockFood() {
     for (int restaurant = kBurgerRestaurant; restaurant <= kSteakHouseRestaurant; ++restaurant) {
         ConnectDB::LoadUnlockFood(restaurant);

@@ -19,6 +19,7 @@ public:
     static void LoadUnlockFood();
     void OnRefreshNetworkState() {}
     void ShowDailyBonus();
+    void onCheckShowDailyBonus() { ShowDailyBonus(); }
 
 protected:
     void OnEnable() override;

@@ -10,6 +10,7 @@
 #include "scenes/kitchen/kitchen_builder.h"
 #include "scenes/kitchen/kitchens.h"
 #include "scenes/layers.h"
+#include "scenes/rewards/rewards.h"
 
 namespace dunelark {
 namespace {
@@ -107,8 +108,7 @@ void BuildBurgerScene(Object& root) {
         level.LstEffectItem.push_back(kitchen[station].bounce);
         level.LstUpgradeEffect.push_back(kitchen[station].upgradeEffect);
     }
-    // TODO(map): the button that gives a customer a cupcake from the truck goes in here.
-    level.cupcake = kit::Layer(kitchen.canvas(), "cupcakes", layers::kHud);
+    level.cupcake = AddCupcakeButton(kit::Layer(kitchen.canvas(), "treats", layers::kEffects, -1));
     kitchen.Finish(level, kBurgerRestaurant);
     level.ListProductObj = kitchen.products;
 }

@@ -9,6 +9,7 @@
 #include "scenes/map/map_screens.h"
 #include "scenes/start/loading_screen.h"
 #include "scenes/upgrades/upgrades.h"
+#include "scenes/rewards/rewards.h"
 
 namespace dunelark {
 
@@ -40,6 +41,10 @@ MapScene LayOut(Object& canvas) {
 void BuildScreens(MapScene& map) {
     BuildTopBarMap(map);
     BuildNavigation(map);
+    BuildCupcakeTruck(map);
+    BuildAchievements(map);
+    BuildDailyBonus(map);
+    BuildSpinWheel(map);
     BuildLevelScreen(map);
     BuildUpgrades(map);
     BuildHeartPopup(map);

@@ -6,6 +6,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/map/map_screens.h"
 #include "scenes/start/motion.h"
+#include "scenes/rewards/rewards.h"
 
 namespace dunelark {
 
@@ -146,6 +147,7 @@ void BuildLevelScreen(MapScene& map) {
     screen.Level->object().name = "prelevel/title";
     kit::Figure(panel, "lark", "idle", {300, kPanelSize.y / 2 - 6}, 1.1f);
 
+    AddRecipeCard(panel, {506, -30}).rotation = -4;
     AddStars(screen, panel);
     AddBoosters(screen, panel);
     AddBudget(screen, panel);

@@ -1,0 +1,241 @@
+#include "core/common.h"
+#include "core/game_test_constan.h"
+#include "core/game_test_data.h"
+#include "core/game_test_setting.h"
+#include "customers/heart_time_lest.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "map/achievement_control.h"
+#include "map/daily_bonus.h"
+#include "map/spin_wheel.h"
+#include "map/ui_cupcake_btn_handle.h"
+#include "map/ui_random_food_handle.h"
+#include "scenes/rewards/rewards.h"
+#include "support/level_test.h"
+
+namespace dunelark {
+namespace {
+
+namespace Prefs = engine::Prefs;
+using engine::DateTime;
+using Wallet = GameTestConstan;
+
+class Rewards : public LevelTest {
+protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        SetClock("2026-12-26 12:00:00");
+    }
+
+    // Fills in whatever an earlier launch has not stored.
+    static void Reach(int level) {
+        if (Prefs::HasKey(keys::kLevels)) return;
+        SkipTutorials();
+        Prefs::SetInt(keys::kLevels, level);
+        Prefs::SetInt(keys::kUnlockCupcakeMap, 1);
+        Wallet::SetCoin(0);
+        Wallet::SetGem(0);
+    }
+    void OpenMap(int level) {
+        Reach(level);
+        WaitAndTap("title/play");
+        WaitForScene(Wallet::id_map);
+        Wait(4);
+    }
+    // With nothing in front of it.
+    void OpenQuietMap(int level) {
+        Prefs::SetString(keys::kTimeLogin, DateTime::Now().ToString());
+        OpenMap(level);
+        if (CanTap("prelevel/close")) Tap("prelevel/close");
+        WaitFor("map/wheel");
+    }
+    void GoToTruck() {
+        OpenQuietMap(17);
+        Tap("map/to-truck");
+        Wait(1.5);
+    }
+    // The fixture's cards, as coins and gems.
+    void ExpectCard(int coins, int gems) {
+        OpenMap(2);
+        const int coinsBefore = Wallet::GetCoin(), gemsBefore = Wallet::GetGem();
+        if (coins + gems == 0) {
+            EXPECT_FALSE(Shows("daily"));
+            return;
+        }
+        WaitAndTap("daily/claim");
+        WaitFor("wheel/spin");
+        EXPECT_EQ(Wallet::GetCoin() - coinsBefore, coins);
+        EXPECT_EQ(Wallet::GetGem() - gemsBefore, gems);
+    }
+};
+
+TEST_F(Rewards, TheDailyBonusRunsSevenDaysAcrossNewYearAndStartsAgainAfterThemOrAMissedDay) {
+    struct Visit {
+        int daysLater, coins, gems;
+    };
+    for (const Visit& visit : {Visit{0, 100, 0}, {0, 0, 0}, {1, 200, 0}, {0, 0, 0}, {1, 0, 3}, {1, 400, 0}, {1, 0, 5}, {1, 600, 0}, {1, 0, 7}, {1, 100, 0}, {1, 200, 0}, {2, 100, 0}, {-3, 0, 0}}) {
+        SetClock((DateTime(device.clock().LocalSeconds()) + visit.daysLater * DateTime::kDay).ToString());
+        EarlierLaunch([&] { ExpectCard(visit.coins, visit.gems); });
+    }
+}
+
+TEST_F(Rewards, ADoubledDailyBonusClaimsItselfAndPaysOnce) {
+    Launch();
+    OpenMap(2);
+    WaitAndTap("daily/double");
+    EXPECT_TRUE(ShowsText("+200"));
+    Wait(10.1);
+    DailyBonus::Instance->Close();
+    Wait(2);
+    EXPECT_EQ(Wallet::GetCoin(), 200);
+}
+
+TEST_F(Rewards, TheWheelPaysWhatItsPointerShows) {
+    Launch();
+    OpenQuietMap(2);
+    Tap("map/wheel");
+    WaitFor("wheel/spin");
+    GameTestSetting::Num_Levels = 30;
+    const std::array weights{&Common::SpinPack1, &Common::SpinPack2, &Common::SpinPack3, &Common::SpinPack4, &Common::SpinPack5, &Common::SpinPack6, &Common::SpinPack7, &Common::SpinPack8};
+    for (std::size_t segment = 0; segment < weights.size(); ++segment) {
+        for (int* weight : weights) *weight = weight == weights[segment] ? 100 : 0;
+        Wallet::AddCoin(segment == 0 ? 0 : 200);
+        WaitAndTap("wheel/spin");
+        EXPECT_FALSE(CanTap("wheel/close") || CanTap("wheel/spin"));
+        WaitFor("wheel/claim");
+        const Vec2 fromHub = SpinWheel::Instance->txtSpin[segment]->object().CanvasPosition() - SpinWheel::Instance->Wheel->CanvasPosition();
+        EXPECT_LT(std::abs(fromHub.x), fromHub.y * 0.3f) << segment;
+        Tap("wheel/claim");
+    }
+    EXPECT_EQ(Wallet::GetGem(), 1 + 5);
+    EXPECT_EQ(Wallet::GetCoin(), 100);
+    EXPECT_THAT((std::array<int, 4>{GameTestData::boostTestNoFire, GameTestData::boostTestPrice, GameTestData::boostTestFastCook, GameTestData::boostShoeTestSpeed}), testing::ElementsAre(5, 6, 7, 9));
+    EXPECT_TRUE(GameTestSetting::CheckImmortalHeart());
+
+    GameTestSetting::Num_Levels = 1;
+    for (int* weight : weights) *weight = weight == &Common::SpinPack4 ? 100 : 0;
+    EXPECT_EQ(SpinWheel::Draw(), SpinWheel::kSmallGems) << "all weight lies on a locked booster";
+}
+
+TEST_F(Rewards, OneSpinADayIsFree) {
+    for (const bool free : {true, false, true}) {
+        if (free) Skip(DateTime::kDay);
+        EarlierLaunch([&] {
+            OpenQuietMap(2);
+            Wallet::SetCoin(199);
+            Tap("map/wheel");
+            WaitAndTap("wheel/spin");
+            EXPECT_EQ(Wallet::GetCoin(), 199);
+            EXPECT_EQ(RunUntil([&] { return CanTap("wheel/claim"); }, 6), free);
+            if (free) Tap("wheel/claim");
+        });
+    }
+}
+
+TEST_F(Rewards, TheTruckDeliversEveryTwoHoursOrAtOnceForGems) {
+    EarlierLaunch([&] {
+        GoToTruck();
+        Tap("truck/collect");
+        EXPECT_EQ(Prefs::GetInt(keys::kCupcakeNumber), 3);
+    });
+    Skip(31 * DateTime::kMinute);
+    EarlierLaunch([&] {
+        GoToTruck();
+        Wallet::SetGem(7);
+        Tap("truck/hurry");
+        WaitAndTap("delivery/buy");
+        EXPECT_EQ(Wallet::GetGem(), 1);
+        WaitAndTap("truck/collect");
+    });
+    Skip(25 * DateTime::kHour);
+    Launch();
+    GoToTruck();
+    Tap("truck/collect");
+    EXPECT_EQ(Prefs::GetInt(keys::kCupcakeNumber), 9);
+
+    Prefs::SetInt(keys::kCupcakeNumber, 24);
+    Skip(2 * DateTime::kHour);
+    WaitAndTap("truck/collect");
+    WaitAndTap("truck-nearly-full/take");
+    EXPECT_EQ(Prefs::GetInt(keys::kCupcakeNumber), 25);
+    Skip(-2 * DateTime::kHour);
+    WaitAndTap("truck/collect");
+    WaitAndTap("truck-full/ok");
+    WaitFor("truck/collect");
+}
+
+TEST_F(Rewards, TheTruckGrowsToLevelFiveAndNoFurther) {
+    Launch();
+    GoToTruck();
+    Tap("truck/collect");
+    Wallet::SetGem(105);
+    WaitAndTap("truck/upgrade");
+    for (int purchase = 0; purchase < 5; ++purchase) WaitAndTap("truck-upgrade/buy");
+    EXPECT_EQ(Wallet::GetGem(), 5);
+    EXPECT_EQ(Prefs::GetInt(keys::kCupcakeReceiveNumber), 20);
+    EXPECT_FALSE(Shows("truck/upgrade") || Shows("truck-upgrade"));
+}
+
+TEST_F(Rewards, ACupcakeCalmsTheLeastPatientAndIsNotHeldUpByOneWhoHasGone) {
+    Prefs::SetInt(keys::kOpenCupcake, 1);
+    Prefs::SetInt(keys::kCupcakeNumber, 2);
+    StartLevel(30);
+    WaitUntil([] { return engine::Scenes::FindTagged(HeartTimeLest::kTag).size() >= 2; }, 60);
+    const Ref<HeartTimeLest> bar = engine::Scenes::FindTagged(HeartTimeLest::kTag)[1]->Get<HeartTimeLest>();
+    bar->timeTemp = 2;
+    Tap("hud/cupcake");
+    EXPECT_FALSE(CanTap("hud/cupcake"));
+    Wait(1.4);
+    EXPECT_GT(bar->timeTemp, bar->times - 1);
+
+    bar->timeTemp = 2;
+    Tap("hud/cupcake");
+    bar->SetActive(false);
+    Wait(1.4);
+    EXPECT_FALSE(bar->isCupcakeAnimationRunning);
+    Tap("hud/cupcake");
+    EXPECT_TRUE(CanTap("hud/cupcake")) << "none left to throw";
+    EXPECT_EQ(Prefs::GetInt(keys::kCupcakeNumber), 0);
+}
+
+TEST_F(Rewards, AchievementTiersAreClaimedOneAfterAnotherAndEachPaysOnce) {
+    AchievementControl::AddScoreAchiment(AchievementType::Type9, 50);
+    AchievementControl::AddScoreAchiment(AchievementType::Type3, 1);
+    Launch();
+    OpenQuietMap(2);
+    EXPECT_EQ(TextOf("map/awards/badge"), "1");
+    Tap("map/awards");
+    for (const int gems : {1, 3, 6}) {
+        WaitAndTap("award/9/claim");
+        engine::Scenes::Find("award/9")->Get<AchievementItem>()->ClickBtnClaim();
+        EXPECT_EQ(Wallet::GetGem(), gems);
+    }
+    Wait(1.1);
+    EXPECT_FALSE(Shows("award/9/claim") || CanTap("award/3/claim") || Shows("map/awards/badge"));
+    EXPECT_EQ(Prefs::GetInt("LevelDoneType9"), 3);
+    Tap("awards/close");
+    WaitAndTap("map/awards");
+    Wait(1);
+    EXPECT_FALSE(Shows("award/9")) << "it has gone to the bottom of the list";
+}
+
+TEST_F(Rewards, TheRecipeCardShowsEachNewDishOnceAndNoneBeforeItsLevel) {
+    Launch();
+    OpenQuietMap(2);
+    Object& card = AddRecipeCard(engine::Scenes::Root().AddChild("holder").Hidden(), {0, 0});
+    const auto show = [&](int level) {
+        GameTestSetting::IDRestaurant = level <= 30 ? 1 : (level - 31) / 40 + 2;
+        GameTestSetting::Num_Levels = level;
+        card.Parent()->Hidden().SetActive(true);
+        return card.Get<UIRandomFoodHandle>()->rand;
+    };
+    const std::pair<int, int> unlocks[] = {{3, 2}, {12, 3}, {18, 4}, {25, 5}, {33, 1}, {35, 2}, {41, 4}, {43, 6}, {74, 1}, {76, 2}, {80, 3}, {90, 4}, {93, 5}, {113, 1}, {115, 2}, {117, 3}, {125, 4}, {127, 5}};
+    for (const auto& [level, dish] : unlocks) {
+        for (int draw = 0; draw < 10; ++draw) EXPECT_LT(show(level - 1), dish);
+        EXPECT_EQ(show(level), dish);
+    }
+    EXPECT_TRUE(Prefs::HasKey("key4open2"));
+}
+
+}  // namespace
+}  // namespace dunelark
