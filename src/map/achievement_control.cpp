@@ -20,7 +20,9 @@ namespace {
 
 constexpr std::size_t kFirstGoalColumn = 3, kFirstRewardColumn = 6;
 
-std::string NameOf(AchievementType type) { return fmt::format("Type{}", static_cast<int>(type) + 1); }
+std::string NameOf(AchievementType type) {
+    return fmt::format("Type{}", static_cast<int>(type) + 1);
+}
 
 AchievementObj LoadAchievement(int number) {
     AchievementObj achievement{.archivnetType = static_cast<AchievementType>(number - 1)};
@@ -46,15 +48,25 @@ std::optional<std::ptrdiff_t> NewPlace(const AchievementItem& row, std::ptrdiff_
 
 }  // namespace
 
-void AchievementControl::AddScoreAchiment(AchievementType type, int number) { SetScoreAchiment(type, GetScoreAchiment(type) + number); }
+void AchievementControl::AddScoreAchiment(AchievementType type, int number) {
+    SetScoreAchiment(type, GetScoreAchiment(type) + number);
+}
 
-int AchievementControl::GetScoreAchiment(AchievementType type) { return engine::Prefs::GetInt(keys::AchievementScore(NameOf(type))); }
+int AchievementControl::GetScoreAchiment(AchievementType type) {
+    return engine::Prefs::GetInt(keys::AchievementScore(NameOf(type)));
+}
 
-void AchievementControl::SetScoreAchiment(AchievementType type, int score) { UserDataUtils::SetInt(keys::AchievementScore(NameOf(type)), score); }
+void AchievementControl::SetScoreAchiment(AchievementType type, int score) {
+    UserDataUtils::SetInt(keys::AchievementScore(NameOf(type)), score);
+}
 
-int AchievementControl::GetLevelDoneAchiment(AchievementType type) { return engine::Prefs::GetInt(keys::AchievementTiers(NameOf(type))); }
+int AchievementControl::GetLevelDoneAchiment(AchievementType type) {
+    return engine::Prefs::GetInt(keys::AchievementTiers(NameOf(type)));
+}
 
-void AchievementControl::SetLevelDoneAchiment(AchievementType type, int tiers) { UserDataUtils::SetInt(keys::AchievementTiers(NameOf(type)), tiers); }
+void AchievementControl::SetLevelDoneAchiment(AchievementType type, int tiers) {
+    UserDataUtils::SetInt(keys::AchievementTiers(NameOf(type)), tiers);
+}
 
 void AchievementControl::BuildRows() {
     intance = this;
@@ -94,7 +106,8 @@ void AchievementControl::ClosedPopup() {
 }
 
 void AchievementControl::CountClaimable() {
-    const auto count = static_cast<int>(std::ranges::count_if(listAchievementItem, [](const auto& row) { return row->isClaimActive; }));
+    const auto count = static_cast<int>(
+        std::ranges::count_if(listAchievementItem, [](const auto& row) { return row->isClaimActive; }));
     AchievementData::intance->numClaim->SetActive(count > 0);
     AchievementData::intance->txtAchie->SetNumber(count);
     UserDataUtils::SetInt(keys::kNumberClaimAchi, count);
@@ -102,15 +115,18 @@ void AchievementControl::CountClaimable() {
 
 void AchievementItem::CheckData() {
     if (IsInvoking("EndClaim")) return;
-    if (data.archivnetType == AchievementType::Type9) data.scoreCurrent = AchievementControl::GetScoreAchiment(data.archivnetType);
+    if (data.archivnetType == AchievementType::Type9)
+        data.scoreCurrent = AchievementControl::GetScoreAchiment(data.archivnetType);
     const int goal = data.goals[data.Tier()];
     isClaimActive = !data.IsComplete() && data.scoreCurrent >= goal;
 
     txtName->SetTerm(fmt::format("AchieName{}", data.Number()));
     txtContent->SetTerm(fmt::format("AchieContent{}", data.Number()), {std::to_string(goal)});
     txtReward->SetText(fmt::format("x{}", data.rewards[data.Tier()]));
-    data.IsComplete() ? txtProcess->SetTerm("Gamewin1") : txtProcess->SetText(fmt::format("{}/{}", data.scoreCurrent, goal));
-    process->fillAmount = data.IsComplete() ? 1 : static_cast<float>(data.scoreCurrent) / static_cast<float>(std::max(goal, 1));
+    data.IsComplete() ? txtProcess->SetTerm("Gamewin1")
+                      : txtProcess->SetText(fmt::format("{}/{}", data.scoreCurrent, goal));
+    process->fillAmount =
+        data.IsComplete() ? 1 : static_cast<float>(data.scoreCurrent) / static_cast<float>(std::max(goal, 1));
     for (int tier = 0; const Ref<Object>& each : star) each->SetActive(tier++ < data.levelDone);
 
     ShowReward(!data.IsComplete());
@@ -150,7 +166,8 @@ void RewardGemAchi::Rise(int gems) {
 void AchievementData::Start() {
     intance = this;
     AchievementControl::listAchi.clear();
-    for (int number = 1; number <= AchievementControl::kCount; ++number) AchievementControl::listAchi.push_back(LoadAchievement(number));
+    for (int number = 1; number <= AchievementControl::kCount; ++number)
+        AchievementControl::listAchi.push_back(LoadAchievement(number));
     achievementPopup->BuildRows();
 }
 

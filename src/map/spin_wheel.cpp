@@ -36,12 +36,16 @@ constexpr int kHighestRoll = 100;
 
 int Weight(std::size_t segment) {
     using C = Common;
-    return std::array{C::SpinPack1, C::SpinPack2, C::SpinPack3, C::SpinPack4, C::SpinPack5, C::SpinPack6, C::SpinPack7, C::SpinPack8}.at(segment);
+    return std::array{C::SpinPack1, C::SpinPack2, C::SpinPack3, C::SpinPack4,
+                      C::SpinPack5, C::SpinPack6, C::SpinPack7, C::SpinPack8}
+        .at(segment);
 }
 
 int Amount(std::size_t segment) {
     using C = Common;
-    return std::array{C::SpinRewardPack1, C::SpinRewardPack2, C::SpinRewardPack3, C::SpinRewardPack4, C::SpinRewardPack5, C::SpinRewardPack6, C::SpinRewardPack7, C::SpinRewardPack8}.at(segment);
+    return std::array{C::SpinRewardPack1, C::SpinRewardPack2, C::SpinRewardPack3, C::SpinRewardPack4,
+                      C::SpinRewardPack5, C::SpinRewardPack6, C::SpinRewardPack7, C::SpinRewardPack8}
+        .at(segment);
 }
 
 // The first segment takes whatever the others leave.
@@ -56,10 +60,13 @@ SpinWheel::Segment SegmentOf(int roll) {
 
 bool IsLocked(SpinWheel::Segment segment) {
     using Game = GameTestSetting;
-    return (segment == kDoublePrice && Game::Num_Levels < Game::LevBossterPrice) || (segment == kNoFire && Game::Num_Levels < Game::LevBossterNofire);
+    return (segment == kDoublePrice && Game::Num_Levels < Game::LevBossterPrice) ||
+           (segment == kNoFire && Game::Num_Levels < Game::LevBossterNofire);
 }
 
-bool FreeSpinIsUsed() { return engine::Prefs::HasKey(keys::kFreeSpin); }
+bool FreeSpinIsUsed() {
+    return engine::Prefs::HasKey(keys::kFreeSpin);
+}
 
 }  // namespace
 
@@ -76,11 +83,14 @@ void SpinWheel::OnEnable() {
     AudioManage::StopMusic();
     index_ = kSmallGems;
     ShowPrice();
-    for (std::size_t segment = 0; segment < kSegments; ++segment) txtSpin[segment]->SetNumber(segment == kInfiniteHearts ? 1 : Amount(segment));
+    for (std::size_t segment = 0; segment < kSegments; ++segment)
+        txtSpin[segment]->SetNumber(segment == kInfiniteHearts ? 1 : Amount(segment));
     Get<Popup>()->Open();
 }
 
-void SpinWheel::OnDisable() { AudioManage::RestartMusic(); }
+void SpinWheel::OnDisable() {
+    AudioManage::RestartMusic();
+}
 
 void SpinWheel::ShowPrice() {
     txtFree->SetActive(!FreeSpinIsUsed());
@@ -92,7 +102,8 @@ void SpinWheel::DoSpin() {
     AudioManage::PlayButtonClick();
     for (const Ref<Object>& icon : LstObjReward) icon->SetActive(false);
     if (FreeSpinIsUsed()) {
-        if (GameTestConstan::GetCoin() < Common::SpinWheelCoins) return UIMapHandle::Instance->OnShowShop(static_cast<int>(TAB_IAP::COIN));
+        if (GameTestConstan::GetCoin() < Common::SpinWheelCoins)
+            return UIMapHandle::Instance->OnShowShop(static_cast<int>(TAB_IAP::COIN));
         GameTestConstan::AddCoin(-Common::SpinWheelCoins);
     }
     btnClose->SetActive(false);
@@ -160,7 +171,8 @@ void SpinWheel::Close() {
 void SpinWheel::ShowTomorow(int id) {
     txtContent->SetTerm(id == 1 ? "Spin1" : "Spin2");
     ObjTomorow->At({0, 0}).Scaled(0).SetActive(true);
-    ScaleChain(ObjTomorow, {{UI::startScale11, UI::timeStart, Ease::OutBack}, {UI::realScale, UI::timeStart3}}).Unscaled();
+    ScaleChain(ObjTomorow, {{UI::startScale11, UI::timeStart, Ease::OutBack}, {UI::realScale, UI::timeStart3}})
+        .Unscaled();
 }
 
 void SpinWheel::ClosePopup() {

@@ -32,19 +32,29 @@ constexpr double constTimeToNextReceive = 2 * DateTime::kHour;
 constexpr std::array<float, Truck::kTopLevel> kMarkerX{-73, -9, 50, 113, 165};
 constexpr std::array<float, Truck::kTopLevel> kGainX{-59, 0, 68, 136, 136};
 
-int Level() { return std::clamp(Prefs::GetInt(keys::kCupcakeLevel), 1, Truck::kTopLevel); }
-int Stock() { return std::clamp(Prefs::GetInt(keys::kCupcakeNumber), 0, Truck::maxCupcakeNumber); }
-int DeliverySize() { return std::clamp(Prefs::GetInt(keys::kCupcakeReceiveNumber, Game::IndextCup1), 0, Truck::maxCupcakeNumber); }
+int Level() {
+    return std::clamp(Prefs::GetInt(keys::kCupcakeLevel), 1, Truck::kTopLevel);
+}
+int Stock() {
+    return std::clamp(Prefs::GetInt(keys::kCupcakeNumber), 0, Truck::maxCupcakeNumber);
+}
+int DeliverySize() {
+    return std::clamp(Prefs::GetInt(keys::kCupcakeReceiveNumber, Game::IndextCup1), 0, Truck::maxCupcakeNumber);
+}
 
 int SizeAt(int level) {
-    return std::array{Game::IndextCup1, Game::IndextCup2, Game::IndextCup3, Game::IndextCup4, Game::IndextCup5}.at(static_cast<std::size_t>(level - 1));
+    return std::array{Game::IndextCup1, Game::IndextCup2, Game::IndextCup3, Game::IndextCup4, Game::IndextCup5}.at(
+        static_cast<std::size_t>(level - 1));
 }
 
 int PriceToReach(int level) {
-    return std::array{Game::PriceCup2, Game::PriceCup3, Game::PriceCup4, Game::PriceCup5}.at(static_cast<std::size_t>(level - 2));
+    return std::array{Game::PriceCup2, Game::PriceCup3, Game::PriceCup4, Game::PriceCup5}.at(
+        static_cast<std::size_t>(level - 2));
 }
 
-void MakeDeliveryReady() { UserDataUtils::SetDate(keys::kCupcakeReceiveTime, DateTime::Now() - constTimeToNextReceive); }
+void MakeDeliveryReady() {
+    UserDataUtils::SetDate(keys::kCupcakeReceiveTime, DateTime::Now() - constTimeToNextReceive);
+}
 
 // 0 when the delivery is ready. A clock that was set back by an hour or more does not lengthen the wait, but ends it.
 int SecondsLeft() {
@@ -57,7 +67,9 @@ int SecondsLeft() {
 }
 
 // Two gems for each half hour that has been begun, eight at most.
-int DeliveryNowPrice(int secondsLeft) { return 2 * std::min((secondsLeft + 1799) / 1800, 4); }
+int DeliveryNowPrice(int secondsLeft) {
+    return 2 * std::min((secondsLeft + 1799) / 1800, 4);
+}
 
 // Sends a player who is short to the shop.
 bool PayGems(int price) {
@@ -92,7 +104,8 @@ void Truck::Unlock() {
         MakeDeliveryReady();
     }
     if (!Prefs::HasKey(keys::kCupcakeLevel)) UserDataUtils::SetInt(keys::kCupcakeLevel, 1);
-    if (!Prefs::HasKey(keys::kCupcakeReceiveNumber)) UserDataUtils::SetInt(keys::kCupcakeReceiveNumber, Game::IndextCup1);
+    if (!Prefs::HasKey(keys::kCupcakeReceiveNumber))
+        UserDataUtils::SetInt(keys::kCupcakeReceiveNumber, Game::IndextCup1);
     cupcakeDisplayTxt->SetNumber(Stock());
     upgradeBtn->SetActive(!Prefs::HasKey(keys::kCupcakeMaxLevelReached));
     GameTestConstan::onGemsChanged.Connect(*this, &Truck::checkUpgradeCupcake);
@@ -162,11 +175,12 @@ engine::Routine Truck::FlyCupcakes(int count) {
     for (int i = 0; i < count; ++i) {
         Object& cupcake = engine::Instantiate(flyingCupcake, *canvas, "flying cupcake");
         cupcake.SetCanvasPosition(cupcakeNotifyBtn->CanvasPosition());
-        Toss(cupcake, cupcakeDisplayImg->CanvasPosition(), 1.3f, 1).OnComplete(this, [this, landed = Ref<Object>(cupcake)] {
-            landed->Destroy();
-            const ScaleStep big{Vec2{1.2f}, 0.15f}, bigger{Vec2{1.3f}, 0.15f};
-            ScaleChain(cupcakeNavBtn, {big, bigger, big, bigger, {Vec2{1}, 0.1f}});
-        });
+        Toss(cupcake, cupcakeDisplayImg->CanvasPosition(), 1.3f, 1)
+            .OnComplete(this, [this, landed = Ref<Object>(cupcake)] {
+                landed->Destroy();
+                const ScaleStep big{Vec2{1.2f}, 0.15f}, bigger{Vec2{1.3f}, 0.15f};
+                ScaleChain(cupcakeNavBtn, {big, bigger, big, bigger, {Vec2{1}, 0.1f}});
+            });
         co_await engine::Seconds(0.5f);
     }
 }
@@ -218,10 +232,13 @@ void Truck::DrawLevelPanel(int level) {
     upgradeIncreaseNumberTxt->object().position.x = kGainX.at(static_cast<std::size_t>(level - 1));
     upgradeIncreaseNumberTxt->SetActive(level < kTopLevel);
     const int gain = level < kTopLevel ? SizeAt(level + 1) - SizeAt(level) : 0;
-    gain > 0 ? upgradeIncreaseNumberTxt->SetText(fmt::format("+ {}", gain)) : upgradeIncreaseNumberTxt->SetTerm("truck.top-level");
+    gain > 0 ? upgradeIncreaseNumberTxt->SetText(fmt::format("+ {}", gain))
+             : upgradeIncreaseNumberTxt->SetTerm("truck.top-level");
 }
 
-void UICupcakePopupEffectHandle::OnEnable() { Get<Popup>()->Open(); }
+void UICupcakePopupEffectHandle::OnEnable() {
+    Get<Popup>()->Open();
+}
 
 void UICupcakePopupEffectHandle::Close() {
     AudioManage::PlayButtonClick();
@@ -230,7 +247,8 @@ void UICupcakePopupEffectHandle::Close() {
 
 engine::Tween Toss(Object& thrown, Vec2 to, float height, float seconds) {
     const auto place = [&thrown, from = thrown.CanvasPosition(), to, height](float t) {
-        thrown.SetCanvasPosition(engine::Lerp(from, to, t) + Vec2{0, 4 * t * (1 - t) * height * engine::kCanvasUnitsPerWorldUnit});
+        thrown.SetCanvasPosition(engine::Lerp(from, to, t) +
+                                 Vec2{0, 4 * t * (1 - t) * height * engine::kCanvasUnitsPerWorldUnit});
     };
     return tween::Value(thrown, 0, 1, seconds, place).Linear();
 }

@@ -55,7 +55,9 @@ Ref<HeartTimeLest> UIGameplayCupcakeBtnHandle::ChooseBar() {
     const std::vector<Ref<Object>> bars = engine::Scenes::FindTagged(HeartTimeLest::kTag);
     if (bars.empty()) return {};
     if (bars.size() > 1 && SomeoneLeavesUnserved()) isThereAnyDontServeCustomer = true;
-    return (*std::ranges::min_element(bars, {}, [](const Ref<Object>& each) { return each->Get<HeartTimeLest>()->timeTemp; }))->Get<HeartTimeLest>();
+    return (*std::ranges::min_element(bars, {},
+                                      [](const Ref<Object>& each) { return each->Get<HeartTimeLest>()->timeTemp; }))
+        ->Get<HeartTimeLest>();
 }
 
 // The customer may be gone at any step; the button and the bar are released all the same.
@@ -79,10 +81,11 @@ void UIGameplayCupcakeBtnHandle::Throw(HeartTimeLest& bar) {
     Object& cupcake = engine::Instantiate(flyingCupcake, *canvas, "flying cupcake").Scaled(1.5f);
     cupcake.SetWorldPosition(useCupcakeBtn->object().WorldPosition() - 0.5f);
     tween::Scale(cupcake, 1, 0.8f);
-    Toss(cupcake, bar.TimeBar->object().CanvasPosition(), 4, 0.5f).OnComplete(cupcake, [&cupcake, target = Ref<HeartTimeLest>(bar)] {
-        cupcake.Destroy();
-        if (target && target->IsActive()) target->runCupcakeAnimation();
-    });
+    Toss(cupcake, bar.TimeBar->object().CanvasPosition(), 4, 0.5f)
+        .OnComplete(cupcake, [&cupcake, target = Ref<HeartTimeLest>(bar)] {
+            cupcake.Destroy();
+            if (target && target->IsActive()) target->runCupcakeAnimation();
+        });
 }
 
 }  // namespace dunelark

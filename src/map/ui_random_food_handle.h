@@ -8,7 +8,8 @@
 
 namespace dunelark {
 
-// A dish with its ingredients: on the map, at the level that brings a new dish, that one; else any that the player knows.
+// A dish with its ingredients: on the map, at the level that brings a new dish, that one; else any that the player
+// knows.
 class UIRandomFoodHandle : public engine::Component {
 public:
     // A row of three, four or five boxes.

@@ -1,3 +1,4 @@
+#include "scenes/rewards/rewards.h"
 #include "core/common.h"
 #include "core/game_test_constan.h"
 #include "core/game_test_data.h"
@@ -10,7 +11,6 @@
 #include "map/spin_wheel.h"
 #include "map/ui_cupcake_btn_handle.h"
 #include "map/ui_random_food_handle.h"
-#include "scenes/rewards/rewards.h"
 #include "support/level_test.h"
 
 namespace dunelark {
@@ -73,7 +73,19 @@ TEST_F(Rewards, TheDailyBonusRunsSevenDaysAcrossNewYearAndStartsAgainAfterThemOr
     struct Visit {
         int daysLater, coins, gems;
     };
-    for (const Visit& visit : {Visit{0, 100, 0}, {0, 0, 0}, {1, 200, 0}, {0, 0, 0}, {1, 0, 3}, {1, 400, 0}, {1, 0, 5}, {1, 600, 0}, {1, 0, 7}, {1, 100, 0}, {1, 200, 0}, {2, 100, 0}, {-3, 0, 0}}) {
+    for (const Visit& visit : {Visit{0, 100, 0},
+                               {0, 0, 0},
+                               {1, 200, 0},
+                               {0, 0, 0},
+                               {1, 0, 3},
+                               {1, 400, 0},
+                               {1, 0, 5},
+                               {1, 600, 0},
+                               {1, 0, 7},
+                               {1, 100, 0},
+                               {1, 200, 0},
+                               {2, 100, 0},
+                               {-3, 0, 0}}) {
         SetClock((DateTime(device.clock().LocalSeconds()) + visit.daysLater * DateTime::kDay).ToString());
         EarlierLaunch([&] { ExpectCard(visit.coins, visit.gems); });
     }
@@ -96,20 +108,24 @@ TEST_F(Rewards, TheWheelPaysWhatItsPointerShows) {
     Tap("map/wheel");
     WaitFor("wheel/spin");
     GameTestSetting::Num_Levels = 30;
-    const std::array weights{&Common::SpinPack1, &Common::SpinPack2, &Common::SpinPack3, &Common::SpinPack4, &Common::SpinPack5, &Common::SpinPack6, &Common::SpinPack7, &Common::SpinPack8};
+    const std::array weights{&Common::SpinPack1, &Common::SpinPack2, &Common::SpinPack3, &Common::SpinPack4,
+                             &Common::SpinPack5, &Common::SpinPack6, &Common::SpinPack7, &Common::SpinPack8};
     for (std::size_t segment = 0; segment < weights.size(); ++segment) {
         for (int* weight : weights) *weight = weight == weights[segment] ? 100 : 0;
         Wallet::AddCoin(segment == 0 ? 0 : 200);
         WaitAndTap("wheel/spin");
         EXPECT_FALSE(CanTap("wheel/close") || CanTap("wheel/spin"));
         WaitFor("wheel/claim");
-        const Vec2 fromHub = SpinWheel::Instance->txtSpin[segment]->object().CanvasPosition() - SpinWheel::Instance->Wheel->CanvasPosition();
+        const Vec2 fromHub = SpinWheel::Instance->txtSpin[segment]->object().CanvasPosition() -
+                             SpinWheel::Instance->Wheel->CanvasPosition();
         EXPECT_LT(std::abs(fromHub.x), fromHub.y * 0.3f) << segment;
         Tap("wheel/claim");
     }
     EXPECT_EQ(Wallet::GetGem(), 1 + 5);
     EXPECT_EQ(Wallet::GetCoin(), 100);
-    EXPECT_THAT((std::array<int, 4>{GameTestData::boostTestNoFire, GameTestData::boostTestPrice, GameTestData::boostTestFastCook, GameTestData::boostShoeTestSpeed}), testing::ElementsAre(5, 6, 7, 9));
+    EXPECT_THAT((std::array<int, 4>{GameTestData::boostTestNoFire, GameTestData::boostTestPrice,
+                                    GameTestData::boostTestFastCook, GameTestData::boostShoeTestSpeed}),
+                testing::ElementsAre(5, 6, 7, 9));
     EXPECT_TRUE(GameTestSetting::CheckImmortalHeart());
 
     GameTestSetting::Num_Levels = 1;
@@ -229,7 +245,9 @@ TEST_F(Rewards, TheRecipeCardShowsEachNewDishOnceAndNoneBeforeItsLevel) {
         card.Parent()->Hidden().SetActive(true);
         return card.Get<UIRandomFoodHandle>()->rand;
     };
-    const std::pair<int, int> unlocks[] = {{3, 2}, {12, 3}, {18, 4}, {25, 5}, {33, 1}, {35, 2}, {41, 4}, {43, 6}, {74, 1}, {76, 2}, {80, 3}, {90, 4}, {93, 5}, {113, 1}, {115, 2}, {117, 3}, {125, 4}, {127, 5}};
+    const std::pair<int, int> unlocks[] = {{3, 2},  {12, 3},  {18, 4},  {25, 5},  {33, 1},  {35, 2},
+                                           {41, 4}, {43, 6},  {74, 1},  {76, 2},  {80, 3},  {90, 4},
+                                           {93, 5}, {113, 1}, {115, 2}, {117, 3}, {125, 4}, {127, 5}};
     for (const auto& [level, dish] : unlocks) {
         for (int draw = 0; draw < 10; ++draw) EXPECT_LT(show(level - 1), dish);
         EXPECT_EQ(show(level), dish);

@@ -7,9 +7,9 @@
 #include "scenes/kit/shared_sprites.h"
 #include "scenes/layers.h"
 #include "scenes/map/map_screens.h"
+#include "scenes/rewards/rewards.h"
 #include "scenes/start/loading_screen.h"
 #include "scenes/upgrades/upgrades.h"
-#include "scenes/rewards/rewards.h"
 
 namespace dunelark {
 

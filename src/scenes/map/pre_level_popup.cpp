@@ -5,8 +5,8 @@
 #include "map/map_controller.h"
 #include "scenes/kit/kit.h"
 #include "scenes/map/map_screens.h"
-#include "scenes/start/motion.h"
 #include "scenes/rewards/rewards.h"
+#include "scenes/start/motion.h"
 
 namespace dunelark {
 

@@ -46,14 +46,16 @@ void BuildAchievements(MapScene& map) {
     const kit::PopupParts parts = kit::PanelPopup(map.popups, "awards", {940, 610});
     parts.panel.At({0, -28});
     auto& list = parts.root.Add<AchievementControl>();
-    list.scrollAchievement = kit::ScrollList(parts.panel, "awards/list", {0, -14}, {kRowSize.x + 10, 480}, {kRowSize.x + 10, kRowHeight * AchievementControl::kCount});
+    list.scrollAchievement = kit::ScrollList(parts.panel, "awards/list", {0, -14}, {kRowSize.x + 10, 480},
+                                             {kRowSize.x + 10, kRowHeight * AchievementControl::kCount});
     list.gridView = list.scrollAchievement->content;
     list.rowHeight = kRowHeight;
     list.addRow = AddRow;
     kit::Ribbon(parts.panel, "awards.title", 520);
     kit::CloseButton(parts.panel, "awards/close").onClick.Connect(list, &AchievementControl::ClosedPopup);
 
-    engine::Button& button = kit::SideButton(map.right, "map/awards", "icons/trophy", "awards.button", side_place::kAchievements);
+    engine::Button& button =
+        kit::SideButton(map.right, "map/awards", "icons/trophy", "awards.button", side_place::kAchievements);
     auto& data = button.object().Add<AchievementData>();
     data.achievementPopup = list;
     data.txtAchie = kit::Badge(button.object(), {30, 30});

@@ -16,12 +16,15 @@ namespace {
 
 constexpr float kButtonY = -132;
 
-void BuildFlyingCupcake(Object& cupcake) { cupcake.Sized({64, 64}).Add<engine::Image>("icons/cupcake"); }
+void BuildFlyingCupcake(Object& cupcake) {
+    cupcake.Sized({64, 64}).Add<engine::Image>("icons/cupcake");
+}
 
 kit::PopupParts AddPanel(MapScene& map, const std::string& name, std::string title) {
     const kit::PopupParts parts = kit::PanelPopup(map.popups, name, {600, 450});
     kit::Ribbon(parts.panel, std::move(title));
-    kit::CloseButton(parts.panel, name + "/close").onClick.Connect(parts.root.Add<UICupcakePopupEffectHandle>(), &UICupcakePopupEffectHandle::Close);
+    kit::CloseButton(parts.panel, name + "/close")
+        .onClick.Connect(parts.root.Add<UICupcakePopupEffectHandle>(), &UICupcakePopupEffectHandle::Close);
     return parts;
 }
 
@@ -47,7 +50,8 @@ void AddControls(Truck& truck, Object& picture) {
     truck.cupcakeNotifyBtn = collect.object();
 
     Object& waiting = kit::Group(house, "waiting", {0, -142});
-    const kit::PricedButton hurry = kit::IconButton(waiting, "truck/hurry", "icons/clock", "", {-38, 0}, kit::Tone::Blue, {204, 72});
+    const kit::PricedButton hurry =
+        kit::IconButton(waiting, "truck/hurry", "icons/clock", "", {-38, 0}, kit::Tone::Blue, {204, 72});
     hurry.button.onClick.Connect(truck, &Truck::OnDeliveryNowBtnClick);
     truck.deliveryCountdownTxt = hurry.label;
     engine::Button& upgrade = kit::RoundButton(waiting, "truck/upgrade", "icons/upgrade", {104, 0}, kit::Tone::Green);
@@ -62,7 +66,8 @@ void AddDeliveryPanel(Truck& truck, MapScene& map) {
     truck.IndextCupcakeText = kit::Amount(parts.panel, "icons/cupcake", {104, 112}, {250, 66}).value;
     truck.deliveryContentTxt = kit::Amount(parts.panel, "icons/clock", {104, 38}, {250, 66}).value;
     kit::Label(parts.panel, "truck.hurry", {0, -48}, {490, 64}, kit::kBody);
-    const kit::PricedButton buy = kit::IconButton(parts.panel, "delivery/buy", "icons/gem", "", {0, kButtonY}, kit::Tone::Green, {190, 76});
+    const kit::PricedButton buy =
+        kit::IconButton(parts.panel, "delivery/buy", "icons/gem", "", {0, kButtonY}, kit::Tone::Green, {190, 76});
     buy.button.onClick.Connect(truck, &Truck::OnBuyDeliveryBtnClick);
     truck.buyDeliveryTxt = buy.label;
     truck.cupcakeDeliveryPanel = parts.root;
@@ -76,9 +81,11 @@ void AddUpgradePanel(Truck& truck, MapScene& map) {
     Object& gauge = kit::Group(parts.panel, "gauge", {-20, 0}).Scaled(1.3f);
     truck.upgradeLevelProgressBar = kit::ProgressBar(gauge, {17, -8}, {302, 24}, "ui/bar-gold");
     truck.upgradeCreamIconImg = kit::Icon(gauge, "map/truck", {0, 28}, 58).object();
-    truck.upgradeIncreaseNumberTxt = kit::Label(kit::Group(gauge, "gain", {16, -42}), "", {0, 0}, {90, 30}, kit::kLabel.Sized(24).Filled(kit::kGreen));
+    truck.upgradeIncreaseNumberTxt = kit::Label(kit::Group(gauge, "gain", {16, -42}), "", {0, 0}, {90, 30},
+                                                kit::kLabel.Sized(24).Filled(kit::kGreen));
 
-    const kit::PricedButton buy = kit::IconButton(parts.panel, "truck-upgrade/buy", "icons/gem", "", {0, kButtonY}, kit::Tone::Green, {210, 76});
+    const kit::PricedButton buy =
+        kit::IconButton(parts.panel, "truck-upgrade/buy", "icons/gem", "", {0, kButtonY}, kit::Tone::Green, {210, 76});
     buy.button.onClick.Connect(truck, &Truck::OnUpgradeAcceptBtnClick);
     truck.upgradeAcceptTxt = buy.label;
     truck.cupcakeUpgradePanel = parts.root;
@@ -88,7 +95,8 @@ void AddWarnings(Truck& truck, MapScene& map) {
     const kit::PopupParts full = AddPanel(map, "truck-full", "truck.full");
     for (float x : {-110.f, 110.f, 0.f}) kit::Icon(full.panel, "icons/cupcake", {x, 88}, x == 0 ? 136 : 100);
     kit::Label(full.panel, "truck.full-text", {0, -34}, {490, 96}, kit::kBody);
-    kit::TextButton(full.panel, "truck-full/ok", "reward.ok", {0, kButtonY}).button.onClick.Connect(*full.root.Get<UICupcakePopupEffectHandle>(), &UICupcakePopupEffectHandle::Close);
+    kit::TextButton(full.panel, "truck-full/ok", "reward.ok", {0, kButtonY})
+        .button.onClick.Connect(*full.root.Get<UICupcakePopupEffectHandle>(), &UICupcakePopupEffectHandle::Close);
     truck.fullCupcakeWarningPanel = full.root;
 
     const kit::PopupParts near = AddPanel(map, "truck-nearly-full", "truck.nearly-full");
@@ -96,7 +104,8 @@ void AddWarnings(Truck& truck, MapScene& map) {
     truck.nearFullProgressTxt = kit::Label(near.panel, "", {40, 92}, {200, 32}, kit::kLabel.Sized(24));
     kit::Icon(near.panel, "icons/cupcake", {-170, 100}, 110);
     truck.nearFullContentTxt = kit::Label(near.panel, "", {0, -22}, {490, 110}, kit::kBody);
-    kit::TextButton(near.panel, "truck-nearly-full/take", "reward.claim", {0, kButtonY}).button.onClick.Connect(truck, &Truck::onNearFullClaimButtonClick);
+    kit::TextButton(near.panel, "truck-nearly-full/take", "reward.claim", {0, kButtonY})
+        .button.onClick.Connect(truck, &Truck::onNearFullClaimButtonClick);
     truck.nearFullWarningPanel = near.root;
 }
 

@@ -17,7 +17,8 @@ void AddCard(DailyBonus& bonus, Object& board, std::size_t day) {
     const Vec2 at = last ? Vec2{285, -34} : Vec2{-295 + 184 * static_cast<float>(day % 3), day < 3 ? 56 : -124};
     const Vec2 size = last ? Vec2{216, 350} : Vec2{172, 170};
     Object& card = kit::Box(board, last ? "ui/card-selected" : "ui/card", at, size).object();
-    kit::Label(card, "", {0, size.y / 2 - 28}, {size.x - 24, 30}, kit::kBody.Sized(23).Filled(kit::kTeal)).SetTerm("daily.day", {std::to_string(day + 1)});
+    kit::Label(card, "", {0, size.y / 2 - 28}, {size.x - 24, 30}, kit::kBody.Sized(23).Filled(kit::kTeal))
+        .SetTerm("daily.day", {std::to_string(day + 1)});
     if (last) {
         kit::Icon(card, "rewards/gift-3", {0, 54}, 140);
         kit::Sparkles(card, {0, 50}, {170, 150});
@@ -57,8 +58,10 @@ void AddBox(DailyBonus& bonus, Object& root) {
 
     constexpr float kButtonsY = -250;
     Object& choice = kit::Group(box, "choice", {0, kButtonsY}).Hidden();
-    kit::IconButton(choice, "daily/double", "icons/video", "daily.double", {-150, 0}, kit::Tone::Blue, {270, 76}).button.onClick.Connect(bonus, &DailyBonus::showVideoX2);
-    kit::TextButton(choice, "daily/claim", "reward.claim", {150, 0}, kit::Tone::Green, {270, 76}).button.onClick.Connect(bonus, &DailyBonus::Close);
+    kit::IconButton(choice, "daily/double", "icons/video", "daily.double", {-150, 0}, kit::Tone::Blue, {270, 76})
+        .button.onClick.Connect(bonus, &DailyBonus::showVideoX2);
+    kit::TextButton(choice, "daily/claim", "reward.claim", {150, 0}, kit::Tone::Green, {270, 76})
+        .button.onClick.Connect(bonus, &DailyBonus::Close);
     bonus.btnOK = choice;
     engine::Button& doubled = kit::TextButton(box, "daily/doubled/claim", "reward.claim", {0, kButtonsY}).button;
     doubled.onClick.Connect(bonus, &DailyBonus::CloseX2);

@@ -22,17 +22,26 @@ std::vector<engine::Sprite> In(std::string_view folder, std::initializer_list<st
 Pictures PicturesOf(int restaurant) {
     switch (restaurant) {
         case kBurgerRestaurant:
-            return {In("Burger/Up1", {"meat_disk", "burgerpan", "hbg_bun", "sausage_disk", "sausagepan", "hd_bun", "tomato", "lettuce", "sauce"}),
+            return {In("Burger/Up1", {"meat_disk", "burgerpan", "hbg_bun", "sausage_disk", "sausagepan", "hd_bun",
+                                      "tomato", "lettuce", "sauce"}),
                     In("loading", {"burger", "hot-dog", "lettuce-burger", "burger", "full-burger", "ketchup-dog"})};
         case kBbqRestaurant:
-            return {In("bbq/bbqimage/up1", {"Meat_1", "PanMeat_1", "Corn_1", "Chili_1_1", "Suppose_1", "Shirmp_1", "PanShirmp_1", "Cucumber_1", "Lemon_1"}),
-                    In("bbq/bbqfood", {"BBQMeat2_1_1", "BBQMeat3_1_1_1", "BBQMeat4_1_1_1", "BBQMeat5_1_1_1", "BBQMeat6_1_1", "BBQMeat7_1_1", "BBQMeat8_1_1_1"})};
+            return {In("bbq/bbqimage/up1", {"Meat_1", "PanMeat_1", "Corn_1", "Chili_1_1", "Suppose_1", "Shirmp_1",
+                                            "PanShirmp_1", "Cucumber_1", "Lemon_1"}),
+                    In("bbq/bbqfood", {"BBQMeat2_1_1", "BBQMeat3_1_1_1", "BBQMeat4_1_1_1", "BBQMeat5_1_1_1",
+                                       "BBQMeat6_1_1", "BBQMeat7_1_1", "BBQMeat8_1_1_1"})};
         case kSeafoodRestaurant:
-            return {In("packages/seafood", {"sffish_1", "sfpan_fish_1", "sfcheese", "sflobster_1", "sfpan_lobster_1", "sfvegie_1", "sfsauce_1", "sflemon_1", "sfsalad_1"}),
-                    In("packages/seafood", {"fish_food_1", "lobster_food_1", "sfsoup_1", "fish_food_1_1", "fish_food_1_1_1", "lobster_food_1_1", "lobster_food_1_1_1"})};
+            return {In("packages/seafood", {"sffish_1", "sfpan_fish_1", "sfcheese", "sflobster_1", "sfpan_lobster_1",
+                                            "sfvegie_1", "sfsauce_1", "sflemon_1", "sfsalad_1"}),
+                    In("packages/seafood", {"fish_food_1", "lobster_food_1", "sfsoup_1", "fish_food_1_1",
+                                            "fish_food_1_1_1", "lobster_food_1_1", "lobster_food_1_1_1"})};
         default:
-            return {In("packages/steakhouse", {"shbittet_1", "shoven_meat_1", "shduiga_1", "shoven_chicken_1", "shmangtay_1", "shkhoaitay_1", "shbap_1", "shlectuce_1", "shsauce_1", "shketchup_1"}),
-                    In("packages/steakhouse", {"Bittet1_1", "Bittet3_1", "Bittet2_1", "Bittet7_1", "Bittet4_1", "Bittet5_1", "Bittet6_1", "Duiga2_1", "Duiga1_1", "Duiga3_1", "Duiga7_1"})};
+            return {
+                In("packages/steakhouse",
+                   {"shbittet_1", "shoven_meat_1", "shduiga_1", "shoven_chicken_1", "shmangtay_1", "shkhoaitay_1",
+                    "shbap_1", "shlectuce_1", "shsauce_1", "shketchup_1"}),
+                In("packages/steakhouse", {"Bittet1_1", "Bittet3_1", "Bittet2_1", "Bittet7_1", "Bittet4_1", "Bittet5_1",
+                                           "Bittet6_1", "Duiga2_1", "Duiga1_1", "Duiga3_1", "Duiga7_1"})};
     }
 }
 
@@ -43,7 +52,8 @@ UIRandomFoodHandle::Panel AddBoxes(Object& card, int count) {
     const int firstRow = count == 4 ? 2 : 3;
     for (int i = 0; i < count; ++i) {
         const bool below = i >= firstRow;
-        const float column = below ? float(i - firstRow) - float(count - firstRow - 1) / 2 : float(i) - float(firstRow - 1) / 2;
+        const float column =
+            below ? float(i - firstRow) - float(count - firstRow - 1) / 2 : float(i) - float(firstRow - 1) / 2;
         Object& box = kit::Box(*panel.root, "ui/well", {column * kStep, below ? -kStep : 0}, {64, 64}).object();
         panel.boxes.emplace_back(kit::Icon(box, "", {0, 0}, 56));
     }

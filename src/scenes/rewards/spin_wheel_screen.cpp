@@ -17,11 +17,14 @@ namespace dunelark {
 namespace {
 
 constexpr std::array<const char*, SpinWheel::kSegments> kPrizePictures{
-    "icons/gem", "shop/gems-2", "icons/coins", "icons/boost-no-fire", "icons/boost-price", "icons/boost-fast-cook", "icons/boost-speed", "icons/heart-infinite"};
+    "icons/gem",         "shop/gems-2",           "icons/coins",       "icons/boost-no-fire",
+    "icons/boost-price", "icons/boost-fast-cook", "icons/boost-speed", "icons/heart-infinite"};
 
 // The disc's wedges are centred 15 degrees clockwise from the top, and every 45 from there. A prize is drawn on
 // the wedge that its stop angle brings under the pointer.
-float WedgeAngle(float stopAngle) { return -15 - 45 * std::round((stopAngle - 15) / 45); }
+float WedgeAngle(float stopAngle) {
+    return -15 - 45 * std::round((stopAngle - 15) / 45);
+}
 
 void AddWheel(SpinWheel& spin, Object& panel) {
     Object& stand = kit::Group(panel, "stand", {0, 22}).Scaled(1.04f);
@@ -35,7 +38,11 @@ void AddWheel(SpinWheel& spin, Object& panel) {
     }
     kit::Picture(stand, "wheel/frame");
     Object& lights = kit::Picture(stand, "wheel/lights").object();
-    engine::tween::Sequence(lights).ThenWait(0.4f).ThenCall([&lights] { lights.rotation = 22.5f - lights.rotation; }).Repeat().Unscaled();
+    engine::tween::Sequence(lights)
+        .ThenWait(0.4f)
+        .ThenCall([&lights] { lights.rotation = 22.5f - lights.rotation; })
+        .Repeat()
+        .Unscaled();
     kit::Picture(stand, "wheel/hub");
     kit::Picture(stand, "wheel/pointer", {0, 222});
 }
@@ -61,8 +68,10 @@ void AddPrizePanel(SpinWheel& spin, Object& root) {
     spin.groupReward = kit::Group(panel, "reward").Hidden();
     kit::Icon(*spin.groupReward, "ui/glow", {0, 20}, 360);
     for (std::size_t segment = 0; segment < SpinWheel::kSegments; ++segment) {
-        spin.LstObjReward[segment] = kit::Icon(*spin.groupReward, kPrizePictures[segment], {0, 20}, 170).object().Hidden();
-        spin.lstTxtReward[segment] = kit::Label(*spin.LstObjReward[segment], "", {0, -130}, {320, 70}, kit::kAmount.Sized(60));
+        spin.LstObjReward[segment] =
+            kit::Icon(*spin.groupReward, kPrizePictures[segment], {0, 20}, 170).object().Hidden();
+        spin.lstTxtReward[segment] =
+            kit::Label(*spin.LstObjReward[segment], "", {0, -130}, {320, 70}, kit::kAmount.Sized(60));
     }
     engine::Button& claim = kit::TextButton(panel, "wheel/claim", "reward.claim", {0, -190}).button;
     claim.onClick.Connect(spin, &SpinWheel::Clam);
@@ -99,7 +108,8 @@ void BuildSpinWheel(MapScene& map) {
     AddPrizePanel(spin, parts.root);
 
     map.hub._spinWheel = parts.root;
-    kit::SideButton(map.right, "map/wheel", "icons/wheel", "wheel.spin", side_place::kWheel).onClick.Connect(map.hub, &UIMapHandle::ShowSpinWheel);
+    kit::SideButton(map.right, "map/wheel", "icons/wheel", "wheel.spin", side_place::kWheel)
+        .onClick.Connect(map.hub, &UIMapHandle::ShowSpinWheel);
 }
 
 }  // namespace dunelark
