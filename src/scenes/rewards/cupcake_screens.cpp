@@ -49,7 +49,7 @@ void AddControls(Truck& truck, Object& picture) {
     collect.onClick.Connect(truck, &Truck::onReceiveCupcakeBtnClick);
     truck.cupcakeNotifyBtn = collect.object();
 
-    Object& waiting = kit::Group(house, "waiting", {0, -142});
+    Object& waiting = kit::Group(house, "waiting", {0, 158});
     const kit::PricedButton hurry =
         kit::IconButton(waiting, "truck/hurry", "icons/clock", "", {-38, 0}, kit::Tone::Blue, {204, 72});
     hurry.button.onClick.Connect(truck, &Truck::OnDeliveryNowBtnClick);
@@ -126,7 +126,7 @@ void BuildCupcakeTruck(MapScene& map) {
 Object& AddCupcakeButton(Object& parent) {
     Object& root = parent.AddChild("cupcakes").Stretched();
     auto& handle = root.Add<UIGameplayCupcakeBtnHandle>();
-    handle.useCupcakeBtn = kit::SideButton(root, "hud/cupcake", "icons/cupcake", "", {-140, 48});
+    handle.useCupcakeBtn = kit::SideButton(root, "hud/cupcake", "icons/cupcake", "", {-150, 110});
     handle.useCupcakeBtn->object().Anchored(engine::Anchor::Right);
     handle.useCupcakeBtn->onClick.Connect(handle, &UIGameplayCupcakeBtnHandle::OnUseCupcakeBtnClick);
     handle.cupcakeNumberTxt = kit::Badge(handle.useCupcakeBtn->object(), {-28, -26});

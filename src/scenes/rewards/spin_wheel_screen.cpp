@@ -33,6 +33,7 @@ void AddWheel(SpinWheel& spin, Object& panel) {
     for (std::size_t segment = 0; segment < SpinWheel::kSegments; ++segment) {
         Object& wedge = kit::Group(*spin.Wheel, "wedge");
         wedge.rotation = WedgeAngle(SpinWheel::spinAray[segment]);
+        kit::Icon(wedge, "fx/dot", {0, 150}, 88).color = kit::kCream;
         kit::Icon(wedge, kPrizePictures[segment], {0, 150}, 68);
         spin.txtSpin[segment] = kit::Label(wedge, "", {0, 95}, {62, 32}, kit::kLabel.Sized(26));
     }
