@@ -5,8 +5,8 @@
 #include "core/game_test_setting.h"
 #include "core/keys.h"
 #include "core/user_data_utils.h"
+#include "effects/audio_switch.h"
 #include "effects/popup.h"
-#include "effects/sprite_holders.h"
 #include "engine/audio/audio.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
@@ -22,13 +22,6 @@ namespace {
 
 namespace Prefs = engine::Prefs;
 using Setting = GameTestSetting;
-
-void ShowSwitch(engine::Image& icon, engine::Image& background, const std::string& name, bool on) {
-    icon.sprite = "IconSetting/" + name + (on ? "On" : "Off");
-    icon.SetNativeSize();
-    if (const auto& looks = ResoureMapHandle::Instance)
-        background.sprite = on ? looks->spriteBGGreen : looks->spriteBGPink;
-}
 
 }  // namespace
 

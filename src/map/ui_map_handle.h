@@ -34,7 +34,7 @@ public:
     using PopupTemplate = std::function<Object&(Object& parent)>;
     Ref<Object> canvas;
     PopupTemplate restaurantInfoPopup, comingSoonPopup, noInternetPopup, noAdsPopup, buyFailPopup;
-    PopupTemplate noInternetBundlePopup;  // comes with `isDownloadBundle` set
+    PopupTemplate noInternetBundlePopup;  // its words are about a download
 
     // The restaurants
     Ref<engine::Button> btnUpgrade, btnUpgradeBBQ, btnUpgradeSeafood, btnUpgradeSteakHouse;

@@ -9,6 +9,7 @@ struct HttpRequest {
     std::string url;
     std::string jsonBody{};  // posted when not empty; otherwise the request is a GET
     float timeoutSeconds = 10;
+    bool followRedirects = true;
 };
 
 struct HttpReply {

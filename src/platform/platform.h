@@ -31,6 +31,8 @@ public:
     virtual Analytics& analytics() = 0;
     virtual WebOverlay& webOverlay() = 0;
     virtual AdNetwork& ads() = 0;
+    virtual Review& review() = 0;
+    virtual Spreadsheet& spreadsheet() = 0;
 };
 
 }  // namespace platform

@@ -4,19 +4,17 @@
 
 namespace dunelark {
 
-// Asks the store for its in-app review.
-// TODO(services): the request itself.
+// Asks the store for its in-app review. It comes with the start scene and stays.
 class ReviewController : public engine::Component {
 public:
     static inline Ref<ReviewController> instance;
 
-    void Review() {}
+    void Review() { StartRoutine(OpenGGPlayReview()); }
+    // An error at either step ends it in silence.
+    engine::Routine OpenGGPlayReview();
 
 protected:
-    void Awake() override {
-        instance = this;
-        object().KeepAcrossScenes();
-    }
+    void Awake() override;
 };
 
 }  // namespace dunelark

@@ -12,6 +12,8 @@
 #include "platform/headless/scripted_ad_network.h"
 #include "platform/outside.h"
 #include "platform/platform.h"
+#include "platform/review.h"
+#include "platform/web_spreadsheet.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -61,6 +63,20 @@ struct RecordingWebOverlay final : WebOverlay {
     void Close() override { shown.reset(); }
 };
 
+struct RecordingReview final : Review {
+    bool refuses = false;
+    int requests = 0, launches = 0;
+
+    void Request(std::function<void(std::optional<Ticket>)> done) override {
+        ++requests;
+        done(refuses ? std::nullopt : std::optional<Ticket>("ticket"));
+    }
+    void Launch(const Ticket&, std::function<void(bool)> done) override {
+        ++launches;
+        done(true);
+    }
+};
+
 // The game without a display or a sound device. It writes down what would have left the game, and draws only for
 // screenshots. Web requests are real.
 class HeadlessPlatform final : public Platform {
@@ -80,6 +96,8 @@ public:
     RecordingAnalytics& analytics() override { return analytics_; }
     RecordingWebOverlay& webOverlay() override { return webOverlay_; }
     ScriptedAdNetwork& ads() override { return ads_; }
+    RecordingReview& review() override { return review_; }
+    Spreadsheet& spreadsheet() override { return spreadsheet_; }
 
     // Moves the wall clock, and the sounds that are playing.
     void PassTime(double seconds);
@@ -94,6 +112,8 @@ private:
     RecordingAnalytics analytics_;
     RecordingWebOverlay webOverlay_;
     ScriptedAdNetwork ads_;
+    RecordingReview review_;
+    WebSpreadsheet spreadsheet_{http_};
 };
 
 }  // namespace platform

@@ -3,10 +3,12 @@
 #include "platform/ad_network.h"
 #include "platform/curl/curl_http.h"
 #include "platform/platform.h"
+#include "platform/review.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/web_spreadsheet.h"
 
 namespace platform {
 
@@ -26,6 +28,8 @@ public:
     Analytics& analytics() override { return analytics_; }
     WebOverlay& webOverlay() override { return webOverlay_; }
     AdNetwork& ads() override { return ads_; }
+    Review& review() override { return review_; }
+    Spreadsheet& spreadsheet() override { return spreadsheet_; }
 
 private:
     System system_;
@@ -38,6 +42,8 @@ private:
     NoAnalytics analytics_;
     NoWebOverlay webOverlay_;
     NoAdNetwork ads_;
+    NoReview review_;
+    WebSpreadsheet spreadsheet_{http_};
 };
 
 }  // namespace platform

@@ -70,6 +70,14 @@ Button& SideButton(Object& parent, std::string name, Sprite icon, std::string te
     return button;
 }
 
+SwitchParts Switch(Object& parent, std::string name, std::string term, Vec2 at) {
+    Button& button = BareButton(parent, std::move(name), at, {160, 164});
+    Object& face = button.object();
+    Box(face, "ui/well", {0, 0}, face.size);
+    Label(face, std::move(term), {0, 0}, {144, 30}, kBody.Sized(22));
+    return {button, Picture(face, "ui/switch-on", {0, -46}), Picture(face, {}, {0, 44})};
+}
+
 LabelledButton Tab(Object& parent, std::string name, std::string term, Vec2 at, Vec2 size) {
     const LabelledButton tab = Labelled(parent, std::move(name), "ui/tab", std::move(term), at, size);
     tab.label.object().position.y = 0;

@@ -16,6 +16,17 @@ namespace {
 // The panel's picture has its shadow along the bottom, so corners and edges are measured from the top.
 constexpr Vec2 kRibbonOffset{0, -4}, kCloseOffset{-14, -18};
 
+PopupParts MakePopup(Object& root, Vec2 size) {
+    root.Stretched().Hidden().Add<engine::TapBlocker>();
+    Image& overlay = root.AddChild("overlay").Stretched().Add<Image>(Sprite::Solid());
+    overlay.color = kDusk.WithAlpha(0.5f);
+    Object& panel = root.AddChild("panel").Sized(size);
+    auto& popup = root.Add<Popup>();
+    popup.panel = panel;
+    popup.overlay = overlay;
+    return {root, panel, overlay, popup};
+}
+
 }  // namespace
 
 Object& RootCanvas(Object& sceneRoot) {
@@ -65,18 +76,15 @@ engine::Rig& Figure(Object& parent, std::string_view rig, std::string clip, Vec2
 }
 
 PopupParts BarePopup(Object& parent, std::string name, Vec2 size) {
-    Object& root = Blocker(parent, std::move(name)).Hidden();
-    Image& overlay = root.AddChild("overlay").Stretched().Add<Image>(Sprite::Solid());
-    overlay.color = kDusk.WithAlpha(0.5f);
-    Object& panel = root.AddChild("panel").Sized(size);
-    auto& popup = root.Add<Popup>();
-    popup.panel = panel;
-    popup.overlay = overlay;
-    return {root, panel, overlay, popup};
+    return MakePopup(parent.AddChild(std::move(name)), size);
 }
 
 PopupParts PanelPopup(Object& parent, std::string name, Vec2 size) {
-    const PopupParts parts = BarePopup(parent, std::move(name), size);
+    return MakePanelPopup(parent.AddChild(std::move(name)), size);
+}
+
+PopupParts MakePanelPopup(Object& root, Vec2 size) {
+    const PopupParts parts = MakePopup(root, size);
     Picture(parts.panel, "ui/panel").object().Stretched();
     return parts;
 }

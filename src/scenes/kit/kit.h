@@ -67,6 +67,14 @@ engine::Button& BareButton(Object& parent, std::string name, Vec2 at, Vec2 size)
 // Swap the face between "ui/tab" and "ui/tab-selected".
 LabelledButton Tab(Object& parent, std::string name, std::string term, Vec2 at, Vec2 size = {220, 72});
 
+struct SwitchParts {
+    engine::Button& button;
+    engine::Image& background;
+    engine::Image& icon;
+};
+// A tile with an icon, a caption and an on-off switch.
+SwitchParts Switch(Object& parent, std::string name, std::string term, Vec2 at);
+
 // Popups
 
 struct PopupParts {
@@ -80,6 +88,8 @@ struct PopupParts {
 PopupParts BarePopup(Object& parent, std::string name, Vec2 size = {0, 0});
 // The same with the cream panel. Its inside is about 40 smaller on every side.
 PopupParts PanelPopup(Object& parent, std::string name, Vec2 size);
+// The same again, made of the empty object that a template is given.
+PopupParts MakePanelPopup(Object& root, Vec2 size);
 // Across the top edge of a panel. Returns its title.
 engine::Text& Ribbon(Object& panel, std::string term, float width = 460);
 // On the top right corner of a panel.

@@ -15,6 +15,7 @@
 #include "scenes/kit/shared_sprites.h"
 #include "scenes/layers.h"
 #include "scenes/level/level_screens.h"
+#include "scenes/services/services.h"
 #include "scenes/start/loading_screen.h"
 #include "scenes/upgrades/upgrades.h"
 
@@ -32,7 +33,6 @@ void AddPopups(Object& popups, UIGamePlayHandle& hub, BoostGameplay& boosters) {
     hub.gamePause = AddPausePopup(popups);
     AddUpgrades(popups, hub);
     // TODO(shop): hub.BoostPopUp, shopController, warningAds, uiSpecialOffer, iapStarterPack, GroupRewardIAP.
-    // TODO(services): hub.UIWarningSyn, noInternetTemplate, noAdsTemplate.
 }
 
 }  // namespace
@@ -55,6 +55,7 @@ void AddLevelInterface(Object& canvas, LevelController& controller, const Kitche
     AddPopups(*hub.canvas, hub, boosters);
     hub.LoadingOut = BuildArrivalCover(canvas, goal.object()).object();
     hub.loading = BuildLoadingScreen(canvas, LoadingPlace::Kitchen);
+    AddServiceScreens(hub);
 }
 
 }  // namespace dunelark

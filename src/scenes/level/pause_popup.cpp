@@ -6,20 +6,6 @@
 namespace dunelark {
 namespace {
 
-struct Switch {
-    engine::Button& button;
-    engine::Image& background;
-    engine::Image& icon;
-};
-
-Switch AddSwitch(Object& panel, std::string name, std::string term, Vec2 at) {
-    engine::Button& button = kit::BareButton(panel, std::move(name), at, {160, 164});
-    Object& face = button.object();
-    kit::Box(face, "ui/well", {0, 0}, face.size);
-    kit::Label(face, std::move(term), {0, 0}, {144, 30}, kit::kBody.Sized(22));
-    return {button, kit::Picture(face, "ui/switch-on", {0, -46}), kit::Picture(face, {}, {0, 44})};
-}
-
 void BindExit(const kit::PricedButton& exit, PauseGameControll& pause, void (PauseGameControll::*leave)()) {
     exit.button.dimsWhenOff = false;
     exit.button.onClick.Connect(pause, leave);
@@ -49,12 +35,12 @@ PauseGameControll& AddPausePopup(Object& parent) {
     PerchLark(panel, "idle");
     kit::Ribbon(panel, "pause.title");
 
-    const Switch sound = AddSwitch(panel, "pause/sound", "pause.sound", {-180, 100});
+    const kit::SwitchParts sound = kit::Switch(panel, "pause/sound", "pause.sound", {-180, 100});
     sound.button.onClick.Connect(pause, &PauseGameControll::SettingSound);
     pause.btnSound = sound.icon;
     pause.imgSettingSound = sound.background;
     kit::Picture(panel, "level/tea-break", {0, 104});
-    const Switch music = AddSwitch(panel, "pause/music", "pause.music", {180, 100});
+    const kit::SwitchParts music = kit::Switch(panel, "pause/music", "pause.music", {180, 100});
     music.button.onClick.Connect(pause, &PauseGameControll::SettingMusic);
     pause.btnMusic = music.icon;
     pause.imgSettingMusic = music.background;

@@ -8,6 +8,7 @@
 #include "scenes/layers.h"
 #include "scenes/map/map_screens.h"
 #include "scenes/rewards/rewards.h"
+#include "scenes/services/services.h"
 #include "scenes/start/loading_screen.h"
 #include "scenes/upgrades/upgrades.h"
 
@@ -41,6 +42,7 @@ MapScene LayOut(Object& canvas) {
 void BuildScreens(MapScene& map) {
     BuildTopBarMap(map);
     BuildNavigation(map);
+    BuildServiceScreens(map);
     BuildCupcakeTruck(map);
     BuildAchievements(map);
     BuildDailyBonus(map);
