@@ -1,7 +1,9 @@
 #pragma once
 
-// The hint panels of the level scenes, by what each asks of the player.
+// The hint panels, by what each asks of the player.
 namespace dunelark {
+
+inline constexpr int kLevelSteps = 62;
 
 namespace burger_step {
 
@@ -20,7 +22,11 @@ inline constexpr int kSpeedBooster = 38, kPatienceBooster = 17, kFastCookBooster
 
 // The scripted lesson on the counters.
 inline constexpr int kTookFromFirstCounter = 7, kTookFromSecondCounter = 6, kTookCoffee = 10;
-inline constexpr int kServedFirstSlot = 9, kServedSecondSlot = 12;
+inline constexpr int kCountersAreReady = 1, kServedFirstSlot = 9, kServedSecondSlot = 12;
+
+// Steps that only a panel's own control leads to.
+inline constexpr int kAfterIntroduction = 3, kCollectCoins = 7, kFirstOrderTaken = 18, kSecondOrderTaken = 21;
+inline constexpr int kWatchSecondSlot = 11, kReward = 44, kAfterFreeze = 60;
 
 // One-off hints
 inline constexpr int kBurntPatty = 11, kBurntSausage = 18;
@@ -35,4 +41,21 @@ inline constexpr int kShrimp = 7, kShrimpCooks = 8, kTakeShrimp = 9, kCucumber =
 inline constexpr int kCheese = 12, kSoup = 13;
 
 }  // namespace bbq_step
+
+// The Seafood restaurant and the SteakHouse
+namespace table_step {
+
+inline constexpr int kOrderTaken = 1;
+
+}  // namespace table_step
+
+namespace map_step {
+
+inline constexpr int kLevelButton = 0, kBudget = 1, kGoal = 2, kStars = 3, kFirstPlay = 4;
+inline constexpr int kBeforeUpgrade = 5, kUpgradeButton = 6, kMapUpgradeButton = 7, kCloseUpgrades = 8;
+inline constexpr int kNoBurnBooster = 9, kTimerBooster = 10, kPriceBooster = 11, kBoosterChosen = 12, kPlay = 13;
+inline constexpr int kTruck = 14, kUpgradesOpening = 15, kUpgradeList = 16, kBuyUpgrade = 17;
+inline constexpr int kCount = 18;
+
+}  // namespace map_step
 }  // namespace dunelark

@@ -40,7 +40,7 @@ Object& PointingHand(Object& parent, Vec2 at) {
         ring.Sized(Vec2{20 + 90 * share}).alpha = 1 - share;
     });
     Object& wrist = Group(hand, "wrist");
-    Picture(wrist, "ui/hand", kFromFingertip);
+    Picture(wrist, "ui/hand", kFromFingertip).object().name = "glove";
     wrist.Add<Motion>([](Object& each, float seconds) {
         const float lift = std::abs(std::sin(seconds * 180 * engine::kRadiansPerDegree));
         each.At({0, -20 * lift}).Scaled(0.9f + 0.1f * lift);

@@ -10,6 +10,7 @@
 #include "scenes/rewards/rewards.h"
 #include "scenes/services/services.h"
 #include "scenes/start/loading_screen.h"
+#include "scenes/tutorial/map_tutorial.h"
 #include "scenes/upgrades/upgrades.h"
 
 namespace dunelark {
@@ -68,6 +69,7 @@ void BuildMapScene(Object& root) {
 
     BuildMapWorld(map);
     BuildScreens(map);
+    BuildMapTutorial(map);
 
     map.levels.imgOvelay = kit::Blocker(kit::Layer(canvas, "zoom", layers::kHud, 10));
     map.hub.uiWarningHandle = kit::Toast(map.overlays);

@@ -69,7 +69,7 @@ bool Autoplayer::IsStuck() {
 // Tells whether it tapped.
 bool Autoplayer::Act() {
     const bool held = TutorialHC::Instance || GameTestSetting::isOnPause || !GameTestSetting::isStartGame;
-    if (held && TapQueue::Size() == 0 && FollowHand(driver_)) {
+    if (held && (TapQueue::Size() == 0 || GameTestSetting::isOnPause) && FollowHand(driver_)) {
         handSeenAt_ = driver_.SecondsRun();
         return true;
     }
