@@ -70,4 +70,24 @@ inline constexpr int kBars[] = {0, 1, 23, 24};
 inline constexpr int kCount = 25;
 }  // namespace bbq_station
 
+// Entries of the Seafood restaurant's LstItemClick. Its seats are places at tables that no scene has yet.
+namespace seafood_station {
+inline constexpr int kFish = 1, kFishPan = 2, kVegetables = 3, kSauce = 4;
+inline constexpr int kLobster = 5, kLobsterPan = 6, kLemon = 7, kSalad = 8, kSoupPot = 9, kSoupBowls = 10;
+inline constexpr int kColaMachine = 11, kColaTray = 12, kColaSpout = 24, kCheese = 13, kSnacks = 14, kBin = 15;
+inline constexpr int kBars[] = {16, 17};
+inline constexpr int kCounters[] = {18, 19};
+inline constexpr int kSeats[] = {20, 21, 22, 23};
+}  // namespace seafood_station
+
+// The same for the SteakHouse.
+namespace steak_station {
+inline constexpr int kSteak = 1, kAsparagus = 2, kCorn = 3, kSauce = 4, kSteakOven = 11;
+inline constexpr int kChicken = 5, kPotato = 6, kLettuce = 7, kChili = 8, kChickenOven = 12;
+inline constexpr int kBin = 19, kDrinkMachine = 20, kDrinkCups = 21, kSoupPot = 22, kSoupBowls = 23, kCake = 24;
+inline constexpr int kCounter = 25;
+inline constexpr int kBars[] = {9, 10};
+inline constexpr int kSeats[] = {15, 16, 17, 18};
+}  // namespace steak_station
+
 }  // namespace dunelark

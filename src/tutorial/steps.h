@@ -42,6 +42,22 @@ inline constexpr int kCheese = 12, kSoup = 13;
 
 }  // namespace bbq_step
 
+namespace seafood_step {
+
+inline constexpr int kCustomer = 0, kSeat = 1, kFish = 2, kFishCooks = 3, kTakeFish = 4, kVegetables = 5, kSauce = 6;
+inline constexpr int kServe = 7, kLobster = 8, kLobsterCooks = 9, kTakeLobster = 10, kLemon = 11, kSalad = 12;
+inline constexpr int kCheese = 13, kSoup = 14;
+
+}  // namespace seafood_step
+
+namespace steak_step {
+
+inline constexpr int kCustomer = 0, kSeat = 1, kSteak = 2, kSteakCooks = 3, kTakeSteak = 4, kAsparagus = 5, kCorn = 6;
+inline constexpr int kSauce = 7, kServe = 8, kChicken = 9, kChickenCooks = 10, kTakeChicken = 11, kPotato = 12;
+inline constexpr int kLettuce = 13, kChili = 14, kSoup = 15, kCake = 16;
+
+}  // namespace steak_step
+
 // The Seafood restaurant and the SteakHouse
 namespace table_step {
 
