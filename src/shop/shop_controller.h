@@ -1,25 +1,85 @@
 #pragma once
 
-#include "engine/fwd.h"
+#include "engine/resources/sprite.h"
+#include "shop/shop_window.h"
 
 namespace dunelark {
 
+class PackTab;
+
 enum class TAB_IAP { COIN, GEM, BOOST };
 
-// The shop window.
-// TODO(shop): all of it. In a level, closing goes through UIGamePlayHandle::ReopenBoosterPurchase,
-// ReopenPendingOffer and ShowLosePopup.
-class ShopController : public engine::Component {
+// The shop: three tabs and the free videos. It opens when it is activated, and does not pause a level.
+class ShopController : public ShopWindow {
 public:
-    bool isUpgrade = false;   // an upgrade screen sent the player here
+    static constexpr int kGemVideo = 2, kCoinVideo = 3;
+
     static inline Ref<ShopController> Instance;  // while it is open
 
-    bool isBuyHeart = false;  // the lose popup sent the player here
+    Ref<Object> _topbar, imgBG, imgCoin, imgGem;
+    Ref<Object> tabCoin, tabGem, tabBoost;
+    Ref<engine::Button> btnCoin, btnGem, btnBoost;
+    engine::Sprite spriteSelectBtn, spriteDeselectBtn;
+    Ref<PackTab> iapGems, iapCoins;
 
-    void ShowShop(TAB_IAP tab) { tab_ = tab; }
+    // What a free video paid
+    Ref<Object> PopupRewardIAP, groupReward, groupCoin, groupGem, btnOK;
+    Ref<engine::Text> txtNumCoinIAP, txtNumGemIAP;
+    Ref<engine::Rig> box;
+
+    bool isShowShopDone = false;  // the next pack tab to be shown deals its cards
+    bool isUpgrade = false;       // an upgrade screen sent the player here
+    bool isBuyHeart = false;      // the lose popup did
+
+    // Names the tab to open on. A shop that is open already turns to it.
+    void ShowShop(TAB_IAP tabIAP);
+    void OnShowShop(TAB_IAP tabIAP);
+    void OnClickBtnCoin() { SelectPackTab(TAB_IAP::COIN); }
+    void OnClickBtnGem() { SelectPackTab(TAB_IAP::GEM); }
+    void OnClickBtnBoost() { SelectTab(TAB_IAP::BOOST); }
+    // Also brings back whatever sent the player here.
+    void Close();
+
+    // Free videos. Only the prompt keeps to the daily cap.
+    void WatchVideo();  // opens the prompt
+    void WatchVideo(int id);
+    void OnCheckRewardAdCoins();
+    void OnCheckRewardAdGems();
+    void OnShowRewardAd(int coin, int gem);
+    void CloseRewardIAP();
+    // Whether today's videos are used up; the moment when that is first seen is stored.
+    static bool CheckDailyCap();
+
+    void ContentInternet();
+    void OnShowSales();
+    void OnHideSales();
+    void ShowSP() {}
+    void ShowSO() {}
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
 
 private:
-    TAB_IAP tab_ = TAB_IAP::COIN;
+    void LayOut();
+    engine::Routine FinishOpening();
+    void SlideTopBar(float y);
+    void SelectPackTab(TAB_IAP tab);
+    void SelectTab(TAB_IAP tab);
+    void ReturnToOpener();
+
+    void CountVideo(int coins, int gems);
+    engine::Routine ShowRewardSoon(int coins, int gems);
+    engine::Routine Unbox(int coins, int gems);
+    void ShowStepRewardAd(int coin, int gem);
+    void OnPlayEffect();
+    void PutRewardAway();
+
+    TAB_IAP tabIAPHandle = TAB_IAP::COIN;
+    engine::RoutineHandle opening_;
+    engine::Tween slide_;
 };
 
 }  // namespace dunelark

@@ -16,6 +16,7 @@
 #include "scenes/layers.h"
 #include "scenes/level/level_screens.h"
 #include "scenes/services/services.h"
+#include "scenes/shop/shop.h"
 #include "scenes/start/loading_screen.h"
 #include "scenes/upgrades/upgrades.h"
 
@@ -32,7 +33,7 @@ void AddPopups(Object& popups, UIGamePlayHandle& hub, BoostGameplay& boosters) {
     hub.gameLost = AddLosePopup(popups);
     hub.gamePause = AddPausePopup(popups);
     AddUpgrades(popups, hub);
-    // TODO(shop): hub.BoostPopUp, shopController, warningAds, uiSpecialOffer, iapStarterPack, GroupRewardIAP.
+    AddShop(popups, hub);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "scenes/map/map_screens.h"
 #include "scenes/rewards/rewards.h"
 #include "scenes/services/services.h"
+#include "scenes/shop/shop.h"
 #include "scenes/start/loading_screen.h"
 #include "scenes/tutorial/map_tutorial.h"
 #include "scenes/upgrades/upgrades.h"
@@ -52,6 +53,7 @@ void BuildScreens(MapScene& map) {
     BuildUpgrades(map);
     BuildHeartPopup(map);
     BuildMilestonePopups(map);
+    BuildShop(map);
 
     BuildContentStep(map);
 }
