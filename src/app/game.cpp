@@ -2,6 +2,7 @@
 
 #include "core/common.h"
 #include "core/connect_db.h"
+#include "core/game_test_constan.h"
 #include "core/settings.h"
 #include "engine/application.h"
 #include "engine/prefs/prefs.h"
@@ -12,8 +13,6 @@
 
 namespace dunelark {
 namespace {
-
-constexpr int kFirstScene = 0;
 
 // The core knows none of the rules that listen to it.
 void JoinCoreSignals() {
@@ -37,7 +36,7 @@ Game::Game(platform::Platform& platform, std::uint64_t seed) {
     }
     JoinCoreSignals();
     RegisterScenes();
-    engine::Scenes::Load(kFirstScene);
+    engine::Scenes::Load(GameTestConstan::id_start);
 }
 
 Game::~Game() {

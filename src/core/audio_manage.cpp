@@ -6,6 +6,7 @@
 #include "core/user_data_utils.h"
 #include "engine/application.h"
 #include "engine/audio/audio.h"
+#include "engine/text/localization.h"
 #include "engine/time/time.h"
 
 namespace dunelark {
@@ -25,6 +26,11 @@ bool IsGroupOn(const char* group) {
     return engine::AudioMixer::Decibels(group) == kOnDecibels;
 }
 
+void SwitchMusic(bool on) {
+    SwitchGroup(AudioManage::kMusicGroup, on);
+    if (AudioManage::instance) AudioManage::instance->Music->SetMuted(!on);
+}
+
 void SwitchEffects(bool on) {
     SwitchGroup(AudioManage::kSoundGroup, on);
     if (AudioManage::instance) AudioManage::instance->_sound->SetMuted(!on);
@@ -33,9 +39,28 @@ void SwitchEffects(bool on) {
 // A new version of the game forgets which version of the database the last one had.
 void NoteVersion() {
     const std::string& version = engine::Application::System().version;
-    if (Prefs::HasKey(keys::kCurrentVersion) && version.find(Prefs::GetString(keys::kCurrentVersion)) != version.npos) return;
+    if (Prefs::HasKey(keys::kCurrentVersion) && version.find(Prefs::GetString(keys::kCurrentVersion)) != version.npos)
+        return;
     Prefs::DeleteKey(keys::kVersionDB);
     Prefs::SetString(keys::kCurrentVersion, version);
+}
+
+// What would call the player back after so many days away. Testers get one a minute instead.
+void OfferReminders() {
+    constexpr struct {
+        const char* term;
+        int day;
+    } kReminders[] = {{"Push1", 1},  {"Push2", 3},  {"Push3", 5}, {"Push4", 7},
+                      {"Push5", 14}, {"Push6", 21}, {"Push6", 30}};
+
+    const bool testing = GameTestSetting::isUnlockAll;
+    const double dayLength = testing ? engine::DateTime::kMinute : engine::DateTime::kDay;
+    int number = 0;
+    for (const auto& reminder : kReminders) {
+        const int day = testing ? ++number : reminder.day;
+        GameTestSetting::showLocalNotification(engine::Localization::Translate(reminder.term), float(day * dayLength),
+                                               day);
+    }
 }
 
 }  // namespace
@@ -56,7 +81,7 @@ void AudioManage::Start() {
 
 void AudioManage::SettingMusic(bool isPlay) {
     PlayerPrefsX::SetBool(keys::kMusicVol, isPlay);
-    SwitchGroup(kMusicGroup, isPlay);
+    SwitchMusic(isPlay);
 }
 
 void AudioManage::SettingSound(bool isPlay) {
@@ -73,8 +98,20 @@ bool AudioManage::IsSoundOn() {
 }
 
 void AudioManage::InitSound() {
-    SwitchGroup(kMusicGroup, IsMusicOn());
+    SwitchMusic(IsMusicOn());
     SwitchEffects(IsSoundOn());
+    // A scene that finishes loading while the game is put away must not start it sounding.
+    if (instance && engine::Application::IsPaused()) instance->HoldGroups();
+}
+
+void AudioManage::SilenceMusic() {
+    SwitchGroup(kMusicGroup, false);
+    if (instance) instance->checkOpenMusic = false;
+}
+
+void AudioManage::SilenceEffects() {
+    SwitchGroup(kSoundGroup, false);
+    if (instance) instance->checkOpenSound = false;
 }
 
 void AudioManage::PlayMusic(const std::string& clip, bool loop) {
@@ -97,7 +134,8 @@ void AudioManage::AudioClick(const std::string& clip) {
 }
 
 void AudioManage::Announce(const std::string& clip) {
-    if (instance && instance->announcer && IsSoundOn() && !engine::Application::IsPaused()) instance->announcer->PlayOneShot(clip);
+    if (instance && instance->announcer && IsSoundOn() && !engine::Application::IsPaused())
+        instance->announcer->PlayOneShot(clip);
 }
 
 void AudioManage::PlayClip(const std::string& clip) {
@@ -118,14 +156,18 @@ void AudioManage::OnApplicationPause(bool paused) {
     }
 }
 
-void AudioManage::Suspend() {
+void AudioManage::HoldGroups() {
     checkOpenMusic = IsGroupOn(kMusicGroup);
     checkOpenSound = IsGroupOn(kSoundGroup);
-    if (checkOpenMusic) SwitchGroup(kMusicGroup, false);
-    if (checkOpenSound) SwitchGroup(kSoundGroup, false);
+    SwitchGroup(kMusicGroup, false);
+    SwitchGroup(kSoundGroup, false);
+}
 
+void AudioManage::Suspend() {
+    HoldGroups();
     checkTimeScale = Time::Scale() != 1;
     if (!checkTimeScale) Time::SetScale(0);
+    OfferReminders();
 }
 
 void AudioManage::Resume() {
@@ -141,8 +183,8 @@ void AudioManage::Resume() {
 }
 
 void GameTestSetting::StopAllAudio() {
-    SwitchGroup(AudioManage::kMusicGroup, false);
-    SwitchGroup(AudioManage::kSoundGroup, false);
+    AudioManage::SilenceMusic();
+    AudioManage::SilenceEffects();
 }
 
 void GameTestSetting::PlayAllAudio() {

@@ -29,6 +29,9 @@ public:
     static bool IsMusicOn();
     static bool IsSoundOn();
     static void InitSound();
+    // Until InitSound, whatever the switches say.
+    static void SilenceMusic();
+    static void SilenceEffects();
 
     static void PlayMusic(const std::string& clip, bool loop = true);
     static void StopMusic();
@@ -93,6 +96,7 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    void HoldGroups();
     void Suspend();
     void Resume();
 

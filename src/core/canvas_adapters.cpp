@@ -6,7 +6,8 @@ namespace dunelark {
 
 namespace {
 constexpr float kMatchWidth = 0, kMatchHeight = 1;
-}
+constexpr int kWidthStep = 640;
+}  // namespace
 
 void ScreenAudoChange::Adaptive() {
     oldscreen = engine::Screen::Size();
@@ -19,7 +20,7 @@ void ScreenAudoChange::Update() {
 }
 
 void ControlCanvas::Start() {
-    const bool fitsWidth = int(engine::Screen::Size().x) % 640 == 0;
+    const bool fitsWidth = int(engine::Screen::Size().x) % kWidthStep == 0;
     Get<engine::CanvasScaler>()->matchWidthOrHeight = fitsWidth ? kMatchWidth : kMatchHeight;
 }
 

@@ -13,6 +13,9 @@ struct GameTestConstan {
     // Scenes, by build index
 
     static constexpr int id_start = 0, id_map = 1, id_burger = 2, id_BBQ = 3, id_seadfood = 4, id_steakhouse = 5;
+    // Kept free: the tablet layouts share the scenes above.
+    static constexpr int id_scene_gameplayIPAD = 6, id_scene_BBQIPAD = 7, id_scene_seafoodIPAD = 8,
+                         id_scene_steakhouseIPAD = 9;
     static constexpr int id_scene_SyncData = 10;
 
     static constexpr int SceneOfRestaurant(int restaurant) { return id_burger + restaurant - 1; }

@@ -13,8 +13,6 @@ namespace Prefs = engine::Prefs;
 
 namespace {
 
-constexpr int kFirstOutfitId = 13;
-
 float OutfitBonus(const char* kind) {
     return Prefs::GetString(keys::kOutfitBonusKind) == kind ? PlayerPrefsX::GetNumber(kind) : 0;
 }

@@ -46,7 +46,8 @@ struct GameTestData {
     static constexpr BoosterStock boostTestTimer{keys::kBoostTimer};
     static constexpr BoosterStock boostTestPrice{keys::kBoostPrice};
 
-    // Outfits, whose ids run from 13 to 18.
+    // Outfits
+    static constexpr int kFirstOutfitId = 13, kLastOutfitId = 18;
     static bool IsBoughtCharacter(int outfitId);
     static void OnSaveBoughtCharacter(int outfitId);
     static void OnSetUseTestCharacter(int outfitId);

@@ -250,6 +250,10 @@ struct GameTestSetting : ItemLevels {
     static std::string GetLevelTrackingFormat(int level);
     static std::string GetOSType() { return "ANDROID"; }
     static void UsingTestButton(int level);
+    // No platform of ours delivers reminders.
+    static void showLocalNotification(const std::string& /*content*/, float /*seconds*/, int /*day*/) {}
+    static void ScheduleNotification(float /*seconds*/, const std::string& /*content*/) {}
+    static void RegisterForNotification() {}
 };
 
 }  // namespace dunelark

@@ -49,6 +49,7 @@ int PickBurgerPicture(int level) {
     return seen + 1;
 }
 
+// Pictures 2 to 8 join the draw as the BBQ's menu grows.
 int PickBbqPicture(int level) {
     constexpr int kEarlyPictures[] = {2, 3, 6, 7};
     if (level >= 44) return Draw(2, 8);

@@ -31,6 +31,10 @@ void Popup::Open(Opening opening, std::function<void()> onOpened) {
     fade_ = tween::Fade(overlay, UI::fadeAmount, UI::timeFade).Delayed(fadeDelay).Unscaled();
 }
 
+void Popup::WhenSprung(std::function<void()> action) {
+    sprung_ = tween::DelayedCall(this, UI::timeStart, std::move(action)).Unscaled();
+}
+
 void Popup::Close(Closing closing, std::function<void()> onClosed) {
     if (closing_) return;
     Reset();
@@ -53,6 +57,7 @@ void Popup::OnDisable() {
 void Popup::Reset() {
     motion_.Kill();
     fade_.Kill();
+    sprung_.Kill();
     closing_ = false;
     object().interactive = true;
 }

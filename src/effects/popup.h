@@ -23,6 +23,8 @@ public:
 
     void Open(std::function<void()> onOpened = {}) { Open(Opening::Spring, std::move(onOpened)); }
     void Open(Opening opening, std::function<void()> onOpened = {});
+    // Right after Open: calls `action` at the top of the spring, as the overlay starts to darken.
+    void WhenSprung(std::function<void()> action);
     // Deactivates the root at the end, then calls `onClosed`. Does nothing while it is already closing.
     void Close(std::function<void()> onClosed = {}) { Close(Closing{}, std::move(onClosed)); }
     void Close(Closing closing, std::function<void()> onClosed = {});
@@ -34,7 +36,7 @@ protected:
 private:
     void Reset();
 
-    engine::Tween motion_, fade_;
+    engine::Tween motion_, fade_, sprung_;
     bool closing_ = false;
 };
 

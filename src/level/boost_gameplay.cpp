@@ -21,6 +21,9 @@ namespace {
 using enum PlayBooster;
 using Setting = GameTestSetting;
 
+constexpr Vec2 kLongScreenPlace{-55, 0};
+constexpr float kLongScreenScale = 1.3f;
+
 constexpr PlayBooster kBoosters[] = {Speed, Patience, FastCook};
 constexpr PlayBoosterInfo kInfo[] = {
     {"Boost1", "Boost7", "BoostGameplay/bst-4", "BoostGameplay/bst-4b", keys::kTutorialSpeed, 4, &Setting::PriceSpeed,
@@ -53,7 +56,7 @@ BoostGameplay::Slot& BoostGameplay::SlotOf(PlayBooster booster) {
 
 void BoostGameplay::OnEnable() {
     const Vec2 screen = engine::Screen::Size();
-    if (screen.x > 2 * screen.y) rect->At({-55, 0}).Scaled(1.3f);
+    if (screen.x > 2 * screen.y) rect->At(kLongScreenPlace).Scaled(kLongScreenScale);
     hideLockBoost();
 }
 

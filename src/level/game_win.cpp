@@ -240,7 +240,6 @@ void GameWin::checkShowPopUp() {
 void GameWin::OnShowUpgradePopup() {
     AudioManage::PlayButtonClick();
     PayEverything();
-    EndPreLevelBoosters();
     if (Prefs::HasKey(keys::kTutorialUpgrade) && IsPastFirstLevels()) {
         UIGamePlayHandle::Instance->OnShowUpgrade();
     } else {

@@ -21,4 +21,12 @@ protected:
     void Start() override;
 };
 
+// Takes the taps on a row of pre-level boosters that is only for show.
+class UIBoostHandle : public engine::Component {
+public:
+    void onClickUseNoFireItem() {}
+    void onClickTimerItem() {}
+    void onClickPriceItem() {}
+};
+
 }  // namespace dunelark

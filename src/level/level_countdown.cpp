@@ -2,7 +2,6 @@
 #include "core/audio_manage.h"
 #include "core/game_test_setting.h"
 #include "customers/customer_object.h"
-#include "engine/audio/audio.h"
 #include "kitchen/character_object.h"
 #include "level/game_win.h"
 #include "level/level_controller.h"
@@ -21,7 +20,7 @@ using Setting = GameTestSetting;
 constexpr const char* kTickCall = "CountDownTimer";
 constexpr float kTickSeconds = 0.1f;
 constexpr float kAlarmSeconds = 3.5f;
-constexpr float kSilentDecibels = -80;
+constexpr float kLastServesSeconds = 3, kWalkOutSeconds = 3;
 
 }  // namespace
 
@@ -102,9 +101,9 @@ void LevelController::TimeUp() {
 }
 
 engine::Routine LevelController::EndgameLevelTime() {
-    co_await Seconds(3);
+    co_await Seconds(kLastServesSeconds);
     SendCustomersOff();
-    co_await Seconds(3);
+    co_await Seconds(kWalkOutSeconds);
     EndGame();
 }
 
@@ -133,7 +132,7 @@ void LevelController::EndGame() {
 
     const LevelRules rules = LevelRules::Current();
     if (!rules.IsKnown()) return;
-    if (rules.Reached() >= Setting::STAR1) {
+    if (rules.IsGoalMet()) {
         OnShowGameWin();
     } else if (rules.IsTimed()) {
         UIGamePlayHandle::Instance->needBuyTimes->ShowNeedTime(NEED_BOOST_TYPE::NORMAL);
@@ -156,7 +155,7 @@ void LevelController::Celebrate() {
 
 engine::Routine LevelController::WinSequence() {
     co_await Seconds(2.5f);
-    engine::AudioMixer::SetDecibels(AudioManage::kMusicGroup, kSilentDecibels);
+    AudioManage::SilenceMusic();
     Setting::isGamewin = true;
     PlayParticle();
     LockClick->SetActive(false);

@@ -66,6 +66,10 @@ int LevelRules::Reached() const {
     }
 }
 
+bool LevelRules::IsGoalMet() const {
+    return Reached() >= Setting::STAR1;
+}
+
 bool LevelRules::IsConditionBroken() const {
     switch (condition) {
         case NO_BURN: return Setting::isItemFire;

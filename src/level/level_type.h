@@ -29,6 +29,7 @@ struct LevelRules {
 
     // How the running level stands against these rules.
     int Reached() const;
+    bool IsGoalMet() const;
     bool IsConditionBroken() const;
     int Stars() const;  // of a won level, so at least 1
 };

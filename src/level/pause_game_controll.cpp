@@ -7,7 +7,6 @@
 #include "core/user_data_utils.h"
 #include "effects/audio_switch.h"
 #include "effects/popup.h"
-#include "engine/audio/audio.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -37,10 +36,8 @@ void PauseGameControll::ShowPause() {
     Instance = this;
     SetSettled(false);
     AudioManage::PlaySoundSlide();
-    Get<Popup>()->Open([this] {
-        SetSettled(true);
-        ShowObject();
-    });
+    Get<Popup>()->Open([this] { SetSettled(true); });
+    Get<Popup>()->WhenSprung([this] { ShowObject(); });
 }
 
 void PauseGameControll::SetSettled(bool settled) {
@@ -99,7 +96,6 @@ void PauseGameControll::BackWorldMap() {
 void PauseGameControll::SettingSound() {
     AudioManage::PlayButtonClick();
     AudioManage::SettingSound(isSound = !isSound);
-    if (AudioManage::instance) AudioManage::instance->_sound->SetMuted(!isSound);
     Setting::StopAllAudio();
     ShowSwitches();
 }
@@ -107,7 +103,6 @@ void PauseGameControll::SettingSound() {
 void PauseGameControll::SettingMusic() {
     AudioManage::PlayButtonClick();
     AudioManage::SettingMusic(isMusic = !isMusic);
-    if (AudioManage::instance) AudioManage::instance->Music->SetMuted(!isMusic);
     Setting::StopAllAudio();
     ShowSwitches();
 }
@@ -152,6 +147,7 @@ void PopupPause::btnYesLost() {
     }
     hub.gameLost->HideGamelose();
     HideWarning();
+    if (!hub.CheckNetwork()) return;
     hub.OnShowShop(TAB_IAP::GEM);
     hub.shopController->isBuyHeart = true;
 }

@@ -76,6 +76,11 @@ void NeedBuyTimes::Extend() {
     ++Setting::Count_NMT;
 }
 
+void NeedBuyTimes::Refuse() {
+    RescueOffer::Refuse();
+    SetActive(false);
+}
+
 void NeedBuyTimes::OnShowShop() {
     UIGamePlayHandle::Instance->OnShowShop();
 }

@@ -56,6 +56,7 @@ public:
 
 protected:
     void Extend() override;
+    void Refuse() override;
 };
 
 }  // namespace dunelark

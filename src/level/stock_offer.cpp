@@ -35,7 +35,8 @@ void StockOffer::Present() {
     btnBuy1->SetActive(!inStock);
     btnWatch->SetActive(!inStock);
     btnBuy3->SetActive(false);
-    Get<Popup>()->Open(GameTestSetting::StopAllAudio);
+    Get<Popup>()->Open();
+    Get<Popup>()->WhenSprung(GameTestSetting::StopAllAudio);
 }
 
 bool StockOffer::IsInStock() const {
@@ -55,7 +56,10 @@ void StockOffer::OnClickUseBoostItem() {
 }
 
 bool StockOffer::Charge(int price) {
-    if (GameTestConstan::GetGem() < price) BuyGem();
+    if (GameTestConstan::GetGem() < price) {
+        BuyGem();
+        return false;
+    }
     if (!TakeAnswer()) return false;
     GameTestConstan::AddGem(-price);
     return true;

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "core/audio_manage.h"
-#include "core/game_support_test_ui.h"
 #include "core/game_test_constan.h"
 #include "core/game_test_setting.h"
 #include "engine/audio/audio.h"
@@ -29,15 +28,10 @@ using Setting = GameTestSetting;
 constexpr int kShortestClock = 30;  // a smaller budget starts out as a plain number
 constexpr int kTickingFrom = 6;
 constexpr float kSlideSeconds = 0.5f;
+constexpr Vec2 kPauseOnLongScreen{-60, -39};
 
 engine::Tween SlideIn(Object& panel) {
     return engine::tween::MoveLocalY(panel, TopBar::kPanelShownY, kSlideSeconds).Eased(Ease::OutBack).Unscaled();
-}
-
-int StarsAt(int reached) {
-    if (reached < Setting::STAR1) return 0;
-    if (reached < Setting::STAR2) return 1;
-    return reached < Setting::STAR3 ? 2 : 3;
 }
 
 // Most of the bar leads up to the first star; the other two share its end.
@@ -65,12 +59,7 @@ void MuteCoffeeMachine(bool muted) {
 void OpenShop(TAB_IAP tab) {
     AudioManage::PlayButtonClick();
     UIGamePlayHandle& hub = *UIGamePlayHandle::Instance;
-    if (hub.shopController->IsActive()) return;
-    if (GameSupportTestUI::OnTestGetNetworkStatus()) {
-        hub.OnShowShop(tab);
-    } else {
-        hub.OnInitNoInternet();
-    }
+    if (!hub.shopController->IsActive() && hub.CheckNetwork()) hub.OnShowShop(tab);
 }
 
 }  // namespace
@@ -85,7 +74,7 @@ void TopBar::OnEnable() {
 }
 
 void TopBar::Start() {
-    if (Setting::isIphoneX && RtfPause) RtfPause->position = {-60, -39};
+    if (Setting::isIphoneX && RtfPause) RtfPause->position = kPauseOnLongScreen;
     totalTime = Setting::CUS_NUM;
     isTypeLevelTimes = Setting::CUS_NUM >= kShortestClock;
     if (isTypeLevelTimes) {
@@ -157,7 +146,7 @@ void TopBar::Redraw(LEVEL_TYPE measure) {
     if (measure == LEVEL_TYPE::COIN) Setting::Current_Coins = std::max(Setting::Current_Coins, 0);
     if (measure == LEVEL_TYPE::DISH) Setting::Current_Dishes = std::max(Setting::Current_Dishes, 0);
 
-    const int reached = rules.Reached(), stars = StarsAt(reached);
+    const int reached = rules.Reached(), stars = rules.IsGoalMet() ? rules.Stars() : 0;
     imgCoin->fillAmount = GoalFill(reached, stars);
     for (int i = 0; i < std::ssize(imgStars); ++i) imgStars[i]->sprite = i < stars ? "icons/star" : "icons/star-empty";
     if (measure == LEVEL_TYPE::COIN && stars > 0) Shake(imgStars[stars - 1]->object());

@@ -1,7 +1,6 @@
 #include "level/ui_boost_info.h"
 
 #include "core/audio_manage.h"
-#include "core/game_support_test_ui.h"
 #include "core/game_test_constan.h"
 #include "core/game_test_setting.h"
 #include "effects/popup.h"
@@ -31,7 +30,8 @@ void UIBoostInfo::OnDisable() {
 void UIBoostInfo::ShowUIBoostInfo() {
     answered_ = false;
     Setting::OnPauseGame();
-    Get<Popup>()->Open(Setting::StopAllAudio);
+    Get<Popup>()->Open();
+    Get<Popup>()->WhenSprung(Setting::StopAllAudio);
 }
 
 void UIBoostInfo::ShowInfoBoost(int ID, std::string name, std::string price, std::string content) {
@@ -56,7 +56,7 @@ void UIBoostInfo::Buy(int amount, int price) {
         GameTestConstan::AddGem(-price);
         return Grant(amount);
     }
-    if (!GameSupportTestUI::OnTestGetNetworkStatus()) return UIGamePlayHandle::Instance->OnInitNoInternet();
+    if (!UIGamePlayHandle::Instance->CheckNetwork()) return;
     // Play stays frozen until the shop brings this popup back.
     Setting::isShowPopupBoost = IDBoost;
     Hide();

@@ -23,13 +23,12 @@ namespace {
 
 using Setting = GameTestSetting;
 
-constexpr int kFirstOutfit = 13, kLastOutfit = 18;
 constexpr int kGemsToSpare = 15;
 constexpr float kTabletCoverScale = 1.4f;
 
 bool HasEveryOutfit() {
-    for (int outfit = kFirstOutfit; outfit <= kLastOutfit; ++outfit) {
-        if (!engine::Prefs::HasKey(keys::OutfitBought(outfit))) return false;
+    for (int outfit = GameTestData::kFirstOutfitId; outfit <= GameTestData::kLastOutfitId; ++outfit) {
+        if (!GameTestData::IsBoughtCharacter(outfit)) return false;
     }
     return true;
 }
@@ -84,6 +83,12 @@ void UIGamePlayHandle::OnShowShop(TAB_IAP tabIAP) {
     GameSupportTestUI::OnLogEvent("Show_shop_gameplay");
 }
 
+bool UIGamePlayHandle::CheckNetwork() {
+    if (GameSupportTestUI::OnTestGetNetworkStatus()) return true;
+    OnInitNoInternet();
+    return false;
+}
+
 void UIGamePlayHandle::OnShowSpecialOffer() {
     if (engine::Prefs::HasKey(keys::kBuySpecialOffer)) return;
     AudioManage::PlayButtonClick();
@@ -106,6 +111,11 @@ void UIGamePlayHandle::OnInitUINoAds() {
 void GameTestSetting::showNoInternetPopup() {
     if (UIGamePlayHandle::Instance) return UIGamePlayHandle::Instance->OnInitNoInternet();
     if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet();
+}
+
+void UIGamePlayHandle::HasAnotherDeviceLogined() {
+    Setting::OnPauseGame();
+    UIWarningSyn->SetActive(true);
 }
 
 // The level's own popups

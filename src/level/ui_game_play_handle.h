@@ -46,6 +46,7 @@ public:
     void showFashionIngame();
 
     // Shop and offers
+    bool CheckNetwork();  // tells the player when there is none
     void OnShowShop();
     void OnShowShop(TAB_IAP tabIAP);
     void showBoostIngame() { BoostPopUp->SetActive(true); }
@@ -54,6 +55,7 @@ public:
     void onShow_groupIAP_Reward();
     void OnInitNoInternet();
     void OnInitUINoAds();
+    void HasAnotherDeviceLogined();  // halts play behind the sync warning
 
     // The level's own popups
     void OnShowChancePopup(LEVEL_TYPE type);

@@ -19,6 +19,9 @@ struct UserDataSyncTask {
     // Joins the signals of UserDataUtils. Once, at launch.
     static void StartTracking();
     static void AddSyncKey(std::string_view key, const engine::Prefs::Value& value);
+    static void AddSyncKeyInt(std::string_view key, int value) { AddSyncKey(key, value); }
+    static void AddSyncKeyFloat(std::string_view key, float value) { AddSyncKey(key, value); }
+    static void AddSyncKeyString(std::string_view key, std::string value) { AddSyncKey(key, std::move(value)); }
     static void DeleteSyncKey(std::string_view key);
     static bool IsNeedSync() { return !DataNeedSync.empty() || !KeyNeedDelSync.empty(); }
 

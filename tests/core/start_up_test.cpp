@@ -89,6 +89,28 @@ TEST_F(StartUp, AReturningPlayerOnAPhoneReachesTheMapBehindTheAd) {
     EXPECT_THAT(device.analytics().events, ElementsAre("开始游戏"));
 }
 
+TEST_F(StartUp, OnceLevelOneIsLeftEveryLaunchOpensTheMap) {
+    EarlierLaunch([&] {
+        for (const char* button : {"title/play", "hud/pause", "pause/quit", "confirm/yes"}) WaitAndTap(button);
+    });
+    Launch();
+    WaitAndTap("title/play");
+    WaitForScene(GameTestConstan::id_map);
+    WaitUntil([&] { return Shows("map/level/1"); });
+    EXPECT_EQ(GameTestConstan::GetHeart(), 4);
+}
+
+TEST_F(StartUp, ANewVersionForgetsTheOldDatabase) {
+    device.facts.version = "1.2.3";
+    for (const auto& [stored, isNew] : {std::pair("1.2", false), std::pair("1.3", true)}) {
+        Prefs::SetString("CurrentVersion", stored);
+        Prefs::SetInt("VersionDB", 7);
+        EarlierLaunch([] {});
+        EXPECT_EQ(Prefs::GetString("CurrentVersion"), isNew ? "1.2.3" : stored);
+        EXPECT_EQ(Prefs::HasKey("VersionDB"), !isNew);
+    }
+}
+
 TEST_F(StartUp, TheScreensShapeSetsTheLayoutFlags) {
     const struct {
         Vec2 size;
@@ -122,6 +144,7 @@ TEST_F(StartUp, ThePlayersLanguageWinsOverTheDevices) {
     Prefs::SetString("SetCurrentLanguage", "Japanese");
     BootSetup::SetLanguage();
     EXPECT_EQ(engine::Localization::CurrentLanguage(), "Japanese");
+    BootSetup::OnSetDefaultLanguage("English");
 
     EXPECT_THAT(engine::Faults::Errors(), testing::IsEmpty());
     engine::Faults::Clear();  // whether the translations are complete is not the question here
@@ -240,6 +263,13 @@ TEST_F(StartUp, LeavingTheGameSilencesItAndComingBackRespectsTheSwitches) {
     Resume();
     EXPECT_FALSE(IsSounding("music/map")) << "a popup had silenced it";
     Setting::PlayAllAudio();
+    EXPECT_TRUE(IsSounding("music/map"));
+
+    Setting::StopAllAudio();
+    Suspend();
+    Setting::PlayAllAudio();
+    EXPECT_FALSE(IsSounding("music/map")) << "the map opened while the game was away";
+    Resume();
     EXPECT_TRUE(IsSounding("music/map"));
 
     AudioManage::SettingSound(true);

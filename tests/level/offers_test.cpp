@@ -134,6 +134,16 @@ TEST_F(LevelPlay, WithoutStockARescueCostsGemsOrAVideoAndIsGivenOnce) {
     EXPECT_EQ(GameTestData::boostNeedMoreTestCus, 0);
 }
 
+TEST_F(LevelPlay, RefusingARescueWinsOnlyWhenItWasOfferedForAStar) {
+    for (const bool forStar : {false, true}) {
+        StartLevel(kCustomerLevel);
+        NeedBuyCus& offer = *UIGamePlayHandle::Instance->needBuyCus;
+        offer.ShowNeedCus(forStar ? NEED_BOOST_TYPE::STAR : offer.type);
+        WaitAndTap("offer/close");
+        WaitFor(forStar ? "win/continue" : "lose/back");
+    }
+}
+
 TEST_F(LevelPlay, AClosingShopReopensOnlyAnOfferThatWasShown) {
     StartLevel(kTimeLevel);
     UIGamePlayHandle& hub = *UIGamePlayHandle::Instance;
