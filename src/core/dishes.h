@@ -35,7 +35,18 @@ enum : int {
 }
 
 namespace SeafoodDish {
-enum : int { kCola = 1, kFish, kFishVegetables, kFishFull, kLobster, kLobsterLemon, kLobsterFull, kSoup, kCheese };
+enum : int {
+    kCola = 1,
+    kFish,
+    kFishVegetables,
+    kFishFull,
+    kLobster,
+    kLobsterLemon,
+    kLobsterFull,
+    kSoup,
+    kCheese,
+    kSnack
+};
 }
 
 namespace SteakDish {

@@ -70,49 +70,31 @@ std::optional<BubbleDish> Bbq(int dish, int plate) {
 
 std::optional<BubbleDish> Seafood(int dish) {
     using namespace SeafoodDish;
-    const auto sprite = [](const char* name, std::initializer_list<int> levels) {
-        return GameTestSetting::Sprite_FoodDone(GameTestSetting::myBundleSeafood, AtLevels(name, levels));
-    };
-    const auto fish = [](std::initializer_list<int> levels) {
-        return GameTestSetting::Obj_FoodDone(GameTestSetting::myBundleSeafood, AtLevels("fish_food", levels));
-    };
-    const auto lobster = [](std::initializer_list<int> levels) {
-        return GameTestSetting::Obj_FoodDone(GameTestSetting::myBundleSeafood, AtLevels("lobster_food", levels));
-    };
     switch (dish) {
-        case kCola: return Picture(sprite("sfcup_full", {Up::Coca_Up}), 1, {0, 30}, false);
-        case kFish: return Food(fish({Up::Fish_Up}), 1, {-8, 0});
-        case kFishVegetables: return Food(fish({Up::Fish_Up, Up::Fish_Vegie_Up}), 0.9f, {-5, 0});
-        case kFishFull: return Food(fish({Up::Fish_Up, Up::Fish_Vegie_Up, Up::Fish_Sauce_Up}), 0.9f, {-5, 0});
-        case kLobster: return Food(lobster({Up::Lobster_Up}), 0.9f, {0, 4});
-        case kLobsterLemon: return Food(lobster({Up::Lobster_Up, Up::Lobster_Lemon_Up}), 1, {-6, 0});
-        case kLobsterFull:
-            return Food(lobster({Up::Lobster_Up, Up::Lobster_Lemon_Up, Up::Lobster_Salad_Up}), 1.3f, {0, 1});
-        case kSoup: return Picture(sprite("sfsoup", {Up::Soup_Up}), 1, {3.5f, 8});
-        case kCheese: return Picture(sprite("sfcheese", {}), 1, {0, 18.5f});
+        case kCola: return Picture(SeafoodSprite(AtLevels("sfcup_full", {Up::Coca_Up})), 1, {0, 30}, false);
+        case kFish: return Food(SeafoodDishObject(dish), 1, {-8, 0});
+        case kFishVegetables: return Food(SeafoodDishObject(dish), 0.9f, {-5, 0});
+        case kFishFull: return Food(SeafoodDishObject(dish), 0.9f, {-5, 0});
+        case kLobster: return Food(SeafoodDishObject(dish), 0.9f, {0, 4});
+        case kLobsterLemon: return Food(SeafoodDishObject(dish), 1, {-6, 0});
+        case kLobsterFull: return Food(SeafoodDishObject(dish), 1.3f, {0, 1});
+        case kSoup: return Picture(SeafoodSprite(AtLevels("sfsoup", {Up::Soup_Up})), 1, {3.5f, 8});
+        case kCheese: return Picture(SeafoodSprite("sfcheese"), 1, {0, 18.5f});
         default: return {};
     }
 }
 
 std::optional<BubbleDish> Steakhouse(int dish, int plate) {
     using namespace SteakDish;
-    const auto sprite = [](const std::string& name) {
-        return GameTestSetting::Sprite_FoodDone(GameTestSetting::myBundleSteakhouse, name);
-    };
-    const auto roast = [](const char* name, int variant, int level, float scale) {
-        return Food(GameTestSetting::Obj_FoodDone(GameTestSetting::myBundleSteakhouse,
-                                                  fmt::format("{}{}_{}", name, variant + 1, level)),
-                    scale, {0, 0});
-    };
     constexpr std::array kChickenScales{1.5f, 1.5f, 1.2f, 1.5f, 1.2f, 1.2f, 1.1f};
 
-    if (dish == kDrink) return Picture(sprite(AtLevels("shcup_full", {Up::Votka_Up})), 0.7f, {1.2f, 25}, false);
-    if (dish == kSoup) return Picture(sprite("shsoup"), 1.2f, {plate == 0 ? 1 : 0, 15});
-    if (dish == kCake) return Picture(sprite("shkem"), 1.3f, {0, 21});
-    if (dish >= kSteakAsparagus && dish <= kSteakFull)
-        return roast("Bittet", dish - kSteakAsparagus, Up::Bittet_Up, 1.5f);
+    if (dish == kDrink)
+        return Picture(SteakHouseSprite(AtLevels("shcup_full", {Up::Votka_Up})), 0.7f, {1.2f, 25}, false);
+    if (dish == kSoup) return Picture(SteakHouseSprite("shsoup"), 1.2f, {plate == 0 ? 1 : 0, 15});
+    if (dish == kCake) return Picture(SteakHouseSprite("shkem"), 1.3f, {0, 21});
+    if (dish >= kSteakAsparagus && dish <= kSteakFull) return Food(SteakHouseDishObject(dish), 1.5f, {0, 0});
     if (dish >= kChickenPotato && dish <= kChickenFull)
-        return roast("Duiga", dish - kChickenPotato, Up::Duiga_Up, kChickenScales.at(dish - kChickenPotato));
+        return Food(SteakHouseDishObject(dish), kChickenScales.at(dish - kChickenPotato), {0, 0});
     return {};
 }
 

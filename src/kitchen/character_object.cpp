@@ -39,6 +39,7 @@ void CharacterObject::OnDisable() {
 
 void CharacterObject::MoveCharacter() {
     IsMoving = true;
+    if (CurrentKitchen().HasRoutes()) return SetOutOnRoute();
     ActionMove();
     if (dir == Side::None || dir == pre_dir) {
         IsMoving = false;
@@ -62,23 +63,44 @@ void CharacterObject::ActionMove() {
 void CharacterObject::StartActionMoveCharacter() {
     if (GameTestSetting::isOnPause || isPauseMC) return OnPauseAnimation();
     walk_.Kill();
-    walk_ = engine::tween::Move(this, WalkData, SpeedChar - deltaSpeed).Linear().OnComplete(this, [this] {
-        if (!IsActive()) return;
-        IsMoving = false;
-        indexPos = -1;
-        CheckTargetAction();
+    walk_ = engine::tween::Move(this, WalkData, WalkSeconds()).Linear().OnComplete(this, [this] {
+        if (IsActive()) CurrentKitchen().HasRoutes() ? FollowRoute() : Arrive();
     });
+}
+
+// On a route she keeps the pace at which she would cross between the two spots.
+float CharacterObject::WalkSeconds() const {
+    const float crossing = SpeedChar - deltaSpeed;
+    if (!CurrentKitchen().HasRoutes()) return crossing;
+    return crossing * engine::Distance(object().position, WalkData) / engine::Distance(leftPos, rightPos);
+}
+
+void CharacterObject::Arrive() {
+    IsMoving = false;
+    indexPos = -1;
+    CheckTargetAction();
 }
 
 void CharacterObject::CheckTargetAction() {
     const std::optional<TapQueue::Tap> head = TapQueue::Head();
     if (!head || MoveTarget != Target::PAYMENT) return;
-    if (const StationAction* action = CurrentKitchen().Action(head->kind)) {
-        // Whatever goes wrong at one station must not leave its tap blocking the queue.
-        engine::Faults::Guard([&] { Perform(*action); });
-    }
-    StateIdleAnimation();
+    const StationAction* action = CurrentKitchen().Action(head->kind);
+    CurrentKitchen().HasRoutes() ? ActInZone(action) : Act(action);
     StateCharDone();
+}
+
+// She reaches only the stations of the zone in which her route ends.
+void CharacterObject::ActInZone(const StationAction* action) {
+    const Zone* zone = LstPositionMove.empty() ? nullptr : CurrentKitchen().ZoneAt(LstPositionMove.back());
+    if (!zone) return;
+    IndexPos = zone->number;
+    Act(action && action->zone == zone->number ? action : nullptr);
+}
+
+void CharacterObject::Act(const StationAction* action) {
+    // Whatever goes wrong at one station must not leave its tap blocking the queue.
+    if (action) engine::Faults::Guard([&] { Perform(*action); });
+    StateIdleAnimation();
 }
 
 void CharacterObject::StateCharDone() {

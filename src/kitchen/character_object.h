@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,12 +88,23 @@ public:
 
     int IndexPos = 0;   // the zone she is in
     int indexPos = -1;  // her step along the route
-    int currentPos = 0;
+    int currentPos = 0, nextPos = 0;
     std::vector<int> LstPositionMove;
     bool isLeft = false, isRight = false, isDown = false, isUp = false;  // the way her last step went
     void ResetStateMove() { isLeft = isRight = isDown = isUp = false; }
+    bool CharInBar = false, CharOutBar = false;  // the sorting layer that her last step gave her
+
+    // Each restaurant's router: the route from her zone to the tap, and where its step `indexPos` lies.
+    void GenerateListPosition();
     void GenerateListPositionBBQ();
+    void GenerateListPositionSeafood();
+    void GenerateListPositionSteakhouse();
+    Vec2 NextPos() const;
     Vec2 NextPosBBQ() const;
+    Vec2 NextPosSeafood() const;
+    Vec2 NextPosSteakhouse() const;
+    // Takes one step of the route in pose only, for a chef who is drawn from four sides.
+    void CheckDirectionSteakhouse();
 
 protected:
     void OnEnable() override;
@@ -103,7 +113,11 @@ protected:
 
 private:
     void ActionMove();
+    float WalkSeconds() const;
+    void Arrive();
     void CheckTargetAction();
+    void ActInZone(const StationAction* action);
+    void Act(const StationAction* action);
 
     // What she does at a station (chef_actions.cpp).
     void Perform(const StationAction& action);
@@ -131,9 +145,12 @@ private:
     void AnimationPlayOld(std::string_view AnimName, float speed);
     void SetLayer(std::string_view sortingLayer);
 
-    using RouteLists = std::span<const std::string_view>;
-    const std::vector<int>* RouteToTap(RouteLists listsByZone) const;
-    Vec2 NextPosAlong(RouteLists listsByZone) const;
+    const std::vector<int>* RouteToTap(int restaurant) const;
+    void TakeRouteToTap(int restaurant);
+    Vec2 NextPosAlong(int restaurant) const;
+    void SetOutOnRoute();
+    void FollowRoute();
+    void PoseForStep();
 
     std::array<Held, 2> hands_;
     Vec2 WalkData{0};

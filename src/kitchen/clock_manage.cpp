@@ -105,6 +105,7 @@ void ClockManage::Finish() {
 
 void ClockManage::FinishPan(const PanKind& pan) {
     ShowProduct(pan.cooked);
+    if (ObjProduct) ObjProduct->SetActive(true);
     if (!pan.rings) return;
     AudioManage::PlayMeatDone();
     _clockEffect->OnPlayEffect2();
@@ -130,6 +131,7 @@ void ClockManage::BurnFood() {
     AudioManage::PlayMeatBurn();
     if (const PanKind* pan = AsPan()) {
         ShowProduct(pan->burnt);
+        if (ObjProduct) ObjProduct->SetActive(false);
         cookSmoke->SetActive(false);
         StateBurnsmoke(pan->smokesWhenBurnt);
         Burn = true;

@@ -20,7 +20,8 @@ public:
     Ref<engine::Image> ImgProduct;  // the food on a pan, or a machine's face
     Ref<engine::Image> ImgClock, ImgClockEmpty, ImgClockFull;
     Ref<ClockEffect> _clockEffect;  // a machine may have none
-    Ref<Object> cookSmoke, burnSmoke, Fire, ObjProduct;
+    Ref<Object> cookSmoke, burnSmoke, Fire;
+    Ref<Object> ObjProduct;              // shown while the food is done; may be empty
     std::vector<Ref<Object>> FriedFood;  // a machine's cups
     std::vector<int> LstCoffee;          // for each cup, 1 when it is full
 

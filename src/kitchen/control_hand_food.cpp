@@ -10,7 +10,8 @@ namespace {
 Placement PlaceInHand(const DishLook& look, Hand hand, Arrival arrival) {
     Placement placement = hand == Hand::Left ? look.left : look.right;
     for (const DishLook::Nudge& nudge : look.nudges) {
-        if (nudge.hand == hand && nudge.arrival == arrival) placement.at = nudge.at;
+        if (nudge.hand != hand || nudge.arrival != arrival) continue;
+        placement = {nudge.at, nudge.scale.value_or(placement.scale)};
     }
     return placement;
 }

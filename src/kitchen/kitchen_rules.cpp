@@ -70,9 +70,18 @@ const DishLook* KitchenRules::Look(int dish, TypeFood kind) const {
     return found == dishes.end() ? nullptr : &*found;
 }
 
-// TODO(dormant): the Seafood and SteakHouse rows.
+const Zone* KitchenRules::ZoneAt(int node) const {
+    const auto found = std::ranges::find(zones, node, &Zone::node);
+    return found == zones.end() ? nullptr : &*found;
+}
+
 const KitchenRules& CurrentKitchen() {
-    return GameTestSetting::IDRestaurant == kBbqRestaurant ? BbqKitchen() : BurgerKitchen();
+    switch (GameTestSetting::IDRestaurant) {
+        case kBbqRestaurant: return BbqKitchen();
+        case kSeafoodRestaurant: return SeafoodKitchen();
+        case kSteakHouseRestaurant: return SteakHouseKitchen();
+        default: return BurgerKitchen();
+    }
 }
 
 Station& StationAt(int number) {

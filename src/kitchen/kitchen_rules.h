@@ -68,7 +68,8 @@ struct Topping {
 
 struct StationAction {
     TapKind tap;
-    Side side;
+    Side side = Side::None;  // where she works, in a kitchen with two spots
+    int zone = 0;            // and in one with routes
     Verb verb;
     int station;                      // the button that is tapped; a burger counter's entry of ListMenuBar
     int cooksAt = station;            // the pan or machine behind it
@@ -137,6 +138,7 @@ struct DishLook {
         Arrival arrival;
         Hand hand;
         Vec2 at;
+        std::optional<Vec2> scale{};
     };
 
     Held item;  // also the kind and marks that it gets back when it is taken from a counter
@@ -151,6 +153,11 @@ struct DishLook {
 void DrawDish(const DishLook& look, Placement placement, engine::Image& picture, const Ref<Object>& holder);
 
 // The kitchen
+
+// A node of the walk grid at which routes end. A tap sends the chef there by carrying its route index.
+struct Zone {
+    int number, node, routeIndex;
+};
 
 struct KitchenRules {
     int noDish;  // the dish id of an empty hand and of a loose item
@@ -169,7 +176,13 @@ struct KitchenRules {
     void (*visitBar)(CharacterObject& chef, Station& bar, int slot) = nullptr;
     std::vector<int> bars{};  // station numbers by bar slot
 
+    // With zones the chef follows routes over the walk grid, instead of crossing between two spots.
+    std::vector<Zone> zones{};
+
+    bool HasRoutes() const { return !zones.empty(); }
+
     // Null when there is no such row.
+    const Zone* ZoneAt(int node) const;
     const StationAction* Action(TapKind tap) const;
     const DishLook* Look(int dish, TypeFood kind = TypeFood::NONE) const;
 
@@ -179,6 +192,8 @@ struct KitchenRules {
 
 const KitchenRules& BurgerKitchen();
 const KitchenRules& BbqKitchen();
+const KitchenRules& SeafoodKitchen();
+const KitchenRules& SteakHouseKitchen();
 const KitchenRules& CurrentKitchen();
 
 // The running level's station of that number, and the button that an action belongs to.

@@ -41,24 +41,21 @@ void LoadBbq() {
     ManageSprite::LstSprBBQShirmp = {shrimp("Shirmp_1"), shrimp("Shirmp_2"), shrimp("Shirmp_3"), shrimp("shirmp_food")};
 }
 
-Sprite SeafoodSprite(std::string_view prefix, int level, std::string_view suffix = {}) {
-    return GameTestSetting::Sprite_FoodDone(GameTestSetting::myBundleSeafood,
-                                            fmt::format("{}{}{}", prefix, level, suffix));
+Sprite SeafoodAt(std::string_view prefix, int level, std::string_view suffix = {}) {
+    return SeafoodSprite(fmt::format("{}{}{}", prefix, level, suffix));
 }
 
 std::array<Sprite, 4> SeafoodStages(std::string_view prefix, int level) {
-    return {SeafoodSprite(prefix, level, "_1"), SeafoodSprite(prefix, level, "_2"), SeafoodSprite(prefix, level, "_3"),
-            SeafoodSprite(prefix, level)};
+    return {SeafoodAt(prefix, level, "_1"), SeafoodAt(prefix, level, "_2"), SeafoodAt(prefix, level, "_3"),
+            SeafoodAt(prefix, level)};
 }
 
 void LoadSeafood() {
-    ManageSprite::LstSprSFCoca = {SeafoodSprite("sfcup_null_", Levels::Coca_Up),
-                                  SeafoodSprite("sfcup_full_", Levels::Coca_Up),
-                                  SeafoodSprite("sfmachine_juice_", Levels::Machine_Soda_Up)};
+    ManageSprite::LstSprSFCoca = {SeafoodAt("sfcup_null_", Levels::Coca_Up), SeafoodAt("sfcup_full_", Levels::Coca_Up),
+                                  SeafoodAt("sfmachine_juice_", Levels::Machine_Soda_Up)};
     ManageSprite::LstSprSFFish = SeafoodStages("sffish_", Levels::Fish_Up);
     ManageSprite::LstSprSFLobster = SeafoodStages("sflobster_", Levels::Lobster_Up);
-    ManageSprite::LstSprSFSoup = {SeafoodSprite("sfsoup_", Levels::Soup_Up),
-                                  SeafoodSprite("sfpan_soup_", Levels::Pan_Soup_Up)};
+    ManageSprite::LstSprSFSoup = {SeafoodAt("sfsoup_", Levels::Soup_Up), SeafoodAt("sfpan_soup_", Levels::Pan_Soup_Up)};
 }
 
 // Those whose upgrade levels show in the dish.
@@ -95,6 +92,34 @@ Sprite BbqSprite(int level, std::string_view name) {
 
 std::string BbqDishPath(int dish) {
     return fmt::format("bbq/bbqfood/BBQMeat{}_{}", dish, fmt::join(IngredientLevels(dish), "_"));
+}
+
+Sprite SeafoodSprite(std::string_view name) {
+    return GameTestSetting::Sprite_FoodDone(GameTestSetting::myBundleSeafood, name);
+}
+
+Sprite SteakHouseSprite(std::string_view name) {
+    return GameTestSetting::Sprite_FoodDone(GameTestSetting::myBundleSteakhouse, name);
+}
+
+// Each dish has one more ingredient than the one before it.
+engine::Template SeafoodDishObject(int dish) {
+    const bool isFish = dish < SeafoodDish::kLobster;
+    std::vector<int> levels =
+        isFish ? std::vector<int>{Levels::Fish_Up, Levels::Fish_Vegie_Up, Levels::Fish_Sauce_Up}
+               : std::vector<int>{Levels::Lobster_Up, Levels::Lobster_Lemon_Up, Levels::Lobster_Salad_Up};
+    levels.resize(dish - (isFish ? SeafoodDish::kFish : SeafoodDish::kLobster) + 1);
+    return GameTestSetting::Obj_FoodDone(
+        GameTestSetting::myBundleSeafood,
+        fmt::format("{}_food_{}", isFish ? "fish" : "lobster", fmt::join(levels, "_")));
+}
+
+engine::Template SteakHouseDishObject(int dish) {
+    const std::string name =
+        dish <= SteakDish::kSteakFull
+            ? fmt::format("Bittet{}_{}", dish - SteakDish::kSteakAsparagus + 1, Levels::Bittet_Up.Get())
+            : fmt::format("Duiga{}_{}", dish - SteakDish::kChickenPotato + 1, Levels::Duiga_Up.Get());
+    return GameTestSetting::Obj_FoodDone(GameTestSetting::myBundleSteakhouse, name);
 }
 
 }  // namespace dunelark

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/resources/sprite.h"
+#include "engine/scene/object.h"
 
 namespace dunelark {
 
@@ -42,5 +43,12 @@ engine::Sprite BbqSprite(int level, std::string_view name);
 
 // The resource path of the object template of a BBQ meat or shrimp dish, at its ingredients' upgrade levels.
 std::string BbqDishPath(int dish);
+
+// From the Seafood and the SteakHouse content package; all are empty while that is not loaded.
+engine::Sprite SeafoodSprite(std::string_view name);
+engine::Sprite SteakHouseSprite(std::string_view name);
+// A fish or lobster dish, and a steak or chicken with a topping, at the current upgrade levels.
+engine::Template SeafoodDishObject(int dish);
+engine::Template SteakHouseDishObject(int dish);
 
 }  // namespace dunelark

@@ -11,9 +11,6 @@ namespace {
 
 using Setting = GameTestSetting;
 
-constexpr int kSeafoodBars[] = {16, 17, 20, 21, 22, 23};
-constexpr int kSteakhouseBars[] = {9, 10, 15, 16, 17, 18};
-
 void ShowPictures(const std::vector<Ref<engine::Image>>& images, std::initializer_list<engine::Sprite> sprites) {
     std::size_t next = 0;
     for (const engine::Sprite& sprite : sprites) {
@@ -93,10 +90,12 @@ void GameManage::LoadSteakhouse() {
 
 // The BBQ leaves its bar to the tap blocker.
 void GameManage::LockBarStations(bool locked) {
-    std::span<const int> bars;
-    if (Setting::IDRestaurant == kSeafoodRestaurant) bars = kSeafoodBars;
-    if (Setting::IDRestaurant == kSteakHouseRestaurant) bars = kSteakhouseBars;
-    for (const int bar : bars) LstItemClick.at(bar)->IsLock = locked;
+    const auto lock = [&](std::span<const int> bars, std::span<const int> seats) {
+        for (const int bar : bars) LstItemClick.at(bar)->IsLock = locked;
+        for (const int seat : seats) LstItemClick.at(seat)->IsLock = locked;
+    };
+    if (Setting::IDRestaurant == kSeafoodRestaurant) lock(seafood_station::kBars, seafood_station::kSeats);
+    if (Setting::IDRestaurant == kSteakHouseRestaurant) lock(steak_station::kBars, steak_station::kSeats);
 }
 
 }  // namespace dunelark

@@ -76,6 +76,8 @@ public:
     void PlayAnim();
     void EndAnim();
     // For testers: straight to a result.
+    static constexpr int kTestWin = 1, kTestLoss = 2;
+    void TestButton(int ID);  // the win has three stars
     void GameWinTest() { Celebrate(); }
     void GameLostTest() { StartRoutine(OnShowGameLost()); }
     // Stops the level for good, so that it cannot touch the next one's counters while that loads.

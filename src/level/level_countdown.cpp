@@ -193,6 +193,14 @@ void LevelController::InitGameLose() {
     UIGamePlayHandle::Instance->ShowLosePopup();
 }
 
+void LevelController::TestButton(int ID) {
+    if (ID == kTestLoss) return InitGameLose();
+    if (ID != kTestWin || !UIGamePlayHandle::Instance) return;
+    if (Setting::IDRestaurant == kBurgerRestaurant) Setting::OnPauseGame();
+    Setting::Current_Coins = Setting::Current_Dishes = Setting::Current_Likes = Setting::STAR3;
+    Celebrate();
+}
+
 void LevelController::Abandon() {
     deciding_ = true;
     StopCountTimes();

@@ -16,7 +16,12 @@ void RegisterScenes() {
     engine::Scenes::Register(GameTestConstan::id_map, BuildMapScene, {"map", "mapscreen"});
     engine::Scenes::Register(GameTestConstan::id_burger, BuildBurgerScene, {"burger", "kitchen", "clock", "people"});
     engine::Scenes::Register(GameTestConstan::id_BBQ, BuildBbqScene, {"bbq/bbqimage", "kitchen", "clock", "people"});
+    engine::Scenes::Register(GameTestConstan::id_seadfood, BuildSeafoodScene,
+                             {"packages/seafood", "kitchen", "clock", "people"});
+    engine::Scenes::Register(GameTestConstan::id_steakhouse, BuildSteakHouseScene,
+                             {"packages/steakhouse", "kitchen", "clock", "people"});
     RegisterBbqDishes();
+    RegisterPackagedDishes();
 }
 
 }  // namespace dunelark

@@ -20,7 +20,11 @@ namespace Prefs = engine::Prefs;
 using Hands = std::pair<int, int>;
 
 // The fixture's levels with every food open. At rank 1 a station cooks for 4 s, and a pan burns 10 s later.
-inline constexpr int kFullBurgerMenu = 30, kFullBbqMenu = 70;
+inline constexpr int kFullBurgerMenu = 30, kFullBbqMenu = 70, kFullSeafoodMenu = 110, kFullSteakMenu = 150;
+
+// The taps that make a dish; kWait waits for the pan or machine named after it.
+constexpr int kWait = -1;
+using Recipes = std::map<int, std::vector<int>>;
 
 class KitchenTest : public LevelTest {
 protected:
@@ -54,6 +58,11 @@ protected:
     }
     void WaitUntilReady(int station) {
         WaitUntil([&] { return StationAt(station)._clock->isComplete; });
+    }
+    void Cook(const std::vector<int>& taps) {
+        for (auto tap = taps.begin(); tap != taps.end(); ++tap) {
+            *tap == kWait ? WaitUntilReady(*++tap) : Do({*tap});
+        }
     }
     // Leaves her holding the loose item.
     void Fry(int tray, int pan) {

@@ -6,10 +6,6 @@
 namespace dunelark {
 namespace {
 
-// The taps that make a dish; kWait waits for the pan or machine named after it.
-constexpr int kWait = -1;
-using Recipes = std::map<int, std::vector<int>>;
-
 Recipes BurgerRecipes() {
     using namespace burger_station;
     using namespace BurgerDish;
@@ -43,11 +39,6 @@ Recipes BbqRecipes() {
 
 class ServingTest : public KitchenTest {
 protected:
-    void Cook(const std::vector<int>& taps) {
-        for (auto tap = taps.begin(); tap != taps.end(); ++tap) {
-            *tap == kWait ? WaitUntilReady(*++tap) : Do({*tap});
-        }
-    }
     CustomerObject& WaitForOrderOf(int dish) {
         Ref<CustomerObject> found;
         WaitUntil([&] {

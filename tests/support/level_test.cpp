@@ -34,6 +34,10 @@ void LevelTest::SkipTutorials() {
     for (const int level : {3, 7, 9, 21, 31, 33, 35, 37, 39, 41, 43}) store(Tutorial(level));
     for (int condition = 1; condition <= 3; ++condition) store(IsFinish(condition));
     for (int food = 1; food <= 7; ++food) store(NewItem(food));
+    for (int food = 1; food <= 9; ++food) {
+        for (const std::string& key : {SNewItem(food), UnlockFood(food), Tutorial(70 + food), Tutorial(110 + food)})
+            store(key);
+    }
 }
 
 void LevelTest::LoadLevel(int level) {
@@ -52,6 +56,8 @@ void LevelTest::LoadLevel(int level) {
     ConnectDB::LoadInfoGameplay(ConnectDB::LevelTable(restaurant), level);
     ConnectDB::LoadTimeInitCus(level);
     KitchenValues::Load(restaurant);
+    if (restaurant == kSeafoodRestaurant) Setting::LoadBundleSeafood("seafood");
+    if (restaurant == kSteakHouseRestaurant) Setting::LoadBundleSteakhouse("steakhouse");
     ManageSprite::LoadSprite(restaurant);
     engine::Scenes::Load(GameTestConstan::SceneOfRestaurant(restaurant));
     Frame();

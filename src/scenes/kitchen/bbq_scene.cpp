@@ -75,10 +75,7 @@ ClockManage& MakeBeerMachine(KitchenBuilder& kitchen) {
 }
 
 void MakeSoupPot(KitchenBuilder& kitchen) {
-    constexpr Vec2 kDial{44, 62};
-    ClockManage& clock = kitchen.MakeMachine(kSoupPot, ClockType::BBQSOUP, kDial);
-    AddBubbles(clock.object(), Vec2{0, 26} - kDial, {60, 12});
-    AddSteam(clock.object(), Vec2{-8, 46} - kDial);
+    ClockManage& clock = kitchen.MakeSoupPot(kSoupPot, ClockType::BBQSOUP, {44, 62});
     kitchen.AddCups(clock, kSoupBowls, {.size = {58, 52}, .places = {{-23, 12}, {23, 8}, {0, 22}}});
 }
 

@@ -31,8 +31,7 @@ constexpr int kDialOrder = 1, kMarkOrder = 2, kEndCoverOrder = 3;
 constexpr Vec2 kSmallestTapArea{72, 72}, kTapMargin{12, 8};
 constexpr Vec2 kCounterSize{78, 92};
 constexpr float kBarSlotX[] = {-447, -227, 0, 227};
-constexpr Vec2 kPanSlots[] = {{-37, 17}, {37, 17}};
-constexpr Vec2 kPanFoodSize{64, 49}, kDialOverFood{0, 41};
+constexpr Vec2 kPanFoodSize{64, 49};
 constexpr float kDialSize = 44, kPanDialRestScale = 0.6f;
 
 template <class T>
@@ -97,25 +96,31 @@ Object& AddPadlock(Object& place, Vec2 stationSize) {
 KitchenBuilder::KitchenBuilder(Object& sceneRoot, const KitchenRules& rules)
     : rules_(rules), canvas_(kit::RootCanvas(sceneRoot)), worktop_(kit::Layer(*canvas_, "kitchen", layers::kKitchen)) {}
 
-TapKind KitchenBuilder::TapOf(int number) const {
+const StationAction& KitchenBuilder::ActionOf(int number) const {
     for (const StationAction& action : rules_.actions) {
         // The burger restaurant numbers its counters apart from its stations.
         if (action.verb == Verb::UseCounter && std::holds_alternative<TypePosChar>(action.tap)) continue;
-        if (action.station == number || action.secondButton == number) return action.tap;
+        if (action.station == number || action.secondButton == number) return action;
     }
     throw std::invalid_argument(fmt::format("the kitchen's rules have no station {}", number));
 }
 
+// In a kitchen with routes a tap names the route to its station's zone.
+int KitchenBuilder::TapIndexOf(int number) const {
+    const auto zone = std::ranges::find(rules_.zones, ActionOf(number).zone, &Zone::number);
+    return zone == rules_.zones.end() ? number : zone->routeIndex;
+}
+
 Station& KitchenBuilder::AddButton(Object& parent, std::string name, int number, Vec2 size) {
     Object& object = parent.AddChild(std::move(name)).Sized(size);
-    const TapKind tap = TapOf(number);
+    const TapKind tap = ActionOf(number).tap;
     if (std::holds_alternative<TypePosChar>(tap)) {
         ProductObject& product = MakeTappable<ProductObject>(object, number, TopRightOf(size));
         product.TypePos = std::get<TypePosChar>(tap);
         EntryOf(products, number) = product;
         return product;
     }
-    ItemClick& item = MakeTappable<ItemClick>(object, number, TopRightOf(size));
+    ItemClick& item = MakeTappable<ItemClick>(object, TapIndexOf(number), TopRightOf(size));
     item.TypePos = std::get<TypeMovePos>(tap);
     EntryOf(items, number) = item;
     return item;
@@ -164,14 +169,19 @@ Ref<MenuBarAdd> KitchenBuilder::AddBurgerCounter(int ordinal, TypePosChar tap, V
     return counter;
 }
 
-engine::Image& KitchenBuilder::MakePan(int number, ClockType type) {
+void KitchenBuilder::AddUnseen(std::span<const int> numbers) {
+    for (const int number : numbers) EntryOf(items, number) = worktop_->AddChild("unseen").Hidden().Add<ItemClick>();
+}
+
+engine::Image& KitchenBuilder::MakePan(int number, ClockType type, const PanLayout& layout) {
     const StationView& view = views_.at(number);
     Object& button = view.station->object();
     ControlPan& pan = button.Add<ControlPan>();
-    for (const Vec2 at : kPanSlots) {
-        ClockManage& clock = AddDial(button, type, at + kDialOverFood, kPanDialRestScale);
+    Object& hob = kit::Group(view.picture->object(), "hob", layout.foodOrigin);
+    for (const Vec2 at : layout.slots) {
+        ClockManage& clock = AddDial(button, type, at + layout.dialFromSlot, kPanDialRestScale);
         clock._clockEffect = clock.object().Add<ClockEffect>();
-        clock.ImgProduct = kit::Box(view.picture->object(), {}, at, kPanFoodSize);
+        clock.ImgProduct = kit::Box(hob, {}, at - layout.foodOrigin, kPanFoodSize);
         Object& food = clock.ImgProduct->object().Hidden();
         food.name = "food";
         AddSizzle(clock.object());
@@ -183,8 +193,11 @@ engine::Image& KitchenBuilder::MakePan(int number, ClockType type) {
     }
     view.station->_controPan = pan;
     view.station->_clock = pan.LstClock.front();
+    return AddCover(number);
+}
 
-    engine::Image& cover = kit::Picture(button, {}, {0, 300});
+engine::Image& KitchenBuilder::AddCover(int number) {
+    engine::Image& cover = kit::Picture(views_.at(number).station->object(), {}, {0, 300});
     cover.object().Hidden().name = "cover";
     return cover;
 }
@@ -195,6 +208,13 @@ ClockManage& KitchenBuilder::MakeMachine(int number, ClockType type, Vec2 dialAt
     // The dial has the top corner that the tap mark would take.
     station.CheckClick->position.x = std::copysign(station.CheckClick->position.x, -dialAt.x);
     return *station._clock;
+}
+
+ClockManage& KitchenBuilder::MakeSoupPot(int number, ClockType type, Vec2 dialAt) {
+    ClockManage& clock = MakeMachine(number, type, dialAt);
+    AddBubbles(clock.object(), Vec2{0, 26} - dialAt, {60, 12});
+    AddSteam(clock.object(), Vec2{-8, 46} - dialAt);
+    return clock;
 }
 
 void KitchenBuilder::AddCups(ClockManage& machine, int onStation, const CupLayout& layout) {

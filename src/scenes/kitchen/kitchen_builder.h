@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,13 @@ struct Locking {
     float landsAt = 0;      // the height at which its announcement's hop ends
 };
 
+// Places count from the station's centre.
+struct PanLayout {
+    std::array<Vec2, 2> slots{{{-37, 17}, {37, 17}}};
+    Vec2 dialFromSlot{0, 41};
+    Vec2 foodOrigin{0};  // where the rules' food positions count from
+};
+
 struct CupLayout {
     Vec2 size;
     std::vector<Vec2> places;
@@ -66,10 +75,15 @@ public:
     // `dishAt` is where the rules' dish positions count from.
     void AddCounter(int number, int ordinal, Vec2 centre, Vec2 dishAt);
     Ref<MenuBarAdd> AddBurgerCounter(int ordinal, TypePosChar tap, Vec2 centre);
+    // Stations that the level controller counts on, but that are neither seen nor tapped.
+    void AddUnseen(std::span<const int> numbers);
 
     // Returns the pan's no-burn cover.
-    engine::Image& MakePan(int number, ClockType type);
+    engine::Image& MakePan(int number, ClockType type, const PanLayout& layout = {});
+    // A hidden no-burn cover, waiting high above the station.
+    engine::Image& AddCover(int number);
     ClockManage& MakeMachine(int number, ClockType type, Vec2 dialAt);
+    ClockManage& MakeSoupPot(int number, ClockType type, Vec2 dialAt);  // a machine that simmers
     void AddCups(ClockManage& machine, int onStation, const CupLayout& layout);
     void Lock(KitchenSetup& setup, const std::vector<Locking>& stations);
 
@@ -77,7 +91,8 @@ public:
     void Finish(LevelController& controller, int restaurant);
 
 private:
-    TapKind TapOf(int number) const;
+    const StationAction& ActionOf(int number) const;
+    int TapIndexOf(int number) const;
     Station& AddButton(Object& parent, std::string name, int number, Vec2 size);
     void AddBarSlots();
 

@@ -12,6 +12,7 @@
 #include "scenes/layers.h"
 #include "scenes/start/loading_screen.h"
 #include "scenes/start/motion.h"
+#include "scenes/start/testers_overlay.h"
 #include "scenes/start/title_scenery.h"
 #include "services/review_controller.h"
 #include "shop/up_ltv_controller.h"
@@ -34,6 +35,7 @@ void BuildServices(Object& root) {
     root.AddChild("Ads").Add<UpLtvController>();
     root.AddChild("Review").Add<ReviewController>();
     AddTapEffect(root);
+    AddTestersOverlay(root);
 }
 
 // It springs up, and then floats.
