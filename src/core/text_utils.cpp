@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 namespace dunelark {
 namespace {
@@ -29,6 +30,12 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 
 long long ParseInteger(std::string_view text) {
     return Parse<long long>(text);
+}
+
+int ParseInt32(std::string_view text) {
+    const long long number = ParseInteger(text);
+    if (!std::in_range<int>(number)) throw std::out_of_range(std::string(text) + " is out of range");
+    return static_cast<int>(number);
 }
 
 float ParseFloat(std::string_view text) {

@@ -43,7 +43,7 @@ const engine::Sprite& IconOf(LEVEL_TYPE kind) {
 
 void ShowGoal(const LevelScreen::GoalItem& item, LEVEL_TYPE kind, int target) {
     item.icon->sprite = IconOf(kind);
-    item.description->SetText(GoalDescription(kind, target));
+    item.description->SetWords([kind, target] { return GoalDescription(kind, target); });
     if (item.number) item.number->SetNumber(target);
 }
 

@@ -134,7 +134,7 @@ void Truck::ShowWait(int secondsLeft) {
 
 void Truck::SetDeliveryDialogContentTxtValues() {
     const int minutes = SecondsLeft() / 60;
-    deliveryContentTxt->SetText(fmt::format("{} h {} m", minutes / 60, minutes % 60));
+    deliveryContentTxt->SetTerm("truck.hours-minutes", {std::to_string(minutes / 60), std::to_string(minutes % 60)});
 }
 
 void Truck::onReceiveCupcakeBtnClick() {

@@ -42,8 +42,9 @@ void UIRestaurantInfo::OnSetData(int id) {
         if (restaurant.id != id) continue;
         txtRestaurant->SetTerm(restaurant.name);
         imgRestaurant->sprite = *ResoureMapHandle::Instance.*restaurant.picture;
-        txtContent->SetText(
-            fmt::format("{} {}", engine::Localization::Translate("Unlockatlevel"), restaurant.firstLevel));
+        txtContent->SetWords([level = restaurant.firstLevel] {
+            return fmt::format("{} {}", engine::Localization::Translate("Unlockatlevel"), level);
+        });
     }
 }
 

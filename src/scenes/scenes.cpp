@@ -5,6 +5,7 @@
 #include "scenes/kitchen/kitchens.h"
 #include "scenes/layers.h"
 #include "scenes/map/map_scene.h"
+#include "scenes/services/services.h"
 #include "scenes/start/start_scene.h"
 
 namespace dunelark {
@@ -20,6 +21,7 @@ void RegisterScenes() {
                              {"packages/seafood", "kitchen", "clock", "people"});
     engine::Scenes::Register(GameTestConstan::id_steakhouse, BuildSteakHouseScene,
                              {"packages/steakhouse", "kitchen", "clock", "people"});
+    engine::Scenes::Register(GameTestConstan::id_scene_SyncData, BuildSyncScene);
     RegisterBbqDishes();
     RegisterPackagedDishes();
 }

@@ -80,7 +80,7 @@ void CharacterBurger::Fill() {
     imgOwned->SetActive(bought);
     imgItem->SetActive(locked);
     txtLock->SetActive(locked);
-    txtLock->SetText(fmt::format("{} {}", Translate("Unlockatlevel"), model.unlockAt));
+    txtLock->SetWords([level = model.unlockAt] { return fmt::format("{} {}", Translate("Unlockatlevel"), level); });
 
     btnBuy->SetActive(forSale);
     imgCoin->SetActive(forSale && model.coinPrice > 0);
@@ -89,7 +89,8 @@ void CharacterBurger::Fill() {
     txtGem->SetNumber(model.gemPrice);
 
     const char* const term = BonusOf(model.id).term;
-    txtDescription->SetText(term ? fmt::format("{}: \n+{}%", Translate(term), model.data) : "");
+    txtDescription->SetWords(
+        [term, bonus = model.data] { return term ? fmt::format("{}: \n+{}%", Translate(term), bonus) : ""; });
     if (bought) txtDescription->object().At(kDescriptionOnceBought);
 }
 

@@ -101,7 +101,8 @@ void InfoUpgrade::ShowView(const Ref<Object>& view) {
 
 void InfoUpgrade::ShowLockItem(int levelUnlock) {
     ShowView(ObjLock);
-    txtLock->SetText(fmt::format("{} {}", engine::Localization::Translate("Up5"), levelUnlock));
+    txtLock->SetWords(
+        [level = levelUnlock] { return fmt::format("{} {}", engine::Localization::Translate("Up5"), level); });
 }
 
 void InfoUpgrade::ShowUnlockItem(const UpgradeOffer& offer) {

@@ -42,6 +42,15 @@ float Units(int pangoUnits) {
     return static_cast<float>(pangoUnits) / PANGO_SCALE;
 }
 
+// Thai, Chinese, Japanese and Korean come from fonts that are bold already; more weight would close their gaps.
+bool HasFineStrokes(const char* text) {
+    for (; *text != '\0'; text = g_utf8_next_char(text)) {
+        const gunichar character = g_utf8_get_char(text);
+        if (g_unichar_iswide(character) || g_unichar_get_script(character) == G_UNICODE_SCRIPT_THAI) return true;
+    }
+    return false;
+}
+
 void SetColor(cairo_t* cairo, Color color) {
     cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
 }
@@ -184,7 +193,8 @@ platform::Bitmap TypesetText::Render() const {
     layout_->Trace(cairo);
 
     // The display font is slender, so a thin stroke in the fill colour gives it weight.
-    const float weight = style.size * (style.outlineWidth > 0 ? kOutlinedWeight : kPlainWeight);
+    const float share = style.outlineWidth > 0 ? kOutlinedWeight : kPlainWeight;
+    const float weight = HasFineStrokes(pango_layout_get_text(layout_->pango.get())) ? 0 : style.size * share;
     if (style.outlineWidth > 0) {
         SetColor(cairo, style.outline);
         cairo_set_line_width(cairo, style.outlineWidth * 2 + weight);

@@ -36,22 +36,28 @@ Text::Text(TextStyle textStyle) : style(textStyle) {}
 Text::~Text() = default;
 
 void Text::SetText(std::string text) {
-    term_.clear();
+    compose_ = nullptr;
     text_ = std::move(text);
 }
 
 void Text::SetTerm(std::string term, std::vector<std::string> arguments) {
-    term_ = std::move(term);
-    arguments_ = std::move(arguments);
+    if (term.empty()) return SetText({});
+    SetWords([term = std::move(term), arguments = std::move(arguments)] {
+        return Localization::Translate(term, arguments);
+    });
+}
+
+void Text::SetWords(std::function<std::string()> compose) {
+    compose_ = std::move(compose);
     translatedInto_.clear();
     text_.clear();
     GetText();
 }
 
 const std::string& Text::GetText() const {
-    if (!term_.empty() && translatedInto_ != Localization::CurrentLanguage()) {
+    if (compose_ && translatedInto_ != Localization::CurrentLanguage()) {
         translatedInto_ = Localization::CurrentLanguage();
-        text_ = Localization::Translate(term_, arguments_);
+        text_ = compose_();
     }
     return text_;
 }

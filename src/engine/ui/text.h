@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ public:
     void SetNumber(long number) { SetText(std::to_string(number)); }
     // Shows a term's translation, with "{0}", "{1}"... filled in, and follows changes of language.
     void SetTerm(std::string term, std::vector<std::string> arguments = {});
+    // The same for words that code puts together from terms: `compose` runs now, and after each change of language.
+    void SetWords(std::function<std::string()> compose);
     const std::string& GetText() const;
 
     // It leaves its box even at its smallest, or a glyph is missing.
@@ -32,8 +35,7 @@ private:
     struct Cache;
 
     mutable std::string text_;
-    std::string term_;
-    std::vector<std::string> arguments_;
+    std::function<std::string()> compose_;
     mutable std::string translatedInto_;
     mutable std::unique_ptr<Cache> cache_;
 };

@@ -9,7 +9,7 @@ namespace dunelark {
 namespace {
 
 constexpr std::size_t kColumns = 3;
-constexpr Vec2 kFirstPlace{-284, 186}, kStep{284, -88}, kChoiceSize{270, 76};
+constexpr Vec2 kFirstPlace{-284, 172}, kStep{284, -88}, kChoiceSize{270, 76};
 
 // Each language stands under its own name, so that a player finds theirs whichever is current.
 void AddChoice(Object& panel, SettingLanguage& list, std::size_t index) {
@@ -30,7 +30,7 @@ void AddChoice(Object& panel, SettingLanguage& list, std::size_t index) {
 }  // namespace
 
 SettingLanguage& AddLanguagePopup(Object& parent) {
-    auto [root, panel, overlay, popup] = kit::PanelPopup(parent, "language", {960, 596});
+    auto [root, panel, overlay, popup] = kit::PanelPopup(parent, "language", {960, 580});
     auto& list = root.Add<SettingLanguage>();
     panel.At({0, -24});
     PerchLark(panel, "sing");

@@ -10,6 +10,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kit/tap_effect.h"
 #include "scenes/layers.h"
+#include "scenes/services/services.h"
 #include "scenes/start/loading_screen.h"
 #include "scenes/start/motion.h"
 #include "scenes/start/testers_overlay.h"
@@ -99,6 +100,7 @@ ProcessLoading& BuildTitle(Object& root) {
     title.playBtn = BuildPlayButton(canvas);
     title.txtVersion = BuildVersion(canvas);
     BuildMoreGames(canvas, title);
+    AddUpdateNotices(kit::Layer(canvas, "notices", layers::kPopups));
 
     title._loading = BuildLoadingScreen(canvas, LoadingPlace::Title);
     title.loadingUI = title._loading->object();
