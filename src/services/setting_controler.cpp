@@ -8,7 +8,6 @@
 #include "effects/audio_switch.h"
 #include "effects/popup.h"
 #include "engine/application.h"
-#include "engine/audio/audio.h"
 #include "engine/ui/button.h"
 #include "map/top_bar_map.h"
 #include "map/ui_map_handle.h"
@@ -110,7 +109,6 @@ void SettingControler::SettingMusic() {
     isMusic = !isMusic;
     ShowSwitches();
     AudioManage::SettingMusic(isMusic);
-    if (AudioManage::instance) AudioManage::instance->Music->SetMuted(!isMusic);
 }
 
 void SettingControler::OnSelectLanguage() {

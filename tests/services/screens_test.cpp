@@ -107,7 +107,9 @@ TEST_F(ServiceScreens, TheThanksPayNothingAndOnlyAnOptionalUpdateCanBePutOff) {
     EXPECT_FALSE(Shows("update/later"));
     notice.ShowInfo("News", "More dishes", "yes");
     Tap("update/later");
-    WaitForScene(Player::id_map);
+    Wait(0.5);
+    EXPECT_FALSE(Shows("update"));
+    EXPECT_TRUE(Game::isPlayGame);
 }
 
 TEST_F(ServiceScreens, FriendsWhoShareANameKeepBothListsInStep) {
