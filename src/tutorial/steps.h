@@ -58,13 +58,6 @@ inline constexpr int kLettuce = 13, kChili = 14, kSoup = 15, kCake = 16;
 
 }  // namespace steak_step
 
-// The Seafood restaurant and the SteakHouse
-namespace table_step {
-
-inline constexpr int kOrderTaken = 1;
-
-}  // namespace table_step
-
 namespace map_step {
 
 inline constexpr int kLevelButton = 0, kBudget = 1, kGoal = 2, kStars = 3, kFirstPlay = 4;

@@ -42,8 +42,6 @@ using Errand = TutorialClick::Errand;
 using Burger = TypePosChar;
 using Other = TypeMovePos;
 
-constexpr int kSeafoodFirstBar = 16, kSteakHouseFirstBar = 9;
-
 template <int kStation>
 void BounceStation() {
     StationAt(kStation).OnPlayEffect();
@@ -252,17 +250,17 @@ void TutorialClick::OnClickBBQ() {
 }
 
 void TutorialClick::OnClickSeafood() {
-    ActAtTables(kSeafoodErrands, kSeafoodFirstBar);
+    ActAtTables(kSeafoodErrands, seafood_station::kBars[0], seafood_step::kSeat);
 }
 
 void TutorialClick::OnClickSteakhouse() {
-    ActAtTables(kSteakHouseErrands, kSteakHouseFirstBar);
+    ActAtTables(kSteakHouseErrands, steak_station::kBars[0], steak_step::kSeat);
 }
 
-void TutorialClick::ActAtTables(std::span<const Errand> errands, int firstBar) {
+void TutorialClick::ActAtTables(std::span<const Errand> errands, int firstBar, int seatStep) {
     AudioManage::PlayButtonClick();
     if (RunOnce(errands)) return;
-    if (_typeClick == Step1 && FirstTap()) TakeOrder(table_step::kOrderTaken);
+    if (_typeClick == Step1 && FirstTap()) TakeOrder(seatStep);
     if (_typeClick == Step2 && FirstTap()) SendCustomerToBar(0, firstBar).OnPlayEffect();
 }
 

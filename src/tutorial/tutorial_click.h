@@ -65,7 +65,7 @@ private:
     bool RunOnce(std::span<const Errand> errands);
     void Unlock(const Errand& errand);
     void ActInBurgerRestaurant();
-    void ActAtTables(std::span<const Errand> errands, int firstBar);
+    void ActAtTables(std::span<const Errand> errands, int firstBar, int seatStep);
 };
 
 }  // namespace dunelark

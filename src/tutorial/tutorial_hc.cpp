@@ -59,7 +59,9 @@ CustomerObject& SeatPupil(int slot) {
 }
 
 void SeatImpatientPupil(int slot) {
-    SeatPupil(slot).StatusObj->TimeLest->SetTimeCupcake();
+    CustomerObject& customer = SeatPupil(slot);
+    customer.StatusObj->TimeLest->SetTimeCupcake();
+    customer.PlayMood(CustomerObject::Mood::Angry);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace dunelark::hint {
 namespace {
 
 constexpr float kShade = 0.56f;
-constexpr float kNearBottomY = -200;
+constexpr float kNearBottomY = -236;
 
 class PopIn : public engine::Component {
 protected:

@@ -57,6 +57,8 @@ private:
 
 void AddBurgerHints(const LevelHints& hints);
 void AddBbqHints(const LevelHints& hints);
+void AddSeafoodHints(const LevelHints& hints);
+void AddSteakHouseHints(const LevelHints& hints);
 void AddRecipeBar(Object& canvas);
 
 }  // namespace dunelark

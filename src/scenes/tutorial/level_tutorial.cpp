@@ -72,16 +72,19 @@ Object& BuildLevelTutorial(Object& canvas, int restaurant) {
     Object& root = kit::Layer(canvas, "tutorial", layers::kTutorial).Hidden();
     TutorialHC& tutorial = root.Add<TutorialHC>();
     tutorial.Tutorial.resize(kLevelSteps);
-    if (restaurant != kBurgerRestaurant && restaurant != kBbqRestaurant) return root;
 
     // Between two panels a customer is walking in, and the kitchen must stay as the next hint expects it.
-    kit::Blocker(root);
+    if (restaurant == kBurgerRestaurant || restaurant == kBbqRestaurant) kit::Blocker(root);
+
     const LevelHints hints(canvas, tutorial);
-    if (restaurant == kBbqRestaurant) {
-        AddBbqHints(hints);
-    } else {
-        AddBurgerHints(hints);
-        AddRecipeBar(canvas);
+    switch (restaurant) {
+        case kBurgerRestaurant:
+            AddBurgerHints(hints);
+            AddRecipeBar(canvas);
+            break;
+        case kBbqRestaurant: AddBbqHints(hints); break;
+        case kSeafoodRestaurant: AddSeafoodHints(hints); break;
+        case kSteakHouseRestaurant: AddSteakHouseHints(hints); break;
     }
     return root;
 }
