@@ -9,7 +9,9 @@
 #include "kitchen/map.h"
 #include "kitchen_fixture.h"
 #include "level/game_manage.h"
+#include "level/ui_game_play_handle.h"
 #include "tutorial/tutorial_hc.h"
+#include "upgrades/upgrade_screen.h"
 
 // The Seafood restaurant and the SteakHouse.
 namespace dunelark {
@@ -240,6 +242,22 @@ TEST_F(RoutedKitchenTest, AnOvensUpperDeckNeedsItsUpgradeAndItsMeat) {
     Frame();
     EXPECT_FALSE(second);
     EXPECT_EQ(ManageItem::Instance, setup);
+}
+
+TEST_F(RoutedKitchenTest, AnUpgradeShowsOnItsStationAndTheUpgradeScreenOpens) {
+    Setting::Machine_Soda_Up = 2;
+    Setting::Pot_Soup_Up = 3;
+    Setting::isUpgradeCoca = Setting::isUpgradePotSoup = true;
+    for (const auto& [level, station, picture] :
+         {std::tuple{kFullSeafoodMenu, sea::kColaMachine, "packages/seafood/sfmachine_juice_2"},
+          {kFullSteakMenu, steak::kSoupPot, "packages/steakhouse/shnoisoup_3"}}) {
+        StartEmptyKitchen(level);
+        EXPECT_EQ(SpriteOf(NameOf(station) + "/stand"), picture);
+        EXPECT_TRUE(StationAt(station).object().Parent()->Find("upgraded")->IsActive());
+        UIGamePlayHandle::Instance->OnShowUpgrade();
+        Wait(2);
+        EXPECT_TRUE(UpgradeScreen::Current()->IsActive());
+    }
 }
 
 TEST_F(RoutedKitchenTest, EachStepOfARouteHasItsPose) {

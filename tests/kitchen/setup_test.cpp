@@ -42,7 +42,7 @@ TEST_F(SetupTest, TheBbqShowsAnUpgradeOnce) {
 TEST_F(SetupTest, EveryStationCanBeTappedAtEveryScreenShape) {
     for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1680, 720}}) {
         device.window().size = screen;
-        for (const int level : {kFullBurgerMenu, kFullBbqMenu}) {
+        for (const int level : {kFullBurgerMenu, kFullBbqMenu, kFullSeafoodMenu, kFullSteakMenu}) {
             StartEmptyKitchen(level);
             for (const StationAction& action : CurrentKitchen().actions) {
                 EXPECT_TRUE(CanTap(StationOf(action).object().name))

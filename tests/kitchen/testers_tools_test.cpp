@@ -62,5 +62,21 @@ TEST_F(TestersToolsTest, CoinsAndGemsComeAnywhereAndHeartsOnlyOnTheMap) {
     EXPECT_EQ(Setting::Sausage_Up.Get(), 1);
 }
 
+TEST_F(TestersToolsTest, UnlockingAllWinsTheEarlierLevelsAndKeepsStocks) {
+    LoadLevel(45);
+    Prefs::SetInt(keys::kBoostNoFire, 1);
+    Setting::UsingTestButton(45);
+    EXPECT_EQ(Prefs::GetInt(keys::Stars(44)), 0);
+
+    Setting::isUnlockAll = true;
+    Setting::UsingTestButton(45);
+    EXPECT_EQ(Prefs::GetInt(keys::Stars(44)), 3);
+    EXPECT_EQ(Prefs::GetInt(keys::Stars(45)), 0);
+    EXPECT_EQ(Prefs::GetInt(keys::kBoostNoFire), 1);
+    EXPECT_EQ(Prefs::GetString(keys::IsFinish(3)), "Ok");
+    EXPECT_EQ(Prefs::GetString(keys::NewItem(7)), "OK");
+    EXPECT_FALSE(Prefs::HasKey(keys::UnlockFood(1)));
+}
+
 }  // namespace
 }  // namespace dunelark

@@ -81,6 +81,10 @@ void BuildSteakHouseScene(Object& root) {
     ManageItem& setup = root.AddChild("set-up").Add<ManageItem>();
     GameManage& level = root.AddChild("level").Add<GameManage>();
     AddPackagedBackdrop(kitchen.canvas(), setup);
+    // The chicken oven would hide the plant and the lark where they usually stand.
+    for (const Ref<Object>& ornament : kitchen.canvas().Find("counter-top")->Children()) {
+        if (ornament->position.x > 0) ornament->position.x -= 148;
+    }
 
     kitchen.AddCounter(kCounter, 0, {-30, -90}, {0, 8});
     kitchen.AddStations(Layout());

@@ -62,6 +62,7 @@ void AddTestersOverlay(Object& sceneRoot) {
     const kit::LabelledButton toggle =
         kit::TextButton(*cheats.toggle, "qa/toggle", "", {0, 0}, kit::Tone::Grey, kToggleSize);
     toggle.button.onClick.Connect(cheats, &CheatForQA::Toggle);
+    toggle.label.style = kit::kLabel.Sized(18);
     cheats.toggleLabel = toggle.label;
     AddWindow(cheats);
 }
