@@ -25,7 +25,7 @@ public:
     // What a free video paid
     Ref<Object> PopupRewardIAP, groupReward, groupCoin, groupGem, btnOK;
     Ref<engine::Text> txtNumCoinIAP, txtNumGemIAP;
-    Ref<engine::Rig> box;
+    Ref<engine::Rig> box, gemBox;  // the chest, full of coins or of gems
 
     bool isShowShopDone = false;  // the next pack tab to be shown deals its cards
     bool isUpgrade = false;       // an upgrade screen sent the player here

@@ -70,7 +70,10 @@ engine::Routine ShopController::ShowRewardSoon(int coins, int gems) {
 }
 
 void ShopController::OnShowRewardAd(int coin, int gem) {
+    box->SetActive(gem <= 0);
+    gemBox->SetActive(gem > 0);
     PopupRewardIAP->SetActive(true);
+    (gem > 0 ? gemBox : box)->Reinitialize();
     StartRoutine(Unbox(coin, gem));
 }
 
@@ -99,7 +102,6 @@ void ShopController::CloseRewardIAP() {
     AudioManage::AudioClick(sounds::kReward);
     UpdateCoinGemShop(true);
     if (BoostShopController::Instance) BoostShopController::Instance->UpdateCoinGemShop(true);
-    box->Reinitialize();
     PutRewardAway();
     CheckDailyCap();
 }

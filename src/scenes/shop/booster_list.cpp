@@ -88,10 +88,10 @@ BuyBosster& AddBoosterList(Object& panel, Object& popups) {
 Object& AddBoosterPopup(Object& popups) {
     const kit::PopupParts parts = kit::BarePopup(popups, "booster-shop");
     auto& shop = parts.root.Add<BoostShopController>();
-    Object& panel = kit::Box(parts.panel, "ui/panel", {0, -40}, kShopPanel).object();
+    AddWalletCounters(shop, parts.panel, "booster-shop", {0, 320});
+    Object& panel = kit::Box(parts.panel, "ui/panel", {0, -50}, kShopPanel).object();
     kit::Ribbon(panel, "shop.boosters");
     kit::CloseButton(panel, "booster-shop/close").onClick.Connect(shop, &BoostShopController::closeButton);
-    AddWalletCounters(shop, parts.panel, "booster-shop", {0, 308});
     shop.list = AddBoosterList(panel, popups);
     return parts.root;
 }

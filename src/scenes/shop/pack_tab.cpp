@@ -70,7 +70,7 @@ void AddFreeCard(Object& card, PackTab& tab, ShopController& shop, const Currenc
 }
 
 void AddSources(Object& board, std::span<const Source> sources) {
-    kit::Label(board, "shop.earn", {0, 204}, {270, 56}, kit::kLabel.Sized(25).Filled(kit::kGold).Wrapped());
+    kit::Label(board, "shop.earn", {0, 204}, {270, 56}, kit::kBody.Sized(26).Filled(kit::kTeal));
     float y = 122;
     for (const Source& source : sources) {
         Object& row = kit::Box(board, "ui/well", {0, y}, {284, 96}).object();

@@ -6,6 +6,7 @@ namespace dunelark {
 
 WalletIcons AddWalletCounters(ShopWindow& window, Object& parent, const std::string& name, Vec2 at) {
     constexpr Vec2 kApart{352, 0};
+    kit::Box(parent, "shop/awning", at + Vec2{0, 90}, {3200, 280}).fill = engine::Image::Fill::Tiled;
     const kit::CounterParts coins = kit::Counter(parent, name + "/coins", "icons/coin", at - kApart, 190);
     const kit::CounterParts gems = kit::Counter(parent, name + "/gems", "icons/gem", at + kApart, 190);
     window.txtCoins = coins.value;
@@ -20,7 +21,8 @@ Object& AddDusk(Object& parent, std::string name, float alpha) {
 }
 
 void AddShine(Object& parent, Vec2 at, float size) {
-    kit::Rays(parent, at, size).Get<engine::Image>()->color = kit::kGold;
+    kit::Rays(parent, at, size).Get<engine::Image>()->color = kit::kGold.WithAlpha(0.55f);
+    kit::Icon(parent, "ui/glow", at, size * 0.6f).color = kit::kCream.WithAlpha(0.8f);
     kit::Sparkles(parent, at, Vec2{size * 0.6f});
 }
 

@@ -38,7 +38,7 @@ void BuildVisitorOffer(MapScene& map);
 struct WalletIcons {
     Object &coin, &gem;
 };
-// A coin counter and a gem counter, either side of a shop panel's ribbon.
+// An awning across the top of the screen, with a coin counter and a gem counter on it.
 WalletIcons AddWalletCounters(ShopWindow& window, Object& parent, const std::string& name, Vec2 at);
 // Darkens the whole screen, whatever its parent's size and scale, and swallows taps.
 Object& AddDusk(Object& parent, std::string name, float alpha);

@@ -45,7 +45,8 @@ void AddVideoReward(ShopController& shop) {
     AddDusk(popup, "dusk", 0.82f);
     AddShine(popup, {0, 60}, 860);
     shop.box = kit::Figure(popup, "chests/2", "open", {0, -76}, 1.45f);
-    shop.box->unscaled = true;
+    shop.gemBox = kit::Figure(popup, "chests/gems", "open", {0, -76}, 1.45f);
+    shop.box->unscaled = shop.gemBox->unscaled = true;
 
     shop.groupReward = kit::Group(popup, "prize", {0, -65});
     shop.groupCoin = AddRewardLine(*shop.groupReward, "shop/coins-3", shop.txtNumCoinIAP);
@@ -78,6 +79,7 @@ ShopController& AddShopWindow(Object& popups) {
     shop._topbar->Add<Motion>(
         [](Object& bar, float) { bar.alpha = std::clamp((450 - bar.position.y) / 150, 0.0f, 1.0f); });
     const WalletIcons icons = AddWalletCounters(shop, *shop._topbar, "shop", {40, 0});
+    shop._topbar->MoveToBack();
     shop.imgCoin = icons.coin;
     shop.imgGem = icons.gem;
 

@@ -23,7 +23,7 @@ void AddVideoButton(MapScene& map) {
 }
 
 void AddGift(PopupWatchVideo& popup, Object& panel) {
-    Object& reward = kit::Group(panel, "reward", {0, 56});
+    Object& reward = kit::Group(panel, "reward", {0, 62});
     popup.groupReward = reward;
     AddShine(reward, {0, 0}, 340);
     popup.groupGem = kit::Group(kit::Group(reward, "place", {-95, 0}), "video/gift");
@@ -57,7 +57,7 @@ Object& AddGiftPopup(Object& popups) {
     auto& popup = parts.root.Add<PopupWatchVideo>();
     AddGift(popup, parts.panel);
     kit::Ribbon(parts.panel, "video.title");
-    popup.groupCongrat = kit::Label(parts.panel, "video.words", {0, -102}, {540, 56}, kit::kBody).object();
+    popup.groupCongrat = kit::Label(parts.panel, "video.words", {0, -88}, {540, 56}, kit::kBody).object();
     AddGiftButtons(popup, parts.panel);
     kit::Figure(parts.panel, "lark", "sing", {276, 266}, 1.3f);
     kit::Confetti(parts.root);
