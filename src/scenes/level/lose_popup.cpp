@@ -50,6 +50,7 @@ void AddUpgradeCard(Object& panel, GameLost& lost) {
 PopupPause& AddOutOfHearts(Object& parent) {
     auto [root, panel, overlay, popup] = kit::PanelPopup(parent, "out-of-hearts", {620, 480});
     PopupPause& question = root.Add<PopupPause>();
+    panel.At({0, 30});  // its ribbon covers that of the popup behind
     AddShowpiece(panel, "icons/heart", {0, 66});
     kit::Ribbon(panel, "lose.no-hearts");
     kit::Label(panel, "lose.buy-heart", {0, -62}, {500, 70}, kit::kBody);
