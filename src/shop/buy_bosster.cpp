@@ -91,7 +91,8 @@ void BuyBosster::FillCard(int kind) {
 
     const int level = booster.unlockLevel ? *booster.unlockLevel : booster.lessonLevel;
     card.txtLvUnlock->SetActive(!open);
-    card.txtLvUnlock->SetText(fmt::format("{} {}", engine::Localization::Translate("Unlockatlevel"), level));
+    card.txtLvUnlock->SetWords(
+        [level] { return fmt::format("{} {}", engine::Localization::Translate("Unlockatlevel"), level); });
 }
 
 void BuyBosster::OnUpdateNumboost() {
