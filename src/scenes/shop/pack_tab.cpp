@@ -38,7 +38,7 @@ constexpr Currency kGems{"icons/gem",
                          {{"icons/star", "shop.earn-stars"},
                           {"icons/video", "shop.earn-gift"},
                           {"icons/trophy", "shop.earn-trophies"},
-                          {"icons/upgrade", "shop.earn-chests"}}};
+                          {"icons/gift", "shop.earn-daily"}}};
 
 constexpr float kColumnY = -8, kColumnApart = 326;
 
