@@ -53,7 +53,7 @@ TEST_F(PreLevelTest, ABoosterUnlocksAtItsLevel) {
     EXPECT_TRUE(Prefs::HasKey(keys::kUnlockNofire));
     EXPECT_FALSE(Prefs::HasKey(keys::kUnlockTimer));
     EXPECT_TRUE(Shows("prelevel/booster/1/boost-no-fire"));
-    WaitAndTap("prelevel/booster/1");
+    WaitAndTap("hint/target");  // the new booster's hint lies over its slot
     EXPECT_TRUE(Game::isNofire);
 }
 

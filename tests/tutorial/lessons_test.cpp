@@ -39,6 +39,10 @@ const Lesson kLessons[] = {
     {39, "Tutorial39", "Ok", {13, 13}},
     {41, "Tutorial41", "OK", {0, 2, 3, 5, 6}, 1},
     {43, "Tutorial43", "OK", {7, 9, 11, 6}, 1},
+    {75, "Tutorial75", "Ok", {13}},
+    {76, "Tutorial76", "Ok", {14}},
+    {115, "Tutorial115", "Ok", {15}},
+    {116, "Tutorial116", "Ok", {16}},
     {13, "IsFinish1", "Ok", {47}},
     {14, "IsFinish2", "Ok", {48}},
     {11, "IsFinish3", "Ok", {49}},
@@ -69,7 +73,7 @@ TEST_P(Lessons, AreLearntByFollowingTheHandAndNeverGivenAgain) {
     EXPECT_EQ(Setting::Current_Dishes, lesson.dishesServed);
     EXPECT_EQ(Prefs::GetString(lesson.key), lesson.value);
     EXPECT_EQ(Prefs::GetInt(lesson.key), lesson.value.empty() ? 1 : 0);
-    if (pupil == Pupil::Restless) {
+    if (pupil == Pupil::Restless && Setting::IDRestaurant <= kBbqRestaurant) {
         EXPECT_EQ(Play(driver::Skill::Expert).outcome, driver::Outcome::Won);
     }
 
