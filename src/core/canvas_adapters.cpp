@@ -1,6 +1,7 @@
 #include "core/canvas_adapters.h"
 
 #include "engine/ui/canvas.h"
+#include "kitchen/map.h"
 
 namespace dunelark {
 
@@ -26,6 +27,10 @@ void ControlCanvas::Start() {
 
 void InputController::GetPositionTouchLocal(const engine::PointerEvent& data) {
     LocalCusor = MyCanvas->ToCanvas().Inverse() * data.position;
+}
+
+std::optional<int> InputController::ConvertPositionCanvasToPostionNode() const {
+    return Map::Instance()->NodeAt(LocalCusor);
 }
 
 }  // namespace dunelark

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/fwd.h"
 #include "engine/input/pointer.h"
 
@@ -31,6 +33,8 @@ public:
     Vec2 LocalCusor{0};  // in the space of MyCanvas
 
     void GetPositionTouchLocal(const engine::PointerEvent& data);
+    // The walk node under the last press, if that was on the grid.
+    std::optional<int> ConvertPositionCanvasToPostionNode() const;
     void OnPointerDown(const engine::PointerEvent& event) override { GetPositionTouchLocal(event); }
 };
 

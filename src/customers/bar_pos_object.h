@@ -4,6 +4,8 @@
 
 namespace dunelark {
 
+inline constexpr float kBarSlotsX[] = {-447, -227, 0, 227};
+
 // A place at the bar where one customer can stand.
 struct BarPosObject {
     bool islock = false;  // claimed

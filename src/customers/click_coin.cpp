@@ -74,12 +74,16 @@ void ClickCoin::DestroyCoins() {
     CancelInvoke();
     AudioManage::PlayGetCoins();
     GameTestSetting::Current_Coins += NumCoins + Tip();
-    _ObjCus->CountOut();
+    if (_ObjCus) {
+        _ObjCus->CountOut();
+    } else {
+        --GameTestSetting::CountPointNull;
+    }
     if (_typeCoins == TypeCoins::TIPS) CollectTip();
     if (LevelRules::Current().measure == LEVEL_TYPE::COIN) StartFlight();
     if (TopBar::instance) TopBar::instance->updateProgressCoin();
     if (isClick) return;
-    _ObjCus->LestDoneServe();
+    if (_ObjCus) _ObjCus->LestDoneServe();
     SetActive(false);
 }
 

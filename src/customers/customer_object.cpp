@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "kitchen/item_click.h"
+#include "kitchen/kitchen_rules.h"
 #include "kitchen/product_object.h"
 #include "level/game_manage.h"
 #include "level/game_play.h"
@@ -55,10 +56,6 @@ void AdvanceTutorial(std::span<const ArrivalStep> steps) {
         if (each.customer == customer || each.customer == ArrivalStep::kAnyCustomer)
             TutorialHC::Instance->SetStep(each.step);
     }
-}
-
-bool InBurgerRestaurant() {
-    return GameTestSetting::IDRestaurant == kBurgerRestaurant;
 }
 
 // Elsewhere a customer only walks where its template sends it.

@@ -1,6 +1,7 @@
 #include "customers/reward_flights.h"
 
 #include "core/game_test_setting.h"
+#include "effects/dishes_effect.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "level/top_bar.h"
@@ -13,9 +14,7 @@ namespace tween = engine::tween;
 void LandCoins(int coins, const Ref<Object>& target) {
     GameTestSetting::Current_Coins += coins;
     if (TopBar::instance) TopBar::instance->updateProgressCoin();
-    if (!target) return;
-    tween::Scale(target, 1.5f, 0.3f).Eased(Ease::OutExpo);
-    tween::Scale(target, 1, 0.3f).Eased(Ease::OutExpo).Delayed(0.5f);
+    if (target) PulseGoalIcon(*target);
 }
 
 void DestroyObject::Initialize(Object& parent, Vec2 localPosition, Vec2 localScale) {

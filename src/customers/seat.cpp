@@ -23,7 +23,7 @@ void CallChefToSeat(const Controller& controller, int index, Place place) {
 }  // namespace
 
 void SquashFurniture(Object& furniture) {
-    Bounce(furniture, {{1.1f, 0.95f}, {1, 1.2f}, {1.1f, 0.95f}, {1, 1}});
+    SquashAndStretch(furniture, Vec2{1}, engine::Ease::Linear);
 }
 
 void Seat::TakePickedCustomer(int index) {

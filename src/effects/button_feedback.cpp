@@ -19,6 +19,11 @@ engine::Tween SpringBack(engine::ObjectArg button, float wobbleStep) {
 
 }  // namespace
 
+void AddEventTriggerListener(engine::EventTrigger& trigger, TriggerEvent eventType, engine::Component& owner,
+                             std::function<void(const PointerEvent&)> callback) {
+    (trigger.*eventType).Connect(owner, std::move(callback));
+}
+
 void UIButtonHandle::Play(engine::Tween motion) {
     tween_.Kill();
     tween_ = motion.Unscaled();
@@ -41,7 +46,8 @@ void UIButtonHandle::ScaleOriginButton(const PointerEvent&) {
 }
 
 void PressFeedback::Start() {
-    Get<engine::EventTrigger>()->onDown.Connect(*this, &PressFeedback::OnPlayEffect);
+    AddEventTriggerListener(*Get<engine::EventTrigger>(), &engine::EventTrigger::onDown, *this,
+                            [this](const PointerEvent& press) { OnPlayEffect(press); });
 }
 
 void UIButtonClickHandle::OnPlayEffect(const PointerEvent&) {

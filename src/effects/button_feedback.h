@@ -6,6 +6,11 @@
 
 namespace dunelark {
 
+// Has `callback` called at one of a trigger's events, such as `&EventTrigger::onDown`, while `owner` lives.
+using TriggerEvent = engine::Signal<const engine::PointerEvent&> engine::EventTrigger::*;
+void AddEventTriggerListener(engine::EventTrigger& trigger, TriggerEvent eventType, engine::Component& owner,
+                             std::function<void(const engine::PointerEvent&)> callback);
+
 // Squeezes while it is pressed and wobbles when it is let go.
 class UIButtonHandle : public engine::PointerHandler {
 public:

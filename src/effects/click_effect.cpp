@@ -42,6 +42,7 @@ void VVClickEffect::Update() {
     effect.Get<ParticleSystem>()->Play();
     if (ignorePause_) {
         for (const auto& unpause : effect.GetAll<VVUnpauseParticleSystem>()) unpause->SetEnabled(true);
+        effect.Get<VVClickEffectHide>()->MarkReuseable(false);
     } else {
         effect.Get<ParticleSystem>()->emissionEnabled = true;
     }

@@ -28,6 +28,7 @@ public:
 
     // The template's root carries a particle system and a VVClickEffectHide. Both setters clear the screen of effects.
     void SetEffectTemplate(engine::Template effect);
+    const engine::Template& EffectTemplate() const { return effect_; }
     // Lets the sparks fly while the time scale is 0.
     void SetIgnorePause(bool ignore);
     bool ignorePause() const { return ignorePause_; }
@@ -56,6 +57,11 @@ private:
 
 // Destroys an effect when its particles are done.
 class VVClickEffectHide : public engine::Component {
+public:
+    bool _reuseable = true;  // it could go back into the pool; a pause-proof effect cannot
+
+    void MarkReuseable(bool flag) { _reuseable = flag; }
+
 protected:
     void Update() override;
 };

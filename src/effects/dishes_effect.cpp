@@ -9,7 +9,10 @@ namespace dunelark {
 namespace tween = engine::tween;
 
 void PulseGoalIcon() {
-    const Ref<engine::Image> icon = TopBar::instance->iconCoins;
+    PulseGoalIcon(TopBar::instance->iconCoins->object());
+}
+
+void PulseGoalIcon(Object& icon) {
     tween::Scale(icon, 1.5f, 0.3f).Eased(engine::Ease::OutExpo);
     tween::Scale(icon, 1, 0.3f).Eased(engine::Ease::OutExpo).Delayed(0.5f);
 }

@@ -36,9 +36,11 @@ public:
 
     float time;
 
+    void Destroy() { object().Destroy(); }
+
 protected:
     void Start() override {
-        Invoke("Destroy", time, [this] { object().Destroy(); });
+        Invoke("Destroy", time, [this] { Destroy(); });
     }
 };
 
@@ -57,9 +59,11 @@ public:
 
     float Time;
 
+    void DisableObj() { SetActive(false); }
+
 protected:
     void OnEnable() override {
-        Invoke("DisableObj", Time, [this] { SetActive(false); });
+        Invoke("DisableObj", Time, [this] { DisableObj(); });
     }
 };
 
@@ -67,6 +71,8 @@ protected:
 class StopEffect : public DisableObject {
 public:
     StopEffect() : DisableObject(1.1f) {}
+
+    void HideEffect() { DisableObj(); }
 };
 
 }  // namespace dunelark

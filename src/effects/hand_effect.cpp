@@ -10,9 +10,9 @@ namespace tween = engine::tween;
 void HandEffect::OnPlayEffect() {
     if (GameTestSetting::IDRestaurant < kBurgerRestaurant || GameTestSetting::IDRestaurant > kSteakHouseRestaurant)
         return;
-    Bounce(this, {{1.1f, 0.95f}, {1, 1.2f}, {1.1f, 0.95f}, {1, 1}});
+    SquashAndStretch(this, Vec2{1}, engine::Ease::Linear);
     tween::Sequence(this)
-        .ThenWait(0.1f)
+        .ThenWait(kBounceStepSeconds)
         .Then(tween::MoveLocalY(this, localY_ + 20, 0.05f).Linear())
         .Then(tween::MoveLocalY(this, localY_, 0.05f).Linear());
 }

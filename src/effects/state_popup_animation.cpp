@@ -26,7 +26,7 @@ void StatePopupAnimation::BubbleEffect() {
 }
 
 void StatePopupAnimation::OnPlayEffect() {
-    Bounce(this, {{1.1f, 0.95f}, {1, 1.2f}, {1.1f, 0.95f}, {1, 1}});
+    SquashAndStretch(this, Vec2{1}, engine::Ease::Linear);
 }
 
 }  // namespace dunelark

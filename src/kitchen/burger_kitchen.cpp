@@ -219,7 +219,6 @@ void VisitBar(CharacterObject& chef, Station& bar, int slot) {
 const KitchenRules& BurgerKitchen() {
     static const KitchenRules rules{
         .noDish = kLoose,
-        .startNode = 43,
         .bin = kBin,
         .keepsPictureWhenMovingLeft = true,
         .actions = Actions(),

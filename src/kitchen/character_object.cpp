@@ -9,6 +9,12 @@
 #include "kitchen/tap_queue.h"
 
 namespace dunelark {
+namespace {
+
+// The lesson on the holding counter begins with a burger that nobody wants yet.
+constexpr int kCounterLessonLevel = 3;
+
+}  // namespace
 
 void CharacterObject::OnEnable() {
     const KitchenRules& kitchen = CurrentKitchen();
@@ -25,8 +31,8 @@ void CharacterObject::OnEnable() {
 
 void CharacterObject::Start() {
     deltaSpeed = GameTestData::OnGetDeltaSpeed();
-    // The lesson on the holding counter begins with a burger that nobody wants yet.
-    if (GameTestSetting::Num_Levels == 3 && !engine::Prefs::HasKey(keys::Tutorial(3))) {
+    if (GameTestSetting::Num_Levels == kCounterLessonLevel &&
+        !engine::Prefs::HasKey(keys::Tutorial(kCounterLessonLevel))) {
         Hold(Hand::Left, {BurgerDish::kBurger, TypeFood::BURGER, mark::kSecond});
     }
     StateIdleAnimation();

@@ -127,6 +127,8 @@ private:
     void TakeCup(const StationAction& action);
     void TakeFries(const StationAction& action);
     void UseCounter(const StationAction& action);
+    void TakeBack(const StationAction& action, Station& counter);
+    void Park(Station& counter);
     void ThrowAway();
     void VisitBar(const StationAction& action);
 

@@ -85,6 +85,7 @@ void CharacterObject::AddTopping(const StationAction& action) {
 
 void CharacterObject::TakeCup(const StationAction& action) {
     ClockManage& machine = *StationAt(action.cooksAt)._clock;
+    if (action.wakesMachine) StartMachine(machine);
     if (!machine.HasFullCup()) return;
     ReportToLesson(action.steps);
     if (!TakeInFreeHand(action, action.gives)) return;
@@ -103,25 +104,27 @@ void CharacterObject::TakeFries(const StationAction& action) {
     RestartMachine(fryer);
 }
 
-// A full counter gives its dish back. An empty one takes a whole dish, from her right hand first.
+// A lesson moves on whether or not a dish does.
 void CharacterObject::UseCounter(const StationAction& action) {
-    const KitchenRules& kitchen = CurrentKitchen();
     Station& counter = StationOf(action);
-    if (counter.isFull) {
-        const DishLook* look = kitchen.Look(counter.idFood, counter.BarWaitType);
-        if (!TakeInFreeHand(action, look ? look->item : Held{counter.idFood}, Arrival::FromCounter)) return;
-        counter.RemoveFoodBar();
-        ReportToLesson(action.steps);
-        return;
-    }
+    const bool wasFull = counter.isFull;
+    wasFull ? TakeBack(action, counter) : Park(counter);
+    ReportToLesson(wasFull ? action.steps : action.stepsOnParking);
+}
+
+void CharacterObject::TakeBack(const StationAction& action, Station& counter) {
+    const DishLook* look = CurrentKitchen().Look(counter.idFood, counter.BarWaitType);
+    if (TakeInFreeHand(action, look ? look->item : Held{counter.idFood}, Arrival::FromCounter)) counter.RemoveFoodBar();
+}
+
+// Only a whole dish can be parked, from her right hand first.
+void CharacterObject::Park(Station& counter) {
     for (const Hand hand : {Hand::Right, Hand::Left}) {
-        if (!kitchen.IsDish(Holding(hand))) continue;
+        if (!CurrentKitchen().IsDish(Holding(hand))) continue;
         counter.isFull = true;
         counter.BarWaitType = Holding(hand).kind;
         counter.InitFoodBar(Holding(hand).dish);
-        EmptyHand(hand, /*redrawMovedItem=*/true);
-        ReportToLesson(action.stepsOnParking);
-        return;
+        return EmptyHand(hand, /*redrawMovedItem=*/true);
     }
 }
 

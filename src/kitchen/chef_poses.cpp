@@ -78,7 +78,10 @@ void CharacterObject::AnimationPlayOld(std::string_view AnimName, float speed) {
     armature->timeScale = speed;
 }
 
+// She cheers where she is, and the taps that still wait are never done.
 void CharacterObject::CharHappy() {
+    walk_.Kill();
+    IsMoving = false;
     for (Held& item : hands_) item.busy = false;
     PlaceHands(false);
     CancelInvoke("StopWaiting");

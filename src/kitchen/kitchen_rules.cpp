@@ -15,10 +15,6 @@
 namespace dunelark {
 namespace {
 
-bool InBurgerRestaurant() {
-    return GameTestSetting::IDRestaurant == kBurgerRestaurant;
-}
-
 void Place(Object& object, Placement placement) {
     object.scale = placement.scale;
     object.SetLocalPosition(placement.at);
@@ -73,6 +69,10 @@ const DishLook* KitchenRules::Look(int dish, TypeFood kind) const {
 const Zone* KitchenRules::ZoneAt(int node) const {
     const auto found = std::ranges::find(zones, node, &Zone::node);
     return found == zones.end() ? nullptr : &*found;
+}
+
+bool InBurgerRestaurant() {
+    return GameTestSetting::IDRestaurant == kBurgerRestaurant;
 }
 
 const KitchenRules& CurrentKitchen() {

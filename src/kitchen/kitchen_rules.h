@@ -81,6 +81,7 @@ struct StationAction {
     std::optional<unsigned> warnsFirst{};
     bool warnsWhenRefused = false;
     bool restartsMachine = true;  // after a cup is taken
+    bool wakesMachine = false;    // an idle one starts even when no cup is taken
     StepHooks steps{};
     StepHooks stepsOnParking{};
 
@@ -160,8 +161,8 @@ struct Zone {
 };
 
 struct KitchenRules {
-    int noDish;  // the dish id of an empty hand and of a loose item
-    int startNode;
+    int noDish;          // the dish id of an empty hand and of a loose item
+    int startNode = 43;  // of the walk grid; this one lies between her two spots
     int bin;
     Vec2 leftHandRunningLeft{50, 260};
     bool keepsPictureWhenMovingLeft = false;  // and leaves the plates alone
@@ -195,6 +196,7 @@ const KitchenRules& BbqKitchen();
 const KitchenRules& SeafoodKitchen();
 const KitchenRules& SteakHouseKitchen();
 const KitchenRules& CurrentKitchen();
+bool InBurgerRestaurant();
 
 // The running level's station of that number, and the button that an action belongs to.
 Station& StationAt(int number);

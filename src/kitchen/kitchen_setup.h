@@ -22,8 +22,8 @@ public:
         Ref<Object> locked, unlocked, highlight;
     };
 
-    std::vector<Ref<Object>>
-        LstFood;  // the stations that open with a food; these three lists share their entries, and may have gaps
+    // By the stations that open with a food. The three lists share their entries, and may have gaps.
+    std::vector<Ref<Object>> LstFood;
     std::vector<Ref<Object>> LockArray;
     std::vector<Looks> looks;
     engine::Template sparkle;

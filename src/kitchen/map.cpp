@@ -1,5 +1,7 @@
 #include "kitchen/map.h"
 
+#include <cmath>
+
 #include "core/common.h"
 
 namespace dunelark {
@@ -14,6 +16,14 @@ void Map::Awake() {
                                         Common::posY + Common::sizeHeight * float(row));
         }
     }
+}
+
+std::optional<int> Map::NodeAt(Vec2 point) const {
+    for (int node = 0; node < std::ssize(LstNodePostion); ++node) {
+        const Vec2 away = point - LstNodePostion[node];
+        if (std::abs(away.x) <= Common::sizeWidth / 2 && std::abs(away.y) <= Common::sizeHeight / 2) return node;
+    }
+    return {};
 }
 
 }  // namespace dunelark

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/singleton.h"
@@ -10,6 +11,9 @@ namespace dunelark {
 class Map : public Singleton<Map> {
 public:
     std::vector<Vec2> LstNodePostion;
+
+    // The first node whose cell holds the point.
+    std::optional<int> NodeAt(Vec2 point) const;
 
 protected:
     void Awake() override;

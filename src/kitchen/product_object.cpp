@@ -3,10 +3,10 @@
 #include "core/audio_manage.h"
 #include "core/game_test_setting.h"
 #include "core/user_data_utils.h"
+#include "effects/scale_chain.h"
 #include "engine/scene/scenes.h"
 #include "kitchen/clock_manage.h"
 #include "kitchen/tap_queue.h"
-#include "kitchen/ui_effect_item.h"
 #include "tutorial/tutorial_hc.h"
 
 namespace dunelark {

@@ -3,13 +3,13 @@
 #include "core/game_test_setting.h"
 #include "customers/customer_object.h"
 #include "effects/bonus_controller.h"
+#include "effects/scale_chain.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "kitchen/clock_manage.h"
 #include "kitchen/control_pan.h"
 #include "kitchen/item_spine.h"
 #include "kitchen/kitchen_rules.h"
-#include "kitchen/ui_effect_item.h"
 #include "level/top_bar.h"
 
 namespace dunelark {

@@ -3,16 +3,6 @@
 #include "effects/scale_chain.h"
 
 namespace dunelark {
-namespace {
-
-constexpr float kStep = 0.1f;
-
-}  // namespace
-
-void SquashAndStretch(Object& target, Vec2 rest) {
-    const Vec2 squashed = rest * Vec2{1.1f, 0.95f}, stretched = rest * Vec2{1, 1.2f};
-    ScaleChain(target, {{squashed, kStep}, {stretched, kStep}, {squashed, kStep}, {rest, kStep}});
-}
 
 void UIEffectItem::OnEnable() {
     _localScale = object().scale;
@@ -25,7 +15,7 @@ void UIEffectItem::OnDisable() {
 
 void UIEffectItem::OnPlayEffectUpgrade() {
     OnPlayEffectClick();
-    Hop(_localY + 5, _localY, kStep);
+    Hop(_localY + 5, _localY, kBounceStepSeconds);
 }
 
 void UIEffectItem::OnPlayEffectClick() {
@@ -34,18 +24,18 @@ void UIEffectItem::OnPlayEffectClick() {
 
 void UIEffectItem::OnPlayEffect() {
     OnPlayEffectItem();
-    Hop(9, 4, kStep);
+    Hop(9, 4, kBounceStepSeconds);
 }
 
 void UIEffectItem::OnPlayEffect1() {
     OnPlayEffectItem();
-    Hop(5, 0, kStep);
+    Hop(5, 0, kBounceStepSeconds);
 }
 
 void UIEffectItem::PlayEffect() {
     const float height = object().LocalPosition().y;
     OnPlayEffectItem();
-    Hop(height + 5, height, kStep);
+    Hop(height + 5, height, kBounceStepSeconds);
 }
 
 void UIEffectItem::OnPlayEffectItem() {
@@ -54,13 +44,13 @@ void UIEffectItem::OnPlayEffectItem() {
 
 void UIEffectItem::OnPlayEffectCola() {
     OnPlayEffectItem();
-    Hop(_localY + 20, _localY, kStep / 2);
+    Hop(_localY + 20, _localY, kBounceStepSeconds / 2);
 }
 
 // It takes off as the first squash ends.
 void UIEffectItem::Hop(float top, float landing, float secondsEachWay) {
     engine::tween::Sequence(this)
-        .ThenWait(kStep)
+        .ThenWait(kBounceStepSeconds)
         .Then(engine::tween::MoveLocalY(this, top, secondsEachWay))
         .Then(engine::tween::MoveLocalY(this, landing, secondsEachWay));
 }

@@ -4,9 +4,6 @@
 
 namespace dunelark {
 
-// Squash wide, stretch tall, squash again and settle at `rest`.
-void SquashAndStretch(Object& target, Vec2 rest = Vec2{1});
-
 // The bounces of stations and cups, most of them with a hop.
 class UIEffectItem : public engine::Component {
 public:

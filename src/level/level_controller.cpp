@@ -18,7 +18,6 @@ namespace {
 
 using Setting = GameTestSetting;
 
-constexpr float kBarSlotsX[] = {-447, -227, 0, 227};
 constexpr float kBackdropDrop = 120;  // a tablet has the height to show all of it
 constexpr int kLastOrdersSeconds = 5;
 // Order 1 belongs to the first customer, whom tutorials treat specially.

@@ -1,8 +1,11 @@
 #include "customer_fixture.h"
+#include "customers/click_coin.h"
+#include "customers/expressions_controller.h"
 #include "customers/reward_flights.h"
 #include "customers/seat.h"
 #include "customers/table_click.h"
 #include "engine/particles/particle_system.h"
+#include "engine/ui/image.h"
 #include "kitchen/tap_queue.h"
 #include "level/top_bar.h"
 
@@ -63,6 +66,53 @@ TEST_F(Customers, ATappedCoinPaysAtOnceAndItsStarOnArrival) {
     EXPECT_EQ(Setting::Current_Coins, 5);
     Wait(1.2);
     EXPECT_EQ(Setting::Current_Coins, 7);
+}
+
+TEST_F(Customers, ASeatedOneEatsPaysWithABurstAndLeaves) {
+    OpenEmptyBar();
+    const auto guest = Arrived();
+    guest->ID_Food3 = guest->ID_FastFood = 0;
+    guest->MoveTarget = Target::TAKEACHAIR;
+    guest->ObjCoinsTIP->Get<ClickCoin>()->id = 4;
+    guest->PriceFood = 12;
+    guest->_coinsTIP = 3;
+    Setting::Type_Level = 1;
+
+    guest->StartAnimationEating();
+    Wait(2.9);
+    EXPECT_EQ(Setting::Current_Coins, 0);
+    Wait(0.2);
+    EXPECT_EQ(Setting::Current_Coins, 15);
+    EXPECT_TRUE(engine::Scenes::Find("coin-burst"));
+    EXPECT_EQ(guest->MoveTarget, Target::TAKEACHAIR);
+    Wait(1);
+    EXPECT_EQ(guest->MoveTarget, Target::DONTSERVE);
+    EXPECT_EQ(Setting::CountPointNull, 0);
+}
+
+TEST_F(Customers, WhatFliesByItselfArrivesAndIsGone) {
+    OpenEmptyBar();
+    const Ref<DestroyObject> prize = Place<DestroyObject>("prize");
+    prize->path = "CoinLine1";
+    prize->Coins = 4;
+    prize->_target = TopBar::instance->iconCoins->object();
+    auto& swerving = Place<CoinEffects>("swerving");
+    swerving.DestroyConis();
+    Object& sign = engine::Scenes::Find("Canvas")->AddChild("sign").Hidden();
+    const Ref<ExpressionsController> expression = sign.Add<ExpressionsController>();
+    expression->ExpressImage = sign.Add<engine::Image>();
+    expression->LstSprHappy.fill("icons/like");
+    sign.SetActive(true);
+
+    Wait(0.9);
+    EXPECT_EQ(Setting::Current_Coins, 0);
+    EXPECT_TRUE(Shows("sign"));
+    Wait(0.4);
+    EXPECT_EQ(Setting::Current_Coins, 4);
+    EXPECT_NEAR(TopBar::instance->iconCoins->object().scale.x, 1.5f, 0.01f);
+    EXPECT_NEAR(swerving.object().CanvasPosition().y, TopBar::instance->iconCoins->object().CanvasPosition().y, 1);
+    Wait(0.3);
+    EXPECT_FALSE(prize || expression);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/animation/rig.h"
 #include "kitchen_fixture.h"
 
 namespace dunelark {
@@ -151,6 +152,34 @@ TEST_F(ChefTest, AtTheBbqALooseItemKeepsItsKindWhenItChangesHands) {
     Do({bbq_station::kLemon});
     EXPECT_EQ(InHands(), Hands(BbqDish::kShrimpLemon, 0));
     EXPECT_EQ(SpriteOf("hand/left/load/dishes"), "bbq/bbqfood/BBQMeat7_1_1");
+}
+
+TEST_F(ChefTest, AWinEndsHerWalkAndSheKeepsCheering) {
+    StartEmptyKitchen(kFullBurgerMenu);
+    Tap(NameOf(kCupcakes));
+    Wait(0.5);
+    Chef().CharHappy();
+    const Vec2 where = Chef().object().position;
+    Setting::OnPauseGame();
+    Setting::UnPauseGame();
+    Wait(1.5);
+    EXPECT_EQ(Chef().object().position, where);
+    EXPECT_EQ(Chef().armature->CurrentClip(), "game-win");
+    EXPECT_FALSE(Chef().isHandLeft());
+}
+
+TEST_F(ChefTest, LeftAloneSheWaitsAndWhenSadSheGoes) {
+    StartEmptyKitchen(kFullBurgerMenu);
+    const Ref<CharacterObject> chef = Chef();
+    chef->StartRoutine(chef->CharIdle());
+    for (const auto& [seconds, clip] : {std::pair{2.9, "idle"}, {0.2, "waiting"}, {2.4, "idle"}}) {
+        Wait(seconds);
+        EXPECT_EQ(chef->armature->CurrentClip(), clip);
+    }
+    chef->CharWaitSad();
+    EXPECT_EQ(chef->armature->CurrentClip(), "sad");
+    Wait(2.4);
+    EXPECT_FALSE(chef->IsActive() || CharacterObject::Instance);
 }
 
 }  // namespace

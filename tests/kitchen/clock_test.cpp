@@ -129,5 +129,14 @@ TEST_F(ClockTest, EachPortionOfFriesNeedsTheFryerAgain) {
     WaitUntilReady(kFryer);
 }
 
+TEST_F(ClockTest, ATapOnAStoppedBeerMachineStartsItEvenWithoutAFullMug) {
+    StartEmptyKitchen(kFullBbqMenu);
+    ClockManage& tap = *StationAt(bbq_station::kBeerMachine)._clock;
+    tap.SetActive(false);
+    Do({bbq_station::kBeerMachine});
+    EXPECT_TRUE(tap.IsActive());
+    EXPECT_FALSE(Chef().isHandLeft());
+}
+
 }  // namespace
 }  // namespace dunelark

@@ -16,6 +16,8 @@ TEST_F(WalkGridTest, ThereIsOneGridAndItSpansTheKitchen) {
     ASSERT_EQ(grid->LstNodePostion.size(), 336U);
     EXPECT_LT(engine::Distance(grid->LstNodePostion[43], {115.2f, -324}), 0.01f);
     EXPECT_LT(engine::Distance(grid->LstNodePostion[335], {1036.8f, 396}), 0.01f);
+    EXPECT_EQ(grid->NodeAt({150, -350}), 43);
+    EXPECT_FALSE(grid->NodeAt({0, 440}));
 }
 
 TEST_F(WalkGridTest, ASearchStepsBetweenNeighboursOrEndsWithoutAPath) {

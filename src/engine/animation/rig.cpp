@@ -1,6 +1,7 @@
 #include "engine/animation/rig.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/rig_data.h"
 #include "engine/time/time.h"
@@ -22,8 +23,10 @@ RigPose PoseOf(const RigData& rig, std::size_t bone, const RigClip* clip, float 
     return pose;
 }
 
+// A bone turns the shorter way round.
 RigPose Mix(const RigPose& a, const RigPose& b, float t) {
-    return {Lerp(a.position, b.position, t), Lerp(a.rotation, b.rotation, t), Lerp(a.scale, b.scale, t)};
+    const float turn = std::remainder(b.rotation - a.rotation, 360.0f);
+    return {Lerp(a.position, b.position, t), a.rotation + turn * t, Lerp(a.scale, b.scale, t)};
 }
 
 template <class Part>

@@ -8,6 +8,7 @@
 #include "engine/animation/rig.h"
 #include "engine/ui/canvas.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kitchen/flourishes.h"
 #include "scenes/layers.h"
 
 namespace dunelark {
@@ -70,6 +71,7 @@ StatusObject& BuildOrderBubble(CustomerObject& customer) {
     bubble.BubbleEffect = root.Add<StatePopupAnimation>();
 
     Object& body = kit::Group(root, "body");
+    PopInWhenShown(body);
     engine::Image& background = kit::Box(body, "ui/bubble", {0, 0}, {kSingleWidth, kHeight});
     background.object().Add<engine::Button>().onClick.Connect(bubble, &StatusObject::SelectStatus);
     kit::Picture(body, "ui/bubble-tail", {0, -kHeight / 2 - 6});

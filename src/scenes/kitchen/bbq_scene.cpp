@@ -108,8 +108,8 @@ void BuildBbqScene(Object& root) {
     level.bg = AddSeaside(kitchen.canvas(), "bbq", TimeOfDay::Evening);
     AddCounterTop(kitchen.canvas(), "bbq/counter");
 
-    kitchen.AddCounter(kCounters[0], 0, {-4, -90}, {2, 28});
-    kitchen.AddCounter(kCounters[1], 1, {75, -90}, {2, 28});
+    kitchen.AddCounter(kCounters[0], 0, {-4, -90}, {2, 24}, 0.85f);
+    kitchen.AddCounter(kCounters[1], 1, {75, -90}, {2, 24}, 0.85f);
     kitchen.AddStations(Layout());
     setup.imgNofireMeat = kitchen.MakePan(kMeatGrill, ClockType::BBQMEAT);
     setup.imgNofireShirmp = kitchen.MakePan(kShrimpGrill, ClockType::BBQSHIRMP);

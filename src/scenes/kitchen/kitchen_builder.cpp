@@ -30,7 +30,6 @@ constexpr int kDialOrder = 1, kMarkOrder = 2, kEndCoverOrder = 3;
 
 constexpr Vec2 kSmallestTapArea{72, 72}, kTapMargin{12, 8};
 constexpr Vec2 kCounterSize{78, 92};
-constexpr float kBarSlotX[] = {-447, -227, 0, 227};
 constexpr Vec2 kPanFoodSize{64, 49};
 constexpr float kDialSize = 44, kPanDialRestScale = 0.6f;
 
@@ -152,12 +151,12 @@ void KitchenBuilder::AddSecondButton(int number, int machine) {
     EntryOf(views_, number) = view;
 }
 
-void KitchenBuilder::AddCounter(int number, int ordinal, Vec2 centre, Vec2 dishAt) {
+void KitchenBuilder::AddCounter(int number, int ordinal, Vec2 centre, Vec2 dishAt, float dishScale) {
     AddStations({{number, "kitchen/counter", centre}});
     const StationView& view = views_.at(number);
     view.place->name = fmt::format("counter/{}", ordinal);
     view.station->object().size = kCounterSize;
-    AddDishHolder(*view.station, view.picture->object(), dishAt, 1);
+    AddDishHolder(*view.station, view.picture->object(), dishAt, dishScale);
 }
 
 Ref<MenuBarAdd> KitchenBuilder::AddBurgerCounter(int ordinal, TypePosChar tap, Vec2 centre) {
@@ -253,7 +252,7 @@ void KitchenBuilder::AddBarSlots() {
     for (std::size_t slot = 0; slot < rules_.bars.size(); ++slot) {
         const int number = rules_.bars[slot];
         Station& station = AddButton(bar, fmt::format("station/{}", number), number, {196, 200});
-        station.object().At({kBarSlotX[slot], 68});
+        station.object().At({kBarSlotsX[slot], 68});
         station.CheckClick->At({72, -34});
         station.ObjException = kit::Group(station.object(), "occupied").Hidden();
     }

@@ -73,7 +73,7 @@ public:
     // The lower part of a machine as a button of its own.
     void AddSecondButton(int number, int machine);
     // `dishAt` is where the rules' dish positions count from.
-    void AddCounter(int number, int ordinal, Vec2 centre, Vec2 dishAt);
+    void AddCounter(int number, int ordinal, Vec2 centre, Vec2 dishAt, float dishScale = 1);
     Ref<MenuBarAdd> AddBurgerCounter(int ordinal, TypePosChar tap, Vec2 centre);
     // Stations that the level controller counts on, but that are neither seen nor tapped.
     void AddUnseen(std::span<const int> numbers);
