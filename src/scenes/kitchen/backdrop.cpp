@@ -145,7 +145,7 @@ Object& AddCounterTop(Object& canvas, const std::string& sprite) {
     kit::Picture(top, sprite, {0, -220});
     kit::Picture(top, "scenery/bell", {-114, -8});
     kit::Picture(top, "scenery/plant", {472, 10});
-    kit::Figure(top, "lark", "idle", {322, -22});
+    kit::Figure(top, "lark", "idle", {332, -22});
     return top;
 }
 
