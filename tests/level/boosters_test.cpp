@@ -91,10 +91,10 @@ TEST_F(Boosters, ALockedOneOnlySaysWhenItOpens) {
     Prefs::DeleteKey(keys::kTutorialSpeed);
     LoadLevel(kTimeLevel);
     WaitAndTap("booster/speed");
-    EXPECT_TRUE(ShowsText("Unlocks on level 4"));
+    EXPECT_TRUE(ShowsText("Unlocks at level 4"));
     EXPECT_EQ(GameTestData::boostShoeTestSpeed, 3);
     Wait(2);
-    EXPECT_FALSE(ShowsText("Unlocks on level 4"));
+    EXPECT_FALSE(ShowsText("Unlocks at level 4"));
 }
 
 TEST_F(Boosters, OneThatHasRunOutIsBoughtAndUsedAtOnce) {

@@ -58,13 +58,12 @@ Offer& AddRescue(Object& parent, std::string name, std::string title, engine::Sp
 }  // namespace
 
 NeedBuyCus& AddCustomersOffer(Object& parent) {
-    return AddRescue<NeedBuyCus>(parent, "more-customers", "offer.customers", "icons/boost-customers",
+    return AddRescue<NeedBuyCus>(parent, "more-customers", "Boost9", "icons/boost-customers",
                                  RescueOffer::kExtraCustomers);
 }
 
 NeedBuyTimes& AddSecondsOffer(Object& parent) {
-    return AddRescue<NeedBuyTimes>(parent, "more-time", "offer.seconds", "icons/boost-seconds",
-                                   RescueOffer::kExtraSeconds);
+    return AddRescue<NeedBuyTimes>(parent, "more-time", "Boost8", "icons/boost-seconds", RescueOffer::kExtraSeconds);
 }
 
 UIChanceHandle& AddSecondChance(Object& parent) {

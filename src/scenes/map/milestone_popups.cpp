@@ -34,7 +34,7 @@ engine::Text& AddPrize(Object& group, engine::Sprite icon, float x) {
 }
 
 engine::Button& AddClaimButton(Object& parent, std::string name) {
-    return kit::TextButton(parent, std::move(name), "map.claim", {0, -270}).button;
+    return kit::TextButton(parent, std::move(name), "reward.claim", {0, -270}).button;
 }
 
 UICongratulationHandle& Congratulation(Object& parent) {
@@ -50,7 +50,7 @@ UICongratulationHandle& Congratulation(Object& parent) {
     kit::Label(page, "congratulation.words", {0, -2}, {590, 96}, kit::kBody);
     popup.TextCoins = kit::Amount(page, "icons/coin", {-140, -98}).value;
     popup.TextGems = kit::Amount(page, "icons/gem", {140, -98}).value;
-    popup.btnOK = kit::TextButton(page, "congratulation/ok", "map.ok", {0, -192}).button;
+    popup.btnOK = kit::TextButton(page, "congratulation/ok", "reward.ok", {0, -192}).button;
 
     Object& stage = kit::Group(parts.panel, "chest").Hidden();
     popup.ObjReward = stage;
@@ -120,7 +120,7 @@ Object& LockedRestaurant(Object& parent) {
     popup.imgRestaurant = kit::Icon(panel, {}, {0, 76}, 320);
     kit::Icon(panel, "icons/lock", {140, -8}, 84);
     popup.txtContent = kit::Label(panel, "", {0, -96}, {500, 56}, kit::kBody.Sized(30));
-    popup.btnOK = kit::TextButton(panel, "locked/ok", "map.ok", {0, -176}).button;
+    popup.btnOK = kit::TextButton(panel, "locked/ok", "reward.ok", {0, -176}).button;
     kit::CloseButton(panel, "locked/close").onClick.Connect(popup, &UIRestaurantInfo::ClosedPopup);
     return parts.root;
 }

@@ -20,9 +20,9 @@ constexpr struct Slot {
     const char *name, *icon, *term;
     void (LevelScreen::*tap)();
 } kSlots[] = {
-    {"prelevel/booster/1", "icons/boost-no-fire", "prelevel.no-burn", &LevelScreen::UsingBosster1},
-    {"prelevel/booster/2", "icons/boost-timer", "prelevel.timer", &LevelScreen::UsingBosster2},
-    {"prelevel/booster/3", "icons/boost-price", "prelevel.price", &LevelScreen::UsingBosster3},
+    {"prelevel/booster/1", "icons/boost-no-fire", "Boost2", &LevelScreen::UsingBosster1},
+    {"prelevel/booster/2", "icons/boost-timer", "Boost3", &LevelScreen::UsingBosster2},
+    {"prelevel/booster/3", "icons/boost-price", "Boost4", &LevelScreen::UsingBosster3},
 };
 
 // Hidden. `tail` is -1 for a tail below it, 1 for one above.

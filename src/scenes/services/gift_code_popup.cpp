@@ -46,7 +46,7 @@ void AddReward(Object& root, UIGiftCodeHandle& gift) {
     gift.groupGem = gems.root;
     gift.txtNumGemIAP = gems.value;
 
-    gift.btnClaimReward = kit::TextButton(stage, "gift/ok", "map.ok", {0, -270}).button;
+    gift.btnClaimReward = kit::TextButton(stage, "gift/ok", "reward.ok", {0, -270}).button;
     gift.btnOK = gift.btnClaimReward->object();
     kit::Confetti(kit::Group(*gift.btnOK, "cheer", {0, 270}).Sized(engine::kReferenceSize));
 }
@@ -62,7 +62,7 @@ Object& AddGiftCodePopup(Object& parent) {
     kit::Ribbon(panel, "gift.title");
     gift.btnClose = kit::CloseButton(panel, "gift/close");
     gift.inputField = kit::Field(panel, "gift/code", "gift.placeholder", {0, -52}, 500);
-    gift.btnClaim = kit::TextButton(panel, "gift/claim", "map.claim", {0, -178}).button;
+    gift.btnClaim = kit::TextButton(panel, "gift/claim", "reward.claim", {0, -178}).button;
     gift.imgX = AddRefusal(panel);
     gift.imgBGLoading = AddWaiting(panel);
     AddReward(root, gift);

@@ -11,7 +11,7 @@ void FillNoInternetPopup(Object& root, const char* term) {
     PerchLark(panel, "idle");
     kit::Ribbon(panel, "offline.title");
     kit::Label(panel, term, {0, -54}, {510, 96}, kit::kBody);
-    root.Add<UINoInternetHandle>().btnOK = kit::TextButton(panel, "no-internet/ok", "map.ok", {0, -146}).button;
+    root.Add<UINoInternetHandle>().btnOK = kit::TextButton(panel, "no-internet/ok", "reward.ok", {0, -146}).button;
 }
 
 }  // namespace dunelark

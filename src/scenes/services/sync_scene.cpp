@@ -110,7 +110,7 @@ WarningSynData& AddSyncWarning(Object& parent) {
     PerchLark(panel, "idle");
     kit::Ribbon(panel, "sync.title");
     kit::Label(panel, "sync.warning", {0, -54}, {510, 96}, kit::kBody);
-    kit::TextButton(panel, "sync-warning/ok", "map.ok", {0, -146})
+    kit::TextButton(panel, "sync-warning/ok", "reward.ok", {0, -146})
         .button.onClick.Connect(warning, &WarningSynData::btnOKClick);
     return warning;
 }

@@ -24,7 +24,7 @@ void AddUpdateNotice(Object& parent) {
         kit::TextButton(panel, "update/later", "update.later", {-140, -160}, kit::Tone::Blue).button;
     later.onClick.Connect(notice, &CheckNewVersion::ClickLater);
     notice.btnLater = later.object();
-    engine::Button& ok = kit::TextButton(panel, "update/ok", "map.ok", {140, -160}).button;
+    engine::Button& ok = kit::TextButton(panel, "update/ok", "reward.ok", {140, -160}).button;
     ok.onClick.Connect(notice, &CheckNewVersion::OnClick);
     notice.btnOK = ok.object();
 }
@@ -38,7 +38,7 @@ void AddThanks(Object& parent) {
     kit::Ribbon(panel, "update.thanks");
     thanks.textContent = kit::Label(panel, "", {0, -8}, {530, 70}, kit::kBody);
     thanks.numberReward = kit::Amount(panel, "icons/coin", {0, -88}).value;
-    kit::TextButton(panel, "thanks/claim", "map.claim", {0, -180})
+    kit::TextButton(panel, "thanks/claim", "reward.claim", {0, -180})
         .button.onClick.Connect(thanks, &ThanksUpdate::RewardThanks);
 }
 

@@ -57,7 +57,7 @@ Object& AddNoAdsPopup(Object& popups) {
     kit::Picture(parts.panel, "shop/forbidden", {0, 86});
     kit::Ribbon(parts.panel, "shop.no-ads");
     kit::Label(parts.panel, "shop.no-ads-words", {0, -46}, {530, 80}, kit::kBody);
-    kit::TextButton(parts.panel, "no-ads/restore", "shop.restore", {-135, -144}, kit::Tone::Blue)
+    kit::TextButton(parts.panel, "no-ads/restore", "settings.restore", {-135, -144}, kit::Tone::Blue)
         .button.onClick.Connect(popup, &NoAdsPopup::RestoreNoAds);
     kit::TextButton(parts.panel, "no-ads/buy", "outfit.buy", {135, -144})
         .button.onClick.Connect(popup, &NoAdsPopup::BuyNoAds);
@@ -71,7 +71,7 @@ Object& AddBuyFailPopup(Object& popups) {
     kit::Icon(parts.panel, "icons/warning", {0, 80}, 120);
     kit::Ribbon(parts.panel, "Warning");
     popup.text = kit::Label(parts.panel, "", {0, -26}, {490, 70}, kit::kBody);
-    kit::TextButton(parts.panel, "buy-fail/ok", "map.ok", {0, -120})
+    kit::TextButton(parts.panel, "buy-fail/ok", "reward.ok", {0, -120})
         .button.onClick.Connect(popup, &BuyFailPopup::ClosedPopup);
     return parts.root;
 }

@@ -59,7 +59,7 @@ Object& AddPurchaseReward(Object& popups) {
     panel.gemsSmall = AddMoney(*panel.groupSmall, "gems", "shop/gems-4", {0, 0}, 280);
     AddFullGroup(panel);
 
-    engine::Button& claim = kit::TextButton(stage, "purchase/claim", "map.claim", {0, -330}).button;
+    engine::Button& claim = kit::TextButton(stage, "purchase/claim", "reward.claim", {0, -330}).button;
     claim.onClick.Connect(panel, &GroupRewardIAP::Claim_IAP);
     panel.ClaimBtn = claim.object().Hidden();
     return root;

@@ -52,7 +52,7 @@ void AddVideoReward(ShopController& shop) {
     shop.groupCoin = AddRewardLine(*shop.groupReward, "shop/coins-3", shop.txtNumCoinIAP);
     shop.groupGem = AddRewardLine(*shop.groupReward, "shop/gems-3", shop.txtNumGemIAP);
 
-    engine::Button& ok = kit::TextButton(popup, "ok", "map.ok", {0, -262}).button;
+    engine::Button& ok = kit::TextButton(popup, "ok", "reward.ok", {0, -262}).button;
     ok.onClick.Connect(shop, &ShopController::CloseRewardIAP);
     shop.btnOK = ok.object().Hidden();
 }

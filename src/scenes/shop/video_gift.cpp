@@ -38,7 +38,7 @@ void AddGiftButtons(PopupWatchVideo& popup, Object& panel) {
     popup.Button_claim = claim.object();
     const auto look = [&claim](engine::Sprite face) -> Object& {
         Object& box = kit::Box(claim.object(), std::move(face), {0, 0}, kit::kButtonSize).object();
-        kit::Label(box, "map.claim", {0, 5}, {214, 56}, kit::kLabel.Sized(31));
+        kit::Label(box, "reward.claim", {0, 5}, {214, 56}, kit::kLabel.Sized(31));
         return box;
     };
     popup.Claim = look("ui/button-blue");

@@ -38,7 +38,7 @@ Object& AddVideoPrompt(Object& popups) {
     prompt.btnGem = AddChoice(prompt, panel, "free-video/gems", ShopController::kGemVideo, prompt.txtGems);
     prompt.btnCoins = AddChoice(prompt, panel, "free-video/coins", ShopController::kCoinVideo, prompt.txtCoins);
     prompt.btnCance = AddWayOut(prompt, panel, "free-video/close", "shop.not-now", -180, kit::Tone::Red);
-    prompt.btnOK = AddWayOut(prompt, panel, "free-video/ok", "map.ok", -150, kit::Tone::Green);
+    prompt.btnOK = AddWayOut(prompt, panel, "free-video/ok", "reward.ok", -150, kit::Tone::Green);
     return parts.root;
 }
 

@@ -61,7 +61,7 @@ void AddReward(CustomerAds& offer, Object& parent) {
     offer.NameBoost = kit::Label(booster.group, "", {0, 196}, {560, 60}, kit::kTitle.Sized(46));
     offer.HeartIntinifi = kit::Label(booster.picture.object(), "", {66, -50}, {90, 48}, kit::kTitle);
 
-    engine::Button& claim = kit::TextButton(box, "visitor/claim", "map.claim", {0, -278}).button;
+    engine::Button& claim = kit::TextButton(box, "visitor/claim", "reward.claim", {0, -278}).button;
     claim.onClick.Connect(offer, &CustomerAds::ClaimBtnClick);
     offer.ButtonClaim = claim.object();
 }

@@ -66,7 +66,7 @@ void AddFirstLessonPages(const LevelHints& hints) {
     pages.nextCustomer = hint::Page(panel, "next-customer");
     hint::Speech(*pages.nextCustomer, "hint.next-customer", kSpeechAt);
     pages.farewell = hint::Page(panel, "farewell");
-    hint::Card(*pages.farewell, "hint.well-done", "icons/star", "hint.farewell", "hint.lets-go")
+    hint::Card(*pages.farewell, "win.cheer", "icons/star", "hint.farewell", "hint.lets-go")
         .onClick.Connect(hints.tutorial(), &TutorialHC::CloseTusLevel1);
 }
 

@@ -25,7 +25,7 @@ UIRewardHandle& AddRewardChest(Object& parent) {
     kit::Icon(*chest.groupCoin, "icons/coins", {-104, 0}, 116);
     chest.txtNumCoinIAP = kit::Label(*chest.groupCoin, "", {62, 0}, {210, 90}, kit::kAmount.Sized(68));
 
-    chest.btnOK = kit::TextButton(root, "chest/claim", "upgrade.claim", {0, -256}, kit::Tone::Green, {280, 84}).button;
+    chest.btnOK = kit::TextButton(root, "chest/claim", "reward.claim", {0, -256}, kit::Tone::Green, {280, 84}).button;
     chest.btnOK->onClick.Connect(chest, &UIRewardHandle::OnClickClaimButton);
     kit::Confetti(root);
     return chest;
