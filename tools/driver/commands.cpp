@@ -7,6 +7,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "driver/ledger.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scenes.h"
 
@@ -167,6 +168,20 @@ void PlayCampaign(Call& c) {
     c.answer["levels"] = levels;
 }
 
+void RunMonkey(Call& c) {
+    c.driver.Monkey(c.in.Seconds(0));
+    c.answer["taps"] = c.driver.MonkeyTaps();
+}
+
+void ReadLedger(Call& c) {
+    const Ledger ledger = Ledger::Read();
+    c.answer.update({{"level", ledger.level},
+                     {"stars", ledger.stars},
+                     {"upgrades", ledger.upgrades},
+                     {"coins", ledger.coins},
+                     {"gems", ledger.gems}});
+}
+
 const Command kCommands[] = {
     {"wait SECONDS", [](Call& c) { c.driver.Wait(c.in.Seconds(0)); }},
     {"tap NAME...", Tap},
@@ -185,7 +200,8 @@ const Command kCommands[] = {
     {"skip SECONDS", [](Call& c) { c.driver.Skip(c.in.Seconds(0)); }},
     {"play SKILL", Play},
     {"campaign LEVEL SKILL", PlayCampaign},
-    {"monkey SECONDS", [](Call& c) { c.driver.Monkey(c.in.Seconds(0)); }},
+    {"monkey SECONDS", RunMonkey},
+    {"ledger", ReadLedger},
     // Shortcuts to a screen, which no player has.
     {"dev-scene INDEX", LoadScene},
     {"dev-set KEY VALUE...", [](Call& c) { SetSavedValue(c.in.Word(0), c.in.Rest(1)); }},

@@ -40,6 +40,7 @@ void Driver::Frame() {
     device.PassTime(kFrame);
     ++frames_;
     engine::Application::RunFrame(float(kFrame));
+    if (afterFrame) afterFrame();
 }
 
 void Driver::Wait(double seconds) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -42,6 +43,7 @@ public:
     // (urlOpener().opened, analytics().events).
     platform::HeadlessPlatform device;
     std::uint64_t seed = 1;
+    std::function<void()> afterFrame;
 
     // Time
     void Frame();
@@ -65,7 +67,10 @@ public:
     void Suspend();
     void Resume();
     // Random taps, drags, suspends and clock jumps. They come from the seed, but not from the game's generator.
+    // Refused as soon as a number in the save is below zero.
     void Monkey(double seconds);
+    // Each button of the scenes that the monkey has been in, shown or not, and how often it has aimed a tap at it.
+    const std::map<std::string, int>& MonkeyTaps() const { return monkeyTaps_; }
 
     // Looking
     std::vector<UiItem> Ui() const;  // from back to front
@@ -85,13 +90,20 @@ public:
     int TimesHeard(std::string_view clip);  // started above zero volume
     bool IsSounding(std::string_view clip);
 
+protected:
+    // Does what the screen asks for, for a while. By chance alone the monkey would never finish a dish.
+    virtual void Behave(double /*seconds*/) {}
+
 private:
+    class Ape;
+
     Vec2 RequireTapPoint(std::string_view name) const;
     void RequireOnScreen(Vec2 point) const;
     void Press(Vec2 point, double seconds);
 
     long frames_ = 0;
     unsigned monkeyRuns_ = 0;
+    std::map<std::string, int> monkeyTaps_;
 };
 
 }  // namespace driver

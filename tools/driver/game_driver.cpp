@@ -73,4 +73,9 @@ std::vector<LevelRecord> GameDriver::PlayCampaign(int lastLevel, Skill skill) {
     return Campaign(*this, skill).PlayThrough(lastLevel);
 }
 
+void GameDriver::Behave(double seconds) {
+    if (!LevelController::Current() || GameTestSetting::IDRestaurant > kBbqRestaurant) return void(FollowHand(*this));
+    Autoplayer(*this, Skill::Expert).PlayFor(seconds);
+}
+
 }  // namespace driver

@@ -71,6 +71,8 @@ public:
     std::vector<LevelRecord> PlayCampaign(int lastLevel, Skill skill);
 
 private:
+    void Behave(double seconds) override;
+
     std::unique_ptr<dunelark::Game> game_;
 };
 

@@ -1,7 +1,12 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <random>
 
 #include "driver/driver.h"
+#include "engine/input/pointer.h"
+#include "engine/prefs/prefs.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/date_time.h"
 
 namespace driver {
@@ -9,17 +14,52 @@ namespace {
 
 using engine::DateTime;
 
-class Ape {
-public:
-    Ape(Driver& driver, unsigned run) : driver_(driver), chance_(driver.seed * 7919 + run) {}
+// Numbered buttons, such as the map's levels, count as one.
+std::string KindOf(std::string path) {
+    std::erase_if(path, [](char letter) { return letter >= '0' && letter <= '9'; });
+    return path;
+}
 
+void NoteButtons(std::map<std::string, int>& taps) {
+    engine::Scenes::World().ForEach([&](engine::Object& object) {
+        for (const auto& handler : object.GetEach<engine::PointerHandler>()) {
+            if (handler->TakesTaps()) taps.try_emplace(KindOf(object.Path()));
+        }
+    });
+}
+
+void RequireNoDebt() {
+    for (const std::string& key : engine::Prefs::Keys()) {
+        if (const int value = engine::Prefs::GetInt(key); value < 0) throw Refusal(fmt::format("{} is {}", key, value));
+    }
+}
+
+}  // namespace
+
+class Driver::Ape {
+public:
+    Ape(Driver& driver, double seconds)
+        : driver_(driver), chance_(driver.seed * 7919 + driver.monkeyRuns_++), end_(driver.SecondsRun() + seconds) {}
+
+    void Run() {
+        for (int scene = -1; SecondsLeft() > kFrame / 2;) {
+            if (std::exchange(scene, engine::Scenes::ActiveIndex()) != engine::Scenes::ActiveIndex())
+                NoteButtons(driver_.monkeyTaps_);
+            DoSomething();
+            driver_.Wait(std::min(Pause(), SecondsLeft()));
+            RequireNoDebt();
+        }
+    }
+
+private:
     void DoSomething() {
         struct Deed {
             int percent;
             void (Ape::*act)();
         };
-        constexpr Deed kDeeds[] = {{65, &Ape::TapSomething}, {17, &Ape::TapAnywhere}, {10, &Ape::Drag},
-                                   {3, &Ape::UseKeyboard},   {3, &Ape::Leave},        {2, &Ape::JumpClock}};
+        constexpr Deed kDeeds[] = {{52, &Ape::TapButton},  {10, &Ape::Drum}, {10, &Ape::TapAnywhere},
+                                   {10, &Ape::Behave},     {7, &Ape::Drag},  {2, &Ape::TurnWheel},
+                                   {4, &Ape::UseKeyboard}, {3, &Ape::Leave}, {2, &Ape::JumpClock}};
         int roll = Below(100);
         for (const Deed& deed : kDeeds) {
             roll -= deed.percent;
@@ -30,25 +70,52 @@ public:
     // Mostly a hurried tapper, who now and then lets things happen.
     double Pause() { return Below(10) == 0 ? Between(0.5, 3) : Between(0, 0.3); }
 
-private:
-    void TapSomething() {
+    // It is curious: the less it has tapped a button, the likelier it is to.
+    std::optional<Vec2> ChooseButton() {
         std::vector<UiItem> items = driver_.Ui();
         std::erase_if(items, [](const UiItem& item) { return !item.tappable; });
-        if (items.empty()) return TapAnywhere();
-        driver_.Tap(items[Below(int(items.size()))].rect.Intersection(Screen()).Centre());
+        const UiItem* chosen = nullptr;
+        std::map<std::string, int> alike;
+        for (const UiItem& item : items) ++alike[KindOf(item.path)];
+        double total = 0;
+        for (const UiItem& item : items) {
+            const std::string kind = KindOf(item.path);
+            const double appeal = 1.0 / alike[kind] / (1 + driver_.monkeyTaps_[kind]);
+            total += appeal;
+            if (Between(0, total) <= appeal) chosen = &item;
+        }
+        if (!chosen) return std::nullopt;
+        ++driver_.monkeyTaps_[KindOf(chosen->path)];
+        return chosen->rect.Intersection(Screen()).Centre();
+    }
+
+    void TapButton() { driver_.Tap(ChooseButton().value_or(AnyPoint())); }
+
+    // The same button again, or others, before the screen has had time to answer.
+    void Drum() {
+        const Vec2 first = ChooseButton().value_or(AnyPoint()), second = ChooseButton().value_or(AnyPoint());
+        driver_.Tap(first);
+        for (int left = 1 + Below(4); left > 0; --left) driver_.Tap(Below(2) == 0 ? first : second);
     }
 
     void TapAnywhere() { driver_.Tap(AnyPoint()); }
+
+    void Behave() { driver_.Behave(std::min(Between(1, Below(3) == 0 ? 120 : 10), SecondsLeft())); }
 
     void Drag() {
         const Vec2 from = AnyPoint(), to = AnyPoint();
         driver_.Drag(from, to, Between(0.05, 0.5));
     }
 
+    void TurnWheel() {
+        const Vec2 point = AnyPoint();
+        driver_.Wheel(point, float(Between(-8, 8)));
+    }
+
     void UseKeyboard() {
-        constexpr std::string_view kKeys[] = {"escape", "backspace", "return"};
+        constexpr std::string_view kKeys[] = {"escape", "backspace", "return", "space"};
         constexpr std::string_view kTexts[] = {"a", "7", "é@ü.nø", "'; \"<&>%s{0}"};
-        if (Below(2) == 0) return driver_.Key(kKeys[Below(std::size(kKeys))]);
+        if (Below(3) != 0) return driver_.Key(kKeys[Below(std::size(kKeys))]);
         driver_.Type(kTexts[Below(std::size(kTexts))]);
     }
 
@@ -65,6 +132,7 @@ private:
         driver_.Skip(longest * Between(0, 1));
     }
 
+    double SecondsLeft() const { return end_ - driver_.SecondsRun(); }
     Rect Screen() const { return {{0, 0}, driver_.device.window().size}; }
     Vec2 AnyPoint() { return Screen().max * Vec2{Between(0, 1), Between(0, 1)}; }
     int Below(int count) { return int(chance_() % count); }
@@ -72,16 +140,11 @@ private:
 
     Driver& driver_;
     std::mt19937_64 chance_;
+    double end_;
 };
 
-}  // namespace
-
 void Driver::Monkey(double seconds) {
-    Ape ape(*this, monkeyRuns_++);
-    for (const double end = SecondsRun() + seconds; SecondsRun() < end - kFrame / 2;) {
-        ape.DoSomething();
-        Wait(std::min(ape.Pause(), end - SecondsRun()));
-    }
+    Ape(*this, seconds).Run();
 }
 
 }  // namespace driver

@@ -52,6 +52,13 @@ PlayResult Autoplayer::Play() {
     return {Outcome::Stuck};
 }
 
+void Autoplayer::PlayFor(double seconds) {
+    for (const double end = driver_.SecondsRun() + seconds; driver_.SecondsRun() < end && LevelController::Current();) {
+        if (!Act() && (GameTestSetting::isOnPause || LevelController::IsDeciding())) return;
+        driver_.Wait(tactics_.tapSeconds);
+    }
+}
+
 std::optional<PlayResult> Autoplayer::Result() const {
     if (!LevelController::IsDeciding()) return {};
     if (driver_.CanTap("offer/close")) return {{Outcome::Offer}};

@@ -18,6 +18,8 @@ public:
     Autoplayer(Driver& driver, Skill skill);
 
     PlayResult Play();
+    // Stops early when a popup takes over.
+    void PlayFor(double seconds);
 
 private:
     std::optional<PlayResult> Result() const;

@@ -1,0 +1,35 @@
+#include "driver/ledger.h"
+
+#include <algorithm>
+
+#include "core/connect_db.h"
+#include "core/game_test_constan.h"
+#include "core/game_test_setting.h"
+#include "core/kitchen_values.h"
+
+namespace driver {
+
+using namespace dunelark;
+
+Ledger Ledger::Read() {
+    enum Column { kProduct, kRank, kCoins = 3, kGems = 6 };
+    Ledger ledger{.level = GameTestConstan::getMaxLevelPassed(),
+                  .stars = GameTestConstan::getListLevelStarPassed(),
+                  .coins = GameTestConstan::GetCoin(),
+                  .gems = GameTestConstan::GetGem()};
+    ledger.stars.pop_back();
+    for (const int restaurant : {kBurgerRestaurant, kBbqRestaurant}) {
+        const auto values = KitchenValues::Of(restaurant);
+        for (const Row& row : ConnectDB::Select(ConnectDB::UpgradeTable(restaurant), {})) {
+            const auto value = std::ranges::find(values, row.Int(kProduct), &KitchenValue::product);
+            if (value == values.end() || !value->item) continue;
+            if (row.Int(kRank) == 1 || row.Int(kRank) > *value->item) continue;
+            ++ledger.upgrades;
+            ledger.coins += row.Int(kCoins);
+            ledger.gems += row.Int(kGems);
+        }
+    }
+    return ledger;
+}
+
+}  // namespace driver
