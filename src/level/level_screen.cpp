@@ -15,6 +15,7 @@
 #include "map/drag_select_level.h"
 #include "map/manage_level.h"
 #include "map/ui_map_handle.h"
+#include "tutorial/steps.h"
 
 namespace dunelark {
 
@@ -27,7 +28,6 @@ namespace {
 
 constexpr float kRestingScale = 0.9f;
 constexpr int kFirstUpgradeLevel = 5;
-constexpr int kBeforeUpgradeStep = 5, kPointAtUpgradeStep = 6;  // of the map's tutorial
 
 const engine::Sprite& IconOf(LEVEL_TYPE kind) {
     const ResoureMapHandle& sprites = *ResoureMapHandle::Instance;
@@ -127,6 +127,10 @@ engine::Routine LevelScreen::DisplayButton(Ref<Object> part, float seconds, bool
     DisPlayButton(*part, active);
 }
 
+engine::Routine LevelScreen::CircleAnimation() {
+    co_await engine::Seconds(0.8f);
+}
+
 void LevelScreen::designUser(Object& row, int score, std::string_view fullName, engine::Sprite avatar) {
     row.Find("name")->Get<engine::Text>()->SetText(std::string(fullName.substr(fullName.rfind(' ') + 1)));
     row.Find("score")->Get<engine::Text>()->SetNumber(score);
@@ -144,8 +148,8 @@ void LevelScreen::Open() {
 
 void LevelScreen::Show() {
     if (Game::Num_Levels == kFirstUpgradeLevel && !Prefs::HasKey(keys::kTutorialUpgrade)) {
-        UIMapHandle::Instance->OnShowTutorial(kBeforeUpgradeStep);
-        Invoke("ShowTutorial", 0.5f, [] { UIMapHandle::Instance->OnShowTutorial(kPointAtUpgradeStep); });
+        UIMapHandle::Instance->OnShowTutorial(map_step::kBeforeUpgrade);
+        Invoke("ShowTutorial", 0.5f, [] { UIMapHandle::Instance->OnShowTutorial(map_step::kUpgradeButton); });
     }
     closing_ = false;
     object().interactive = false;  // until the boosters show their stocks

@@ -65,6 +65,11 @@ public:
     // Showing or hiding a part of the popup, at once or after a while.
     static void DisPlayButton(Object& part, bool active) { part.SetActive(active); }
     static engine::Routine DisplayButton(Ref<Object> part, float seconds, bool active);
+    // These draw nothing; the routines only take their time.
+    static engine::Routine CircleAnimation();
+    static engine::Routine CircleTutorialUpgrade() { return CircleAnimation(); }
+    void OnPlayAnimation() {}
+    void OnInitBoost() {}
     // Fills a leaderboard row, which has children named "name", "score", "rank" and "avatar".
     static void designUser(Object& row, int score, std::string_view fullName, engine::Sprite avatar);
 

@@ -32,15 +32,14 @@ struct Booster {
 
 // By slot. Recommend_Boost counts them from 1.
 constexpr Booster kSlots[] = {
-    {Game::isNofire, GameTestData::boostTestNoFire, Game::LevBossterNofire, keys::kUnlockNofire, 9,
-     &UIMapHandle::OnShowWarning1},
-    {Game::isNoTimer, GameTestData::boostTestTimer, Game::LevBossterTimer, keys::kUnlockTimer, 10,
+    {Game::isNofire, GameTestData::boostTestNoFire, Game::LevBossterNofire, keys::kUnlockNofire,
+     map_step::kNoBurnBooster, &UIMapHandle::OnShowWarning1},
+    {Game::isNoTimer, GameTestData::boostTestTimer, Game::LevBossterTimer, keys::kUnlockTimer, map_step::kTimerBooster,
      &UIMapHandle::OnShowWarning2},
-    {Game::isNoPrice, GameTestData::boostTestPrice, Game::LevBossterPrice, keys::kUnlockPrice, 11,
+    {Game::isNoPrice, GameTestData::boostTestPrice, Game::LevBossterPrice, keys::kUnlockPrice, map_step::kPriceBooster,
      &UIMapHandle::OnShowWarning3},
 };
 constexpr std::size_t kNoBurnSlot = 0, kTimerSlot = 1;
-constexpr int kBoosterChosenStep = 12;  // of the map's tutorial
 
 bool IsRecommended(std::size_t slot) {
     return Game::Recommend_Boost == static_cast<int>(slot) + 1;
@@ -124,7 +123,7 @@ void LevelScreen::TapBooster(std::size_t slot) {
     if ((slot == kTimerSlot ? booster.stock.Get() : shownCount_[slot]) >= 1) {
         SetChosen(slot, !booster.chosen);
         if (IsRecommended(slot)) booster.chosen ? hideRecommendBubble() : RecommendSoon();
-        if (TutorialMap::instance) TutorialMap::instance->SetStep(kBoosterChosenStep);
+        if (TutorialMap::instance) TutorialMap::instance->SetStep(map_step::kBoosterChosen);
     } else if (booster.chosen) {
         SetChosen(slot, false);
     } else {

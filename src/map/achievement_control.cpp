@@ -19,6 +19,9 @@ namespace dunelark {
 namespace {
 
 constexpr std::size_t kFirstGoalColumn = 3, kFirstRewardColumn = 6;
+constexpr float kTabletScale = 0.9f;
+constexpr engine::Color kClaimableOutline = engine::Color::Hex(0x4D812E, 210 / 255.0f);
+constexpr engine::Color kLockedOutline = engine::Color::Hex(0x4E5947, 210 / 255.0f);
 
 std::string NameOf(AchievementType type) {
     return fmt::format("Type{}", static_cast<int>(type) + 1);
@@ -81,6 +84,7 @@ void AchievementControl::BuildRows() {
 
 void AchievementControl::Open() {
     SetActive(true);
+    frame->Scaled(GameTestSetting::isSceneIPAD ? kTabletScale : 1);
     Get<Popup>()->Open(Popup::Opening::SquashAndStretch);
     for (const Ref<AchievementItem>& row : listAchievementItem) row->CheckData();
     OrderRows();
@@ -133,6 +137,7 @@ void AchievementItem::CheckData() {
     btnClaim->SetActive(!data.IsComplete());
     btnClaim->interactable = isClaimActive;
     btnClaim->Get<engine::Image>()->sprite = isClaimActive ? btnClaimEnable : btnClaimDisable;
+    txtClaim->style.outline = isClaimActive ? kClaimableOutline : kLockedOutline;
 }
 
 void AchievementItem::ClickBtnClaim() {

@@ -49,6 +49,7 @@ public:
 
     // Adds an empty row for an achievement.
     std::function<AchievementItem&(Object& parent, int number)> addRow;
+    Ref<Object> frame;     // holds the panel
     Ref<Object> gridView;  // its children stand one under another, in their order
     float rowHeight = 0;
     Ref<engine::ScrollView> scrollAchievement;
@@ -71,7 +72,7 @@ public:
     AchievementObj data;
     bool isClaimActive = false;
 
-    Ref<engine::Text> txtName, txtContent, txtReward, txtProcess;
+    Ref<engine::Text> txtName, txtContent, txtReward, txtProcess, txtClaim;
     Ref<engine::Image> process;
     std::vector<Ref<Object>> star;
     Ref<engine::Button> btnClaim;

@@ -75,8 +75,9 @@ void DragSelectLevel::ShowStars(int stars) {
     if (stars >= 0 && stars <= 3) star->sprite = fmt::format("MapScreen/{}star", stars);
 }
 
+// An entrance keeps its own animation.
 void DragSelectLevel::Focus() {
-    imageButton->Play("bt-focus", Repeat::Loop);
+    if (!IsEntrance(idLevel)) imageButton->Play("bt-focus", Repeat::Loop);
 }
 
 void DragSelectLevel::ClickButton() {

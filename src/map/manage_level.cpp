@@ -15,8 +15,10 @@
 #include "map/map_controller.h"
 #include "map/spin_wheel.h"
 #include "map/ui_congratulation_handle.h"
+#include "map/ui_cupcake_btn_handle.h"
 #include "map/ui_map_handle.h"
 #include "shop/iap_manager_starter_pack.h"
+#include "tutorial/steps.h"
 
 namespace dunelark {
 
@@ -28,7 +30,6 @@ namespace {
 
 constexpr int kFirstBbqLevel = GameTestConstan::level_Rest1 + 1;
 constexpr int kFirstSteakHouseLevel = GameTestConstan::level_Rest3 + 1;
-constexpr int kTruckLevel = 16, kTruckTutorialStep = 14;
 constexpr Vec2 kAvatarAboveButton{0, 80};
 constexpr float kZoomFrom = 1.2f, kZoomSeconds = 2;
 constexpr float kUnlockSeconds = 1.667f;
@@ -159,8 +160,9 @@ void ManageLevel::AfterZoom() {
     if (IsCustomerOfferDue()) {
         Prefs::SetInt(keys::kNumberWinAds, 0);
         UIMapHandle::Instance->onShowCustomerAds(newLevelUnlock);
-    } else if (GameTestData::OnTestGetLevel() == kTruckLevel && !Prefs::HasKey(keys::kUnlockCupcakeMap)) {
-        UIMapHandle::Instance->OnShowTutorial(kTruckTutorialStep);
+    } else if (GameTestData::OnTestGetLevel() == UICupcakeBtnHandle::kUnlockLevel &&
+               !Prefs::HasKey(keys::kUnlockCupcakeMap)) {
+        UIMapHandle::Instance->OnShowTutorial(map_step::kTruck);
         UserDataUtils::SetInt(keys::kUnlockCupcakeMap, 1);
     } else if (Game::isPlayGame) {
         MapController::instance->ShowDailyBonus();

@@ -16,6 +16,7 @@
 #include "engine/audio/audio.h"
 #include "engine/random.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "map/reward_reveal.h"
 #include "map/top_bar_map.h"
@@ -31,8 +32,9 @@ using enum SpinWheel::Segment;
 
 namespace {
 
-constexpr float kTurnSeconds = 4;
+constexpr float kOpeningDelay = 0.5f, kRestingScale = 0.9f, kTurnSeconds = 4;
 constexpr int kHighestRoll = 100;
+constexpr int kComeBackNote = 1, kSpinNowNote = 2;
 
 int Weight(std::size_t segment) {
     using C = Common;
@@ -85,7 +87,21 @@ void SpinWheel::OnEnable() {
     ShowPrice();
     for (std::size_t segment = 0; segment < kSegments; ++segment)
         txtSpin[segment]->SetNumber(segment == kInfiniteHearts ? 1 : Amount(segment));
-    Get<Popup>()->Open();
+    Appear();
+}
+
+// It leaves a moment for the daily bonus to be counted into the wallet.
+void SpinWheel::Appear() {
+    const Popup& popup = *Get<Popup>();
+    popup.panel->Scaled(0);
+    popup.overlay->color.a = 0;
+    popup.overlay->SetActive(true);
+    opening_ = tween::Sequence(this)
+                   .ThenWait(kOpeningDelay)
+                   .Then(tween::Scale(popup.panel, UI::startScale, UI::timeStart).Eased(Ease::OutBack))
+                   .Then(tween::Scale(popup.panel, UI::realScale * kRestingScale, UI::timeStart15))
+                   .With(tween::Fade(popup.overlay, UI::fadeAmount, UI::timeFade))
+                   .Unscaled();
 }
 
 void SpinWheel::OnDisable() {
@@ -103,7 +119,7 @@ void SpinWheel::DoSpin() {
     for (const Ref<Object>& icon : LstObjReward) icon->SetActive(false);
     if (FreeSpinIsUsed()) {
         if (GameTestConstan::GetCoin() < Common::SpinWheelCoins)
-            return UIMapHandle::Instance->OnShowShop(static_cast<int>(TAB_IAP::COIN));
+            return UIMapHandle::Instance->OnShowShop(TAB_IAP::COIN);
         GameTestConstan::AddCoin(-Common::SpinWheelCoins);
     }
     btnClose->SetActive(false);
@@ -165,11 +181,17 @@ void SpinWheel::Pay() const {
 
 void SpinWheel::Close() {
     AudioManage::PlayButtonClick();
+    opening_.Kill();
     Get<Popup>()->Close({.scale = 0, .seconds = UI::timeClose3 + UI::timeClose15, .ease = Ease::InBack});
 }
 
+void SpinWheel::ExplainFreeSpin() {
+    AudioManage::PlayButtonClick();
+    ShowTomorow(FreeSpinIsUsed() ? kComeBackNote : kSpinNowNote);
+}
+
 void SpinWheel::ShowTomorow(int id) {
-    txtContent->SetTerm(id == 1 ? "Spin1" : "Spin2");
+    txtContent->SetTerm(id == kComeBackNote ? "Spin1" : "Spin2");
     ObjTomorow->At({0, 0}).Scaled(0).SetActive(true);
     ScaleChain(ObjTomorow, {{UI::startScale11, UI::timeStart, Ease::OutBack}, {UI::realScale, UI::timeStart3}})
         .Unscaled();

@@ -37,6 +37,7 @@ public:
     void Close();
     void ShowRewardBuyIAP();
     // The note about the next free spin.
+    void ExplainFreeSpin();
     void ShowTomorow(int id);
     void ClosePopup();
 
@@ -46,11 +47,13 @@ protected:
     void OnDisable() override;
 
 private:
+    void Appear();
     void ShowPrice();
     void ShowReward();
     void Pay() const;
 
     Segment index_ = kSmallGems;
+    engine::Tween opening_;
 };
 
 }  // namespace dunelark

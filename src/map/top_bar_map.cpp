@@ -28,7 +28,7 @@ constexpr float kShownY = 360, kHiddenY = 570;
 
 // Why the shop is opened decides what is noted about it.
 struct ShopVisit {
-    int tab;
+    TAB_IAP tab;
     bool logged = false, fromTopBar = false;
 };
 
@@ -124,11 +124,11 @@ void TopBarMap::UpdateCoinsGemEffect() {
 // The shop
 
 void TopBarMap::BuyCoins() {
-    VisitShop({.tab = UIMapHandle::kCoinTab, .logged = true, .fromTopBar = true});
+    VisitShop({.tab = TAB_IAP::COIN, .logged = true, .fromTopBar = true});
 }
 
 void TopBarMap::BuyGems() {
-    VisitShop({.tab = UIMapHandle::kGemTab, .logged = true, .fromTopBar = true});
+    VisitShop({.tab = TAB_IAP::GEM, .logged = true, .fromTopBar = true});
 }
 
 void TopBarMap::BuyBosster() {
@@ -137,19 +137,19 @@ void TopBarMap::BuyBosster() {
 }
 
 void TopBarMap::BuyCoinsUpgrade() {
-    VisitShop({.tab = UIMapHandle::kCoinTab});
+    VisitShop({.tab = TAB_IAP::COIN});
 }
 
 void TopBarMap::BuyGemsUpgrade() {
-    VisitShop({.tab = UIMapHandle::kGemTab});
+    VisitShop({.tab = TAB_IAP::GEM});
 }
 
 void TopBarMap::BuyGemsOnSelect() {
-    VisitShop({.tab = UIMapHandle::kGemTab, .logged = true});
+    VisitShop({.tab = TAB_IAP::GEM, .logged = true});
 }
 
 void TopBarMap::BuyBossterOnLevel() {
-    VisitShop({.tab = UIMapHandle::kBoosterTab, .logged = true});
+    VisitShop({.tab = TAB_IAP::BOOST, .logged = true});
 }
 
 // Other buttons

@@ -66,9 +66,11 @@ int SecondsLeft() {
     return static_cast<int>(std::ceil(std::max(constTimeToNextReceive - (DateTime::Now() - *since), 0.0)));
 }
 
-// Two gems for each half hour that has been begun, eight at most.
+// Each half hour that is left counts in full.
 int DeliveryNowPrice(int secondsLeft) {
-    return 2 * std::min((secondsLeft + 1799) / 1800, 4);
+    constexpr int kGemsPerHalfHour = 2;
+    const double wait = std::min<double>(secondsLeft, constTimeToNextReceive);
+    return kGemsPerHalfHour * static_cast<int>(std::ceil(wait / (DateTime::kHour / 2)));
 }
 
 // Sends a player who is short to the shop.
@@ -77,7 +79,7 @@ bool PayGems(int price) {
     if (canPay) {
         Game::UpdateCoinGemEffect(0, -price);
     } else {
-        UIMapHandle::Instance->OnShowShop(static_cast<int>(TAB_IAP::GEM));
+        UIMapHandle::Instance->OnShowShop(TAB_IAP::GEM);
     }
     return canPay;
 }
@@ -125,11 +127,11 @@ void Truck::ShowWait(int secondsLeft) {
     notifyCupcakeNumberTxt->SetText(fmt::format("x{}", DeliverySize()));
     IndextCupcakeText->SetNumber(DeliverySize());
     buyDeliveryTxt->SetNumber(DeliveryNowPrice(secondsLeft));
-    deliveryCountdownTxt->SetText(fmt::format("{:02}:{}", secondsLeft / 3600, MinutesAndSeconds(secondsLeft % 3600)));
+    deliveryCountdownTxt->SetText(HoursMinutesAndSeconds(secondsLeft));
     deliveryContentTxt->SetText(deliveryCountdownTxt->GetText());
     if (!ready) return;
     deliveryContentTxt->SetTerm("truck.get-now");
-    cupcakeUpgradePanel->SetActive(false);
+    cupcakeUpgradePanel->SetActive(false);  // the truck is enlarged only between deliveries
 }
 
 void Truck::SetDeliveryDialogContentTxtValues() {

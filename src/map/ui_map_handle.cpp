@@ -33,10 +33,6 @@ constexpr float kBoyWalkSeconds = 5;
 constexpr float kVideoPauseSeconds = 7;
 constexpr double kSaleLength = 75 * DateTime::kHour;
 
-void Open(const Ref<Object>& screen) {
-    if (screen) screen->SetActive(true);
-}
-
 // Whether the player has got past the restaurant that ends with this level.
 bool HasFinished(int lastLevel) {
     return GameTestData::OnTestGetLevel() > lastLevel;
@@ -62,6 +58,7 @@ void UIMapHandle::Start() {
     ShowProgress();
     SetUpUpgradeButtons();
     WalkBoy();
+    if (Game::SHOW_ADS) OnCheckShowAds();
     UserDataUtils::SetInt(keys::kShowAds, 1);
     CheckTimeWatchAds();
 }
@@ -154,56 +151,55 @@ void UIMapHandle::ShowUpgradeOf(int restaurant) {
     const std::array screens{uiUpgradeBurger, uiUpgradeBBQ, uiUpgradeSeafood, uiUpgradeSteakHouse};
     if (restaurant < 1 || restaurant > std::ssize(screens)) return;
     Game::IDRestaurant = restaurant;
-    Open(screens[static_cast<std::size_t>(restaurant - 1)]);
+    screens[static_cast<std::size_t>(restaurant - 1)]->SetActive(true);
 }
 
 // Other screens
 
-void UIMapHandle::OnShowShop(int tabIAP) {
-    if (tabIAP == kCoinTab || tabIAP == kGemTab) {
+void UIMapHandle::OnShowShop(TAB_IAP tabIAP) {
+    if (tabIAP == TAB_IAP::COIN || tabIAP == TAB_IAP::GEM) {
         if (!GameSupportTestUI::OnTestGetNetworkStatus()) return OnInitUINoInternet();
         GameSupportTestUI::OnLogEvent("Show_shop_map");
-    } else if (tabIAP == kBoosterTab) {
+    } else if (tabIAP == TAB_IAP::BOOST) {
         if (Game::popupLoadAds) Game::popupLoadAds->object().Destroy();
         GameSupportTestUI::OnLogEvent("Show_Boostshop_map");
     } else {
         return;
     }
     shopController->SetActive(true);
-    shopController->ShowShop(static_cast<TAB_IAP>(tabIAP));
+    shopController->ShowShop(tabIAP);
 }
 
 void UIMapHandle::ShowSpinWheel() {
     AudioManage::PlayButtonClick();
-    Open(_spinWheel);
+    _spinWheel->SetActive(true);
 }
 
 void UIMapHandle::OnShowDecorate() {
     AudioManage::PlayButtonClick();
-    Open(uiDecorateHandle);
+    uiDecorateHandle->SetActive(true);
 }
 
 void UIMapHandle::OnShowTutorial(int step) {
-    if (!tutorialMap) return;
     tutorialMap->SetActive(true);
     tutorialMap->SetStep(step);
 }
 
 void UIMapHandle::onShowCustomerAds(int /*levelUnlock*/) {
-    Open(_uiCustomerAds);
+    _uiCustomerAds->SetActive(true);
 }
 
 void UIMapHandle::onShow_groupIAP_Reward() {
     AudioManage::PlayCongrat();
-    Open(GroupRewardIAP);
+    GroupRewardIAP->SetActive(true);
 }
 
 void UIMapHandle::OpenRewardFB() {
-    Open(_rewardFB);
+    if (_rewardFB) _rewardFB->SetActive(true);  // it is gone once claimed
 }
 
 void UIMapHandle::OnShowLoadingOut() {
-    Open(LoadingOut);
+    LoadingOut->SetActive(true);
 }
 
 void UIMapHandle::OnInitUIRestaurantInfo(int idRestaurant) {
@@ -259,7 +255,7 @@ void UIMapHandle::CheckTimeWatchAds() {
 
 engine::Routine UIMapHandle::CountVideoRest() {
     for (int left; (left = static_cast<int>(newDate - DateTime::Now())) > 0;) {
-        if (txtTimeVideo) txtTimeVideo->SetText(CountdownText(left));
+        txtTimeVideo->SetText(CountdownText(left));
         co_await engine::RealSeconds(1);
     }
     EndVideoRest();
@@ -272,7 +268,6 @@ void UIMapHandle::EndVideoRest() {
 }
 
 void UIMapHandle::ShowVideoButton(bool available) {
-    if (!btnVideo) return;
     btnVideo->SetActive(available);
     btnVideo->SetEnabled(available);
     btnVideoDeActive->SetActive(!available);
@@ -299,7 +294,7 @@ void UIMapHandle::ShowSaleTimeLeft(const char* key) {
     const DateTime now = DateTime::Now();
     if (!Prefs::GetDate(key)) UserDataUtils::SetDate(key, now + kSaleLength);
     const int left = static_cast<int>(*Prefs::GetDate(key) - now);
-    if (left > 0) return text_timer_sale->SetText(fmt::format("{:02}:{}", left / 3600, MinutesAndSeconds(left % 3600)));
+    if (left > 0) return text_timer_sale->SetText(HoursMinutesAndSeconds(left));
     text_timer_sale->SetActive(false);
     text_timer_sale->object().Parent()->SetActive(false);
 }

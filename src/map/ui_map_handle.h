@@ -13,12 +13,11 @@ class ProcessLoading;
 class ShopController;
 class TutorialMap;
 class UIWarningHandle;
+enum class TAB_IAP;
 
 // The map's hub: whatever wants another of the map's screens opened asks here.
 class UIMapHandle : public engine::Component {
 public:
-    static constexpr int kCoinTab = 0, kGemTab = 1, kBoosterTab = 2;  // of the shop
-
     static inline Ref<UIMapHandle> Instance;
 
     // Screens that lie hidden in the scene and open when they are activated.
@@ -60,7 +59,7 @@ public:
     void onShowUpgradeSteakHouse();
     void OnShowUpgrade();  // of IDRestaurant
 
-    void OnShowShop(int tabIAP);
+    void OnShowShop(TAB_IAP tabIAP);
     void ShowSpinWheel();
     void OnShowDecorate();
     void OnShowTutorial(int step);
@@ -70,6 +69,7 @@ public:
     void OnShowLoadingOut();
     void OnShowGiftCode() {}
     void OnShowAds() {}
+    void OnCheckShowAds() {}  // the map shows no interstitial in any country
     void OnCheckBuyStarterPack() {}
 
     void OnInitUIRestaurantInfo(int idRestaurant);

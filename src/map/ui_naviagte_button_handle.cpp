@@ -8,6 +8,7 @@
 #include "effects/scale_chain.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/scroll_view.h"
+#include "map/ui_cupcake_btn_handle.h"
 
 namespace dunelark {
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr float kOpenWorldY = -5, kClosedWorldY = -8;
 constexpr float kTruckPlace = 0.2f;
-constexpr int kLastLevelWithoutTruck = 15;
 constexpr Vec2 kWarningAtRest{75, 0}, kWarningGone{75, 65};
 
 }  // namespace
@@ -59,7 +59,7 @@ void UINaviagteButtonHandle::TravelTo(float place) {
 
 void UINaviagteButtonHandle::scrollToIceCreamTruck() {
     AudioManage::PlayButtonClick();
-    if (engine::Prefs::GetInt(keys::kLevels) <= kLastLevelWithoutTruck) return WarnOfLockedTruck();
+    if (engine::Prefs::GetInt(keys::kLevels) < UICupcakeBtnHandle::kUnlockLevel) return WarnOfLockedTruck();
     scrollPos = scrollMap->NormalizedPosition().x;
     Scroll(kTruckPlace, 1);
 }

@@ -60,7 +60,7 @@ void OpenGemTab() {
     if (const Ref<UIGamePlayHandle> level = UIGamePlayHandle::Instance) {
         GameSupportTestUI::OnTestGetNetworkStatus() ? level->OnShowShop(TAB_IAP::GEM) : level->OnInitNoInternet();
     } else if (UIMapHandle::Instance) {
-        UIMapHandle::Instance->OnShowShop(UIMapHandle::kGemTab);
+        UIMapHandle::Instance->OnShowShop(TAB_IAP::GEM);
     }
     GameTestSetting::OnLogEvent("Buy_Boost_ShowShop");
 }

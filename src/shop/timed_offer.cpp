@@ -27,8 +27,7 @@ void TimedOffer::OnCountDownOffer() {
     const double left = timeCount - engine::DateTime::Now();
     if (left <= 0) return OnHideSales();
     OnShowSales();
-    const int seconds = static_cast<int>(left);
-    txtTimer->SetText(fmt::format("{:02}:{}", seconds / 3600, MinutesAndSeconds(seconds % 3600)));
+    txtTimer->SetText(HoursMinutesAndSeconds(static_cast<int>(left)));
 }
 
 void TimedOffer::OnShowSales() {

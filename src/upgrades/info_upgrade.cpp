@@ -75,7 +75,7 @@ void EndUpgradeTutorial() {
 // Closing the shop brings the upgrade screen back.
 void OnInitIAP(TAB_IAP tab) {
     if (const Ref<UIMapHandle> map = UIMapHandle::Instance) {
-        map->OnShowShop(int(tab));
+        map->OnShowShop(tab);
         map->shopController->isUpgrade = true;
     } else if (const Ref<UIGamePlayHandle> level = UIGamePlayHandle::Instance) {
         level->OnShowShop(tab);

@@ -8,6 +8,7 @@
 #include "engine/animation/rig.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "map/reward_reveal.h"
 #include "map/ui_map_handle.h"
 #include "upgrades/catalogue.h"
 #include "upgrades/upgrade_screen.h"
@@ -27,7 +28,7 @@ void UIRewardHandle::OnRewardProgress(int rewardType) {
 void UIRewardHandle::OnShowRewardEffect() {
     constexpr float kStep = 0.2f;
     PopupRewardIAP->Scaled(0).SetActive(true);
-    tween::Scale(PopupRewardIAP, 1, 2.5f).Eased(engine::Ease::OutElastic).Unscaled();
+    tween::Scale(PopupRewardIAP, 1, kUnboxingSeconds).Eased(engine::Ease::OutElastic).Unscaled();
     for (const Ref<engine::Rig>& box : boxes) box->Play("open");
     AudioManage::AudioClick(sounds::kCongratulation);
 

@@ -19,6 +19,7 @@ public:
     void OnRewardProgress(int rewardType);
     void OnShowRewardEffect();
     void OnRewardUpgrade(int type);  // both
+    void onShowReward() { OnShowRewardEffect(); }
     void OnClickClaimButton();
 
 private:

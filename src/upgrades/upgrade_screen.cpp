@@ -36,7 +36,8 @@ constexpr int kNeverRecommended = 40;  // this order, and any later one
 struct Manner {
     const char *adPlace, *adEvent;
     bool makesOffers = true;  // after a win
-    bool countsUp = false;    // its wallet, on opening
+    bool adNeedsNetwork = false;
+    bool countsUp = false;  // its wallet, on opening
     float phoneLift = 0, phoneWalletY = 315;
 };
 constexpr Manner kManners[] = {
@@ -45,7 +46,7 @@ constexpr Manner kManners[] = {
      .countsUp = true,
      .phoneLift = 20,
      .phoneWalletY = 290},
-    {.adPlace = "BBQ_GameWin", .adEvent = "BBQ_GameWin", .makesOffers = false},
+    {.adPlace = "BBQ_GameWin", .adEvent = "BBQ_GameWin", .makesOffers = false, .adNeedsNetwork = true},
     {.adPlace = "SeaFoodUpgradeHandle", .adEvent = "Ads_SeaFoodUpgradeHandle"},
     {.adPlace = "SteakHouse_GameWin", .adEvent = "Ads_SteakHouse_GameWin"},
 };
@@ -164,6 +165,10 @@ void UpgradeScreen::ResetBalance() {
     if (MannerOf(catalogue).countsUp && TopBarMap::Instance) TopBarMap::Instance->UpdateCoinsGemEffect();
 }
 
+void UpgradeScreen::OnUpdateData() {
+    if (catalogue.restaurant >= kSeafoodRestaurant) ResetBalance();
+}
+
 // The chests are earned at even steps of the way.
 void UpgradeScreen::OnUpdateProgress() {
     const int bought = catalogue.UpgradesBought(), all = catalogue.UpgradesInAll(), tiers = int(gifts.size());
@@ -232,7 +237,7 @@ void UpgradeScreen::OnShowSBR() {
 }
 
 void UpgradeScreen::showAdsGameWin() {
-    if (Prefs::HasKey(keys::kNoAds)) return;
+    if (Prefs::HasKey(keys::kNoAds) || (MannerOf(catalogue).adNeedsNetwork && !UI::OnTestGetNetworkStatus())) return;
     UpLtvController::Instance()->showInterstitial({}, MannerOf(catalogue).adPlace);
     Game::OnLogEvent(MannerOf(catalogue).adEvent);
 }

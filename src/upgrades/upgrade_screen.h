@@ -48,6 +48,7 @@ public:
     void CheckRecomend();
     // Counts from what the wallet shows to what it holds.
     void ResetBalance();
+    void OnUpdateData();  // the same, from the Seafood on
     // The share of upgrades bought, and the chests that it has earned.
     void OnUpdateProgress();
     void OnClickGiftButton(int typeReward);

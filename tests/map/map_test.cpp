@@ -70,10 +70,13 @@ TEST_F(MapTest, WithoutAWonLevelNothingOpensByItself) {
     EXPECT_TRUE(CanTap("map/level/1"));
 }
 
-TEST_F(MapTest, TheCongratulationPaysOnceThoughTheMapIsRebuiltUnderIt) {
+TEST_F(MapTest, TheCongratulationPaysOnceThoughTheVisitorRebuildsTheMapUnderIt) {
     Reach(31);
+    Prefs::SetInt(keys::kNumberWinAds, 4);
+    Game::isShowCustomerAds = true;
     OpenMap();
-    ManageLevel::Instance->ReUpdateUI();
+    WaitAndTap("visitor/close");
+    Wait(1);
     EXPECT_EQ(engine::Scenes::Root().GetAll<UICongratulationHandle>().size(), 1U);
 
     const int coins = Player::GetCoin(), gems = Player::GetGem();
@@ -87,6 +90,12 @@ TEST_F(MapTest, TheCongratulationPaysOnceThoughTheMapIsRebuiltUnderIt) {
     EXPECT_EQ(Player::GetGem(), gems + reward.Int(1));
     EXPECT_EQ(TextOf("map/coins"), std::to_string(coins + reward.Int(2)));
     OpenLevel(31);
+
+    // The entrance has no clip for calling attention to itself, and is not asked for one.
+    Tap("prelevel/close");
+    OpenLevel(30);
+    Tap("prelevel/close");
+    EXPECT_THAT(State().missing, testing::IsEmpty());
 }
 
 TEST_F(MapTest, TravelReachesEachPlaceAndALockedRestaurantLeadsBack) {
@@ -166,6 +175,23 @@ TEST_F(MapTest, SubscribingNeedsAnAddressAndConsentAndPaysFiveGems) {
     WaitAndTap("coming-soon/claim");
     EXPECT_TRUE(Prefs::HasKey(keys::kSubscriber));
     EXPECT_EQ(Player::GetGem(), 5);
+}
+
+TEST_F(MapTest, TheSocialRewardPaysFiveGemsAndASaleRunsSeventyFiveHours) {
+    Reach(6);
+    OpenMap();
+    UIMapHandle& hub = *UIMapHandle::Instance;
+    hub.OpenRewardFB();
+    WaitAndTap("social-reward/claim");
+    EXPECT_EQ(Player::GetGem(), 5);
+
+    hub.count_downTimer_SP();
+    Skip(30.5);
+    hub.count_downTimer_SP();
+    EXPECT_EQ(hub.text_timer_sale->GetText(), "74:59:29");
+    Skip(75 * engine::DateTime::kHour);
+    hub.count_downTimer_SP();
+    EXPECT_FALSE(hub.text_timer_sale->IsActiveSelf());
 }
 
 TEST_F(MapTest, TheConversionPaysForTheLevelsItTakesBack) {

@@ -1,5 +1,6 @@
 #include "core/common.h"
 #include "core/game_test_data.h"
+#include "map/download_bundle_res.h"
 #include "map_fixture.h"
 
 namespace dunelark {
@@ -114,6 +115,20 @@ TEST_F(PreLevelTest, ARestaurantThatIsNotOpenSaysSoAndGivesTheMapBack) {
     EXPECT_EQ(Player::GetHeart(), 5);
     EXPECT_EQ(GameTestData::boostTestNoFire.Get(), 3);
     EXPECT_FALSE(Prefs::HasKey(keys::kBundleSeafood));
+}
+
+TEST_F(PreLevelTest, ALostConnectionBreaksTheContentStepOffUnlessItIsNearlyDone) {
+    Reach(71);
+    OpenMap();
+    OpenLevel(71);
+    Tap("prelevel/play");
+    WaitFor("content/close");
+    for (const float progress : {0.96f, 0.5f}) {
+        DownloadBundleRes::Instance->OnProgress(progress);
+        DownloadBundleRes::Instance->CheckDisconnect();
+        Wait(1);
+        EXPECT_EQ(CanTap("content/close"), progress > 0.95f);
+    }
 }
 
 }  // namespace

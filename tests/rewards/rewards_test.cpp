@@ -106,6 +106,8 @@ TEST_F(Rewards, TheWheelPaysWhatItsPointerShows) {
     Launch();
     OpenQuietMap(2);
     Tap("map/wheel");
+    Wait(0.4);
+    EXPECT_FALSE(Shows("wheel/spin") || CanTap("map/awards")) << "it holds taps off until it appears";
     WaitFor("wheel/spin");
     GameTestSetting::Num_Levels = 30;
     const std::array weights{&Common::SpinPack1, &Common::SpinPack2, &Common::SpinPack3, &Common::SpinPack4,
@@ -180,6 +182,20 @@ TEST_F(Rewards, TheTruckDeliversEveryTwoHoursOrAtOnceForGems) {
     WaitFor("truck/collect");
 }
 
+TEST_F(Rewards, HurryingTheTruckCostsTwoGemsForEachHalfHourLeft) {
+    Launch();
+    GoToTruck();
+    Tap("truck/collect");
+    WaitAndTap("truck/hurry");
+    WaitFor("delivery/buy");
+    for (const auto& [minutesLeft, price] : {std::pair{150.0, "8"}, {90.5, "8"}, {90, "6"}, {30.5, "4"}, {0.5, "2"}}) {
+        const DateTime began = DateTime::Now() + (minutesLeft - 120) * DateTime::kMinute;
+        Prefs::SetString(keys::kCupcakeReceiveTime, began.ToString());
+        Frame();
+        EXPECT_EQ(TextOf("delivery/buy"), price) << minutesLeft;
+    }
+}
+
 TEST_F(Rewards, TheTruckGrowsToLevelFiveAndNoFurther) {
     Launch();
     GoToTruck();
@@ -192,10 +208,12 @@ TEST_F(Rewards, TheTruckGrowsToLevelFiveAndNoFurther) {
     EXPECT_FALSE(Shows("truck/upgrade") || Shows("truck-upgrade"));
 }
 
-TEST_F(Rewards, ACupcakeCalmsTheLeastPatientAndIsNotHeldUpByOneWhoHasGone) {
+class Cupcakes : public Rewards, public testing::WithParamInterface<int> {};
+
+TEST_P(Cupcakes, CalmTheLeastPatientAndAreNotHeldUpByOneWhoHasGone) {
     Prefs::SetInt(keys::kOpenCupcake, 1);
     Prefs::SetInt(keys::kCupcakeNumber, 2);
-    StartLevel(30);
+    StartLevel(GetParam());
     WaitUntil([] { return engine::Scenes::FindTagged(HeartTimeLest::kTag).size() >= 2; }, 60);
     const Ref<HeartTimeLest> bar = engine::Scenes::FindTagged(HeartTimeLest::kTag)[1]->Get<HeartTimeLest>();
     bar->timeTemp = 2;
@@ -213,6 +231,8 @@ TEST_F(Rewards, ACupcakeCalmsTheLeastPatientAndIsNotHeldUpByOneWhoHasGone) {
     EXPECT_TRUE(CanTap("hud/cupcake")) << "none left to throw";
     EXPECT_EQ(Prefs::GetInt(keys::kCupcakeNumber), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(BurgerAndBbq, Cupcakes, testing::Values(30, 70));
 
 TEST_F(Rewards, AchievementTiersAreClaimedOneAfterAnotherAndEachPaysOnce) {
     AchievementControl::AddScoreAchiment(AchievementType::Type9, 50);

@@ -20,6 +20,16 @@ const Opener kOpeners[] = {
     {"GemCounter", kMap, {"map/gems/add"}, "gem", "map/gems/add"},
     {"EmptyBoosterSlot", kMap, {"map/level/22", "prelevel/booster/1"}, "boost", "prelevel/play"},
     {"Upgrade", kMap, {"map/upgrade", "upgrade/item/6", "upgrade/buy"}, "coin", "upgrade/close"},
+    {"Wheel", kMap, {"map/wheel", "wheel/spin"}, "coin", "wheel/spin"},
+    {"Delivery", kMap, {"map/to-truck", "truck/collect", "truck/hurry", "delivery/buy"}, "gem", "delivery/buy"},
+    {"Truck",
+     kMap,
+     {"map/to-truck", "truck/collect", "truck/upgrade", "truck-upgrade/buy"},
+     "gem",
+     "truck-upgrade/buy"},
+    {"HeartPopup", kMap, {"map/hearts/add", "heart/buy"}, "gem", "heart/buy"},
+    {"Outfit", kMap, {"map/outfits", "outfit/buy/14"}, "coin", "outfit/buy/14"},
+    {"UpgradeAfterLoss", kTimeLevel, {"offer/close", "lose/upgrade", "upgrade/buy"}, "coin", "upgrade/buy"},
     {"HeadsUpBar", kCustomerLevel, {"hud/coins"}, "coin", "hud/pause"},
     {"BoosterInPlay", kCustomerLevel, {"booster/speed", "booster-offer/buy"}, "gem", "booster-offer/buy"},
     {"MoreCustomers", kCustomerLevel, {"offer/buy"}, "gem", "offer/buy"},
@@ -35,6 +45,7 @@ TEST_P(Openers, AreReturnedToOnce) {
     for (const ShopBooster& booster : kShopBoosters) booster.stock = 0;
     SetWallet({0, 0});
     Prefs::SetInt(keys::kHearts, 1);
+    Prefs::SetString(keys::kFreeSpin, engine::DateTime(device.clock().LocalSeconds()).ToString());
     Reach(22);
     opener.level == kMap ? OpenMap() : StartLevel(opener.level);
 

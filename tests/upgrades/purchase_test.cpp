@@ -124,8 +124,8 @@ TEST_F(UpgradesTest, TheRecommendationMovesOnAndPassesOverWhatIsLocked) {
 }
 
 TEST_F(UpgradesTest, TheCampaignBuysWhatIsRecommendedWhenItCan) {
-    SetWallet({100, 0});
     GoToMap(6);
+    SetWallet({100, 0});
     PlayCampaign(6, driver::Skill::Expert);
     EXPECT_EQ(Setting::Pan_Burger_Up, 2);
     EXPECT_EQ(Setting::Machine_Coffee_Up, 2);

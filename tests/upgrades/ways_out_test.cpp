@@ -44,28 +44,49 @@ TEST_F(ResultUpgradesTest, APanBoughtAfterALossCooksFasterInTheReplay) {
     EXPECT_EQ(GameTestConstan::GetHeart(), GameTestConstan::maxHeart - 1);
 }
 
+TEST_F(ResultUpgradesTest, AnOutfitOfferedAfterAWinLeadsToTheShopAndBack) {
+    Setting::_showRate = 5;
+    OpenAfterWin(16);
+    SetWallet({0, 0});
+    Tap("upgrade/close");
+    WaitAndTap("outfit/buy/14");
+    WaitAndTap("shop/close");
+    SetWallet({100, 0});
+    WaitAndTap("outfit/buy/14");
+    WaitAndTap("outfit/select");
+    WaitAndTap("win/continue");
+    WaitForScene(GameTestConstan::id_map);
+    EXPECT_EQ(Prefs::GetInt(keys::kOutfitInUse), 14);
+}
+
 struct AfterWin {
-    int level, wins;    // in the fixture every sixth win brings the outfits, and every third an offer
-    const char* shown;  // none for the map
+    int level, wins;                  // in the fixture every sixth win brings the outfits, and every third an offer
+    std::vector<const char*> taps{};  // on the way to the map
+    int gems = 0;
+    const char* key = nullptr;  // that the save holds
 };
 
 class AfterWinTest : public ResultUpgradesTest, public testing::WithParamInterface<AfterWin> {};
 
 TEST_P(AfterWinTest, ClosingLeadsOnByTheCountOfWins) {
-    const auto [level, wins, shown] = GetParam();
+    const auto& [level, wins, taps, gems, key] = GetParam();
+    if (key) Prefs::SetInt(key, 1);
     Setting::_showRate = Setting::_showSP = wins - 1;
     OpenAfterWin(level);
-    SetWallet({0, 0});
+    SetWallet({0, gems});
     Tap("upgrade/close");
-    if (shown) WaitAndTap(shown);
+    for (const char* name : taps) WaitAndTap(name);
     WaitForScene(GameTestConstan::id_map);
     EXPECT_EQ(Setting::_showRate, wins % 6);
-    EXPECT_EQ(Setting::_showSP, shown && wins == 3 ? 0 : wins);
+    EXPECT_EQ(Setting::_showSP, !taps.empty() && wins == 3 ? 0 : wins);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wins, AfterWinTest,
-                         testing::Values(AfterWin{16, 1, nullptr}, AfterWin{16, 3, "win/continue"},
-                                         AfterWin{16, 6, "outfit/close"}, AfterWin{51, 3, nullptr}));
+                         testing::Values(AfterWin{16, 1}, AfterWin{16, 3, {"win/continue"}},
+                                         AfterWin{16, 6, {"outfit/close"}}, AfterWin{16, 6, {"booster-shop/close"}, 16},
+                                         AfterWin{
+                                             16, 3, {"special-offer/close", "win/continue"}, 0, keys::kBuyStarterPack},
+                                         AfterWin{51, 3}));
 
 }  // namespace
 }  // namespace dunelark

@@ -9,8 +9,6 @@
 #include "scenes/kitchen/flourishes.h"
 #include "scenes/kitchen/kitchen_builder.h"
 #include "scenes/kitchen/kitchens.h"
-#include "scenes/layers.h"
-#include "scenes/rewards/rewards.h"
 
 namespace dunelark {
 namespace {
@@ -108,8 +106,8 @@ void BuildBurgerScene(Object& root) {
         level.LstEffectItem.push_back(kitchen[station].bounce);
         level.LstUpgradeEffect.push_back(kitchen[station].upgradeEffect);
     }
-    level.cupcake = AddCupcakeButton(kit::Layer(kitchen.canvas(), "treats", layers::kEffects, -1));
     kitchen.Finish(level, kBurgerRestaurant);
+    level.cupcake = kitchen.cupcakeButton;
     level.ListProductObj = kitchen.products;
 }
 

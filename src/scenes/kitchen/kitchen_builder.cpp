@@ -20,6 +20,7 @@
 #include "scenes/kitchen/chef.h"
 #include "scenes/kitchen/flourishes.h"
 #include "scenes/layers.h"
+#include "scenes/rewards/rewards.h"
 #include "scenes/tutorial/level_tutorial.h"
 
 namespace dunelark {
@@ -268,6 +269,7 @@ void KitchenBuilder::Finish(LevelController& controller, int restaurant) {
     controller.customerTemplates = std::move(customers.templates);
     controller.LstYummy = std::move(customers.yummies);
 
+    cupcakeButton = AddCupcakeButton(kit::Layer(*canvas_, "treats", layers::kEffects, -1));
     landmarks_.bin = views_.at(rules_.bin).place->position;
     AddLevelInterface(*canvas_, controller, landmarks_);
     controller.Tutorial = BuildLevelTutorial(*canvas_, restaurant);

@@ -68,6 +68,7 @@ public:
     // By station number, for the level controller; only one of the two is filled.
     std::vector<Ref<ProductObject>> products;
     std::vector<Ref<ItemClick>> items;
+    Ref<Object> cupcakeButton;  // from Finish
 
     void AddStations(const std::vector<StationLayout>& layouts);
     // The lower part of a machine as a button of its own.

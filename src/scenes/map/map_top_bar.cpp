@@ -90,6 +90,10 @@ void BuildTopBarMap(MapScene& map) {
         .onClick.Connect(bar, &TopBarMap::BuyCoins);
     map.hub.btnUpgradeCurrent =
         kit::SideButton(map.left, "map/upgrade", "icons/upgrade", "result.upgrade", side_place::kUpgrade);
+
+    // Hidden, since no offer is on sale from the map.
+    Object& sale = kit::Group(map.right, "sale", side_place::kOffer).Hidden();
+    map.hub.text_timer_sale = kit::Label(sale, "", {0, 0}, {110, 30}, kit::kLabel.Sized(20));
 }
 
 }  // namespace dunelark

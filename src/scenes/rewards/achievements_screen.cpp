@@ -1,5 +1,6 @@
 #include "scenes/rewards/rewards.h"
 
+#include "engine/application.h"
 #include "engine/ui/scroll_view.h"
 #include "map/achievement_control.h"
 #include "scenes/kit/kit.h"
@@ -31,7 +32,10 @@ AchievementItem& AddRow(Object& list, int number) {
 
     row.imglaze = kit::Icon(card, "icons/gem", {180, 20}, 52).object();
     row.txtReward = kit::Label(card, "", {180, -26}, {80, 34}, kit::kAmount.Sized(26));
-    row.btnClaim = kit::TextButton(card, "claim", "reward.claim", {318, 0}, kit::Tone::Green, {170, 76}).button;
+    const kit::LabelledButton claim =
+        kit::TextButton(card, "claim", "reward.claim", {318, 0}, kit::Tone::Green, {170, 76});
+    row.btnClaim = claim.button;
+    row.txtClaim = claim.label;
     row.btnClaim->dimsWhenOff = false;
     row.btnClaim->onClick.Connect(row, &AchievementItem::ClickBtnClaim);
     row.btnClaimEnable = "ui/button-green";
@@ -40,12 +44,21 @@ AchievementItem& AddRow(Object& list, int number) {
     return row;
 }
 
+// Only phones have an achievement service of their own.
+void AddServiceButton(Object& panel) {
+    engine::Button& button = kit::RoundButton(panel, "awards/service", "icons/trophy", {22, -22});
+    button.object().Anchored(engine::Anchor::TopLeft);
+    button.onClick.Connect(button.object().Add<GGAchievement>(), &GGAchievement::onClickGGPlayAchievement);
+}
+
 }  // namespace
 
 void BuildAchievements(MapScene& map) {
     const kit::PopupParts parts = kit::PanelPopup(map.popups, "awards", {940, 610});
     parts.panel.At({0, -28});
     auto& list = parts.root.Add<AchievementControl>();
+    list.frame = kit::Group(parts.root, "frame");
+    parts.panel.SetParent(*list.frame);
     list.scrollAchievement = kit::ScrollList(parts.panel, "awards/list", {0, -14}, {kRowSize.x + 10, 480},
                                              {kRowSize.x + 10, kRowHeight * AchievementControl::kCount});
     list.gridView = list.scrollAchievement->content;
@@ -53,6 +66,7 @@ void BuildAchievements(MapScene& map) {
     list.addRow = AddRow;
     kit::Ribbon(parts.panel, "awards.title", 520);
     kit::CloseButton(parts.panel, "awards/close").onClick.Connect(list, &AchievementControl::ClosedPopup);
+    if (engine::Application::System().IsPhone()) AddServiceButton(parts.panel);
 
     engine::Button& button =
         kit::SideButton(map.right, "map/awards", "icons/trophy", "awards.button", side_place::kAchievements);

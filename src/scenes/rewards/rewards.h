@@ -13,7 +13,7 @@ void BuildAchievements(MapScene& map);
 
 // A card with a dish and its ingredients, chosen anew each time it is shown.
 Object& AddRecipeCard(Object& parent, Vec2 at);
-// In a level: the button that throws a cupcake. Returns what the level shows once the truck has opened.
+// In a level: the button that throws a cupcake. The burger restaurant hides it until the truck has opened.
 Object& AddCupcakeButton(Object& parent);
 
 }  // namespace dunelark

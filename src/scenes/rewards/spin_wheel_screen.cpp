@@ -3,10 +3,8 @@
 #include <cmath>
 
 #include "core/audio_manage.h"
-#include "core/keys.h"
 #include "engine/animation/rig.h"
 #include "engine/audio/audio.h"
-#include "engine/prefs/prefs.h"
 #include "map/spin_wheel.h"
 #include "map/ui_map_handle.h"
 #include "scenes/kit/kit.h"
@@ -80,10 +78,7 @@ void AddPrizePanel(SpinWheel& spin, Object& root) {
 }
 
 void AddNote(SpinWheel& spin, Object& panel) {
-    kit::RoundButton(panel, "wheel/info", "icons/info", {-310, 270}).onClick.Connect(spin, [&spin] {
-        AudioManage::PlayButtonClick();
-        spin.ShowTomorow(engine::Prefs::HasKey(keys::kFreeSpin) ? 1 : 2);
-    });
+    kit::RoundButton(panel, "wheel/info", "icons/info", {-310, 270}).onClick.Connect(spin, &SpinWheel::ExplainFreeSpin);
     Object& note = kit::Box(panel, "ui/panel", {0, 0}, {540, 320}).object().Hidden();
     kit::Blocker(note).Sized({4000, 4000});
     spin.txtContent = kit::Label(note, "", {0, 50}, {440, 130}, kit::kBody);
@@ -99,6 +94,8 @@ void BuildSpinWheel(MapScene& map) {
     spin.turningSound = parts.root.Add<engine::AudioSource>(AudioManage::kSoundGroup);
     spin.turningSound->clip = sounds::kWheelTurn;
 
+    // The popup rests at nine tenths of its size.
+    parts.panel.SetParent(kit::Group(parts.root, "frame").Scaled(1.1f));
     AddWheel(spin, parts.panel);
     kit::Figure(parts.panel, "chef", "wave", {-400, -330}, 1.6f);
     AddSpinButton(spin, parts.panel);
