@@ -45,6 +45,12 @@ create temp view Lesson(level, customer, dish1, dish2) as
 create temp view Tutorial(level) as select level from Lesson union values (4), (5), (6), (16);
 create temp view Timed(type) as values (2), (6), (7), (8), (10), (12), (18);
 create temp view ForCoins(type) as values (1), (2), (5), (6), (7), (8), (9), (11);
+-- The work that a level's customers bring each second. A dish from a pan counts twice.
+create temp view Pans(r, first, last) as values (1, 1, 1), (1, 3, 7), (2, 2, 8), (3, 2, 7), (4, 2, 15);
+create temp view Pressure as
+    select LEVELS, 2.0 * (count(*) + count(first)) / count(distinct ID_Cus) / (Shortest + max(Shortest, Below - 1)) work
+    from Wanted join TimeInitCus on LEVELS = ID_Level left join Pans on Pans.r = Wanted.r and dish between first and last
+    group by LEVELS;
 )";
 
 struct Rule {
@@ -166,6 +172,10 @@ constexpr Rule kPacingRules[] = {
     {"No type runs three levels in a row after level 6",
      "select a.LEVELS from Levels a, Levels b, Levels c where a.LEVELS > 6 "
      "and (b.LEVELS, b.Type) = (a.LEVELS + 1, a.Type) and (c.LEVELS, c.Type) = (a.LEVELS + 2, a.Type)"},
+    {"A hard level, which pays more than one gem, is followed by an ordinary one that brings less work",
+     "select a.LEVELS, hard.work, after.work from Levels a join Pressure hard using (LEVELS), Levels b, Pressure after "
+     "where a.Gems > 1 and b.LEVELS = a.LEVELS + 1 and after.LEVELS = b.LEVELS "
+     "and (b.Gems > 1 or after.work >= hard.work)"},
     {"A time level lasts one to three minutes",
      "select * from Levels where Type in Timed and Budget not between 60 and 180"},
     {"A customer level has an order for each customer",

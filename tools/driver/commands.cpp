@@ -99,6 +99,14 @@ Json ToJson(const GameState& state) {
             {"missing", state.missing}};
 }
 
+Json ToJson(const LevelRecord& record) {
+    return {{"level", record.level},
+            {"attempts", record.attempts},
+            {"stars", record.stars},
+            {"seconds", record.seconds},
+            {"open", record.openSeconds}};
+}
+
 Skill ParseSkill(std::string_view word) {
     if (word == "expert") return Skill::Expert;
     if (word == "casual") return Skill::Casual;
@@ -161,10 +169,8 @@ void Play(Call& c) {
 
 void PlayCampaign(Call& c) {
     Json levels = Json::array();
-    for (const LevelRecord& each : c.driver.PlayCampaign(c.in.Number<int>(0), ParseSkill(c.in.Word(1)))) {
-        levels.push_back(
-            {{"level", each.level}, {"attempts", each.attempts}, {"stars", each.stars}, {"seconds", each.seconds}});
-    }
+    for (const LevelRecord& each : c.driver.PlayCampaign(c.in.Number<int>(0), ParseSkill(c.in.Word(1))))
+        levels.push_back(ToJson(each));
     c.answer["levels"] = levels;
 }
 
@@ -202,6 +208,7 @@ const Command kCommands[] = {
     {"campaign LEVEL SKILL", PlayCampaign},
     {"monkey SECONDS", RunMonkey},
     {"ledger", ReadLedger},
+    {"attempt SKILL", [](Call& c) { c.answer.update(ToJson(c.driver.Attempt(ParseSkill(c.in.Word(0))))); }},
     // Shortcuts to a screen, which no player has.
     {"dev-scene INDEX", LoadScene},
     {"dev-set KEY VALUE...", [](Call& c) { SetSavedValue(c.in.Word(0), c.in.Rest(1)); }},

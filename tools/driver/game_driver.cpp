@@ -78,4 +78,8 @@ void GameDriver::Behave(double seconds) {
     Autoplayer(*this, Skill::Expert).PlayFor(seconds);
 }
 
+LevelRecord GameDriver::Attempt(Skill skill) {
+    return Campaign(*this, skill).PlayOnce();
+}
+
 }  // namespace driver

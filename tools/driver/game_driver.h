@@ -28,7 +28,8 @@ struct PlayResult {
 
 struct LevelRecord {
     int level = 0, attempts = 0, stars = 0;
-    double seconds = 0;  // of all attempts
+    double seconds = 0;      // of all attempts, with their banners and endings
+    double openSeconds = 0;  // for how long the kitchen was open in the last attempt
 };
 
 struct CustomerState {
@@ -69,6 +70,8 @@ public:
     PlayResult Play(Skill skill);
     // From wherever the game is, plays on until that level is won. Refused when it gets stuck on the way.
     std::vector<LevelRecord> PlayCampaign(int lastLevel, Skill skill);
+    // Finds its way to the next level as a campaign does, and plays it once. No stars means that it was lost.
+    LevelRecord Attempt(Skill skill);
 
 private:
     void Behave(double seconds) override;

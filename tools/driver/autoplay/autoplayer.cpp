@@ -48,6 +48,8 @@ PlayResult Autoplayer::Play() {
         const double began = driver_.SecondsRun();
         const double pause = Act() ? tactics_.tapSeconds : kExpertTapSeconds;
         driver_.Wait(began + pause - driver_.SecondsRun());
+        if (GameTestSetting::isStartGame && !LevelController::IsDeciding())
+            openSeconds_ += driver_.SecondsRun() - began;
     }
     return {Outcome::Stuck};
 }
@@ -97,7 +99,7 @@ bool Autoplayer::Cook() {
 
     const StationAction* tap = NextTap(view_, tactics_);
     if (!tap || (!chefIsFree && view_.IsAcross(*tap))) return false;
-    if (skill_ == Skill::Casual && slips_() % kTapsPerSlip == 0) tap = Slip();
+    if (skill_ == Skill::Casual && slips_() % kTapsPerSlip == 0) tap = Slip(*tap);
     if (!TapStation(*tap)) return false;
     view_.Imagine(*tap);
     return true;
@@ -123,14 +125,12 @@ void Autoplayer::UpdateTactics() {
     }
 }
 
-// A wrong tap, but never one that leads to breaking the level's condition.
-const StationAction* Autoplayer::Slip() {
+// Any station but the one that was meant. Only the bin is spared, on the levels that it would lose on the spot.
+const StationAction* Autoplayer::Slip(const StationAction& meant) {
     const auto& actions = view_.rules->actions;
-    const bool careful = LevelRules::Current().HasCondition();
     while (true) {
         const StationAction& action = actions[slips_() % actions.size()];
-        const bool risky = action.verb != Verb::Serve && action.verb != Verb::StartMachine;
-        if (!careful || !risky) return &action;
+        if (&action != &meant && (tactics_.mayWaste || action.verb != Verb::ThrowAway)) return &action;
     }
 }
 

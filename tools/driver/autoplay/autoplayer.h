@@ -20,6 +20,8 @@ public:
     PlayResult Play();
     // Stops early when a popup takes over.
     void PlayFor(double seconds);
+    // For how long it has seen the kitchen open: from the end of the goal banner until the level is decided.
+    double OpenSeconds() const { return openSeconds_; }
 
 private:
     std::optional<PlayResult> Result() const;
@@ -27,7 +29,7 @@ private:
     bool Act();
     bool Cook();
     void UpdateTactics();
-    const StationAction* Slip();
+    const StationAction* Slip(const StationAction& meant);
     bool TapStation(const StationAction& action);
 
     Driver& driver_;
@@ -35,7 +37,7 @@ private:
     std::mt19937_64 slips_;
     Tactics tactics_;
     KitchenView view_;
-    double handSeenAt_ = 0, progressAt_ = 0;
+    double handSeenAt_ = 0, progressAt_ = 0, openSeconds_ = 0;
     long progress_ = -1;
 };
 

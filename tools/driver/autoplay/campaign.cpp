@@ -58,14 +58,23 @@ bool IsLevelOpen() {
 }  // namespace
 
 std::vector<LevelRecord> Campaign::PlayThrough(int lastLevel) {
+    PlayUntil([lastLevel] { return NextLevel() > lastLevel; });
+    return records_;
+}
+
+LevelRecord Campaign::PlayOnce() {
+    PlayUntil([this] { return !records_.empty(); });
+    return records_.front();
+}
+
+void Campaign::PlayUntil(const std::function<bool()>& done) {
     progressAt_ = driver_.SecondsRun();
-    while (NextLevel() <= lastLevel) {
+    while (!done()) {
         if (driver_.SecondsRun() - progressAt_ > kStuckSeconds)
             throw Refusal(fmt::format("stuck in scene {} before level {}", engine::Scenes::ActiveIndex(), NextLevel()));
         Step();
         driver_.Wait(kStepSeconds);
     }
-    return records_;
 }
 
 void Campaign::Step() {
@@ -91,6 +100,7 @@ void Campaign::PlayLevel() {
     }
     if (result.outcome == Outcome::Stuck) throw Refusal(fmt::format("stuck in level {}", level));
     record.stars = result.stars;
+    record.openSeconds = player.OpenSeconds();
     record.seconds += driver_.SecondsRun() - began;
     progressAt_ = driver_.SecondsRun();
     shoppingSteps_ = 0;

@@ -14,8 +14,10 @@ public:
 
     // Throws a Refusal when it is stuck.
     std::vector<LevelRecord> PlayThrough(int lastLevel);
+    LevelRecord PlayOnce();
 
 private:
+    void PlayUntil(const std::function<bool()>& done);
     void Step();
     void PlayLevel();
     bool Shop();
