@@ -29,6 +29,7 @@ Row::Value ValueOf(const SQLite::Column& column) {
 
 Row CurrentRow(const SQLite::Statement& query) {
     std::vector<Row::Value> values;
+    values.reserve(std::size_t(query.getColumnCount()));
     for (int column = 0; column < query.getColumnCount(); ++column) values.push_back(ValueOf(query.getColumn(column)));
     return Row(std::move(values));
 }

@@ -18,7 +18,8 @@ namespace Log = engine::Log;
 namespace {
 
 std::string PathIn(const std::string& folder, const std::string& fileName) {
-    if (fileName.find('/') != fileName.npos || fileName == "..") throw std::invalid_argument("not a file name: " + fileName);
+    if (fileName.find('/') != fileName.npos || fileName == "..")
+        throw std::invalid_argument("not a file name: " + fileName);
     return folder + fileName;
 }
 
@@ -51,7 +52,7 @@ std::optional<platform::Bitmap> MyUtils::LoadImageCache(const std::string& url) 
 }
 
 std::string MyUtils::SaveTextureToFile(const platform::Bitmap& texture, const std::string& fileName) {
-    const std::string path = CachePath(fileName);
+    std::string path = CachePath(fileName);
     Write(path, Application::Platform().renderer().EncodePng(texture));
     Log::Debug("Save image to file: {}", path);
     return path;
@@ -103,8 +104,12 @@ void MyUtils::RemoveAllChildrenObject(Object& parent) {
 }
 
 std::string MyUtils::GetLanguageCode() {
-    static const std::set<std::string> known = {"af", "ar", "bg", "ca", "cs", "da", "de", "el", "en", "es", "et", "eu", "fi", "fo", "fr", "hu", "is", "it", "ja", "ko", "lt", "lv", "nl", "no", "pl", "pt", "ro", "ru", "sh", "sk", "sl", "sv", "th", "tr", "uk", "vi", "zh"};
-    static const std::map<std::string, std::string> renamed = {{"be", "by"}, {"he", "iw"}, {"id", "in"}, {"nb", "no"}, {"nn", "no"}, {"bs", "sh"}, {"hr", "sh"}, {"sr", "sh"}};
+    static const std::set<std::string> known = {"af", "ar", "bg", "ca", "cs", "da", "de", "el", "en", "es",
+                                                "et", "eu", "fi", "fo", "fr", "hu", "is", "it", "ja", "ko",
+                                                "lt", "lv", "nl", "no", "pl", "pt", "ro", "ru", "sh", "sk",
+                                                "sl", "sv", "th", "tr", "uk", "vi", "zh"};
+    static const std::map<std::string, std::string> renamed = {{"be", "by"}, {"he", "iw"}, {"id", "in"}, {"nb", "no"},
+                                                               {"nn", "no"}, {"bs", "sh"}, {"hr", "sh"}, {"sr", "sh"}};
 
     const SystemLanguage language = SystemLanguage::Current();
     if (renamed.contains(language.code)) return renamed.at(language.code);

@@ -50,13 +50,15 @@ constexpr std::size_t kLongestValue = 2000;
 // No message repeats a value: it might be the password.
 template <class... Args>
 [[noreturn]] void Refuse(fmt::format_string<Args...> format, Args&&... args) {
-    throw std::runtime_error(fmt::format("{}: {}", Settings::kFileName, fmt::format(format, std::forward<Args>(args)...)));
+    throw std::runtime_error(
+        fmt::format("{}: {}", Settings::kFileName, fmt::format(format, std::forward<Args>(args)...)));
 }
 
 std::string CheckedText(const Key& key, const Json& value) {
     if (value.is_string()) {
-        const std::string text = value;
-        if (text.empty() || (text.size() <= kLongestValue && std::regex_match(text, std::regex(key.form.pattern)))) return text;
+        std::string text = value;
+        if (text.empty() || (text.size() <= kLongestValue && std::regex_match(text, std::regex(key.form.pattern))))
+            return text;
     }
     Refuse("{}\"{}\" must be {}.", key.list ? "each entry of " : "", key.name, key.form.description);
 }

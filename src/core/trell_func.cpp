@@ -105,7 +105,7 @@ std::string jsonParseTo(std::string JsonTo, std::string_view FrontBack, std::str
 
 std::string dictToString(const Dictionary& d) {
     std::string text;
-    for (const auto& [key, value] : d) text += (text.empty() ? "" : "&") + key + "=" + value;
+    for (const auto& [key, value] : d) text.append(text.empty() ? "" : "&").append(key).append("=").append(value);
     return text;
 }
 

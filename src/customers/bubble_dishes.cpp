@@ -73,7 +73,7 @@ std::optional<BubbleDish> Seafood(int dish) {
     switch (dish) {
         case kCola: return Picture(SeafoodSprite(AtLevels("sfcup_full", {Up::Coca_Up})), 1, {0, 30}, false);
         case kFish: return Food(SeafoodDishObject(dish), 1, {-8, 0});
-        case kFishVegetables: return Food(SeafoodDishObject(dish), 0.9f, {-5, 0});
+        case kFishVegetables:
         case kFishFull: return Food(SeafoodDishObject(dish), 0.9f, {-5, 0});
         case kLobster: return Food(SeafoodDishObject(dish), 0.9f, {0, 4});
         case kLobsterLemon: return Food(SeafoodDishObject(dish), 1, {-6, 0});

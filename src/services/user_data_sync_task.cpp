@@ -23,14 +23,24 @@ using Entries = std::vector<std::pair<std::string, Prefs::Value>>;
 
 // JSON writes 5.0 as 5, so these would come back from a server as integers.
 constexpr std::string_view LIST_KEY_FORCE_FLOAT[] = {
-    keys::kMoney, "TimeCookBurger", "TimeCookHotdog", "TimeCookCoffee", "TimeCookPotato", "TimeBurntBurger", "TimeBurntHotdog", "TimeWalkChar", "BBQTimeCookBeer", "BBQTimeCookMeat", "BBQTimeBurntMeat", "BBQTimeCookShirmp", "BBQTimeBurntShirmp", "BBQTimeCookSoup", "TimeCookCoca", "TimeCookFish", "TimeBurntFish", "TimeCookLobster", "TimeBurntLobster", "TimeCookSoup", "TimeCookBittet", "TimeBurntBittet", "TimeCookDuiga", "TimeBurntDuiga", "TimeCookSoupSH", keys::kOutfitSpeed, keys::kOutfitPatience, keys::kOutfitTips,
+    keys::kMoney,       "TimeCookBurger",      "TimeCookHotdog",     "TimeCookCoffee",   "TimeCookPotato",
+    "TimeBurntBurger",  "TimeBurntHotdog",     "TimeWalkChar",       "BBQTimeCookBeer",  "BBQTimeCookMeat",
+    "BBQTimeBurntMeat", "BBQTimeCookShirmp",   "BBQTimeBurntShirmp", "BBQTimeCookSoup",  "TimeCookCoca",
+    "TimeCookFish",     "TimeBurntFish",       "TimeCookLobster",    "TimeBurntLobster", "TimeCookSoup",
+    "TimeCookBittet",   "TimeBurntBittet",     "TimeCookDuiga",      "TimeBurntDuiga",   "TimeCookSoupSH",
+    keys::kOutfitSpeed, keys::kOutfitPatience, keys::kOutfitTips,
 };
 
 // The keys that belong to this device and not to the player's progress.
 const std::vector<std::string>& KeyIgnoreSync() {
     static const std::vector<std::string> ignored = {
         "dataName" + engine::Application::System().version,
-        keys::kPathDatabase, keys::kSyncUserId, keys::kSyncLoginType, keys::kSyncDeviceId, keys::kSyncUserName, keys::kRegistry,
+        keys::kPathDatabase,
+        keys::kSyncUserId,
+        keys::kSyncLoginType,
+        keys::kSyncDeviceId,
+        keys::kSyncUserName,
+        keys::kRegistry,
     };
     return ignored;
 }
@@ -131,7 +141,7 @@ std::string UserDataSyncTask::CreateNewDeviceID() {
     const bool blank = own.find_first_not_of(" \t\r\n") == own.npos;
     if (!blank && own != "Default" && own != "=" && own != "AndroidDefault") return own;
 
-    const std::string id = GameTestSetting::GetOSType() + NewGuid();
+    std::string id = GameTestSetting::GetOSType() + NewGuid();
     UserDataUtils::SetString(keys::kSyncDeviceId, id);
     return id;
 }

@@ -59,7 +59,7 @@ Pack With(Pack pack, StockedBooster first, StockedBooster last, int count) {
 
 Pack Pack::Of(PACK_IAP pack) {
     const PackRow& row = RowOf(pack);
-    const Pack money{row.product, row.coins.normal, row.gems.normal};
+    Pack money{row.product, row.coins.normal, row.gems.normal};
     switch (pack) {
         case PACK_IAP::STARTERPACK: return With(money, NoFire, Chance, 1);
         case PACK_IAP::COMBO_PACK1: return With(money, Customers, Chance, G::Cb1_BoostX);

@@ -24,7 +24,7 @@ std::string DataFolder() {
 std::string Locale() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const std::string value = Variable(name);
-        const std::string locale = value.substr(0, value.find_first_of(".@"));
+        std::string locale = value.substr(0, value.find_first_of(".@"));
         if (!locale.empty() && locale != "C" && locale != "POSIX") return locale;
     }
     return System{}.locale;

@@ -24,7 +24,7 @@ float Area(Vec2 a, Vec2 b, Vec2 c) {
 }
 
 std::uint8_t ToByte(float channel) {
-    return std::uint8_t(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+    return std::uint8_t(std::lrint(std::clamp(channel, 0.f, 1.f) * 255));
 }
 
 }  // namespace

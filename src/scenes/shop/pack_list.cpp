@@ -62,7 +62,8 @@ Object& AddComboCard(Object& strip, PackTab::ComboCard& parts, int index) {
 }
 
 Object& AddSmallCard(Object& grid, int place) {
-    const Vec2 at{kLeftEdge + 2 * kComboPitch + kSmallPitch * (static_cast<float>(place / 2) + 0.5f),
+    const int column = place / 2;
+    const Vec2 at{kLeftEdge + 2 * kComboPitch + kSmallPitch * (static_cast<float>(column) + 0.5f),
                   place % 2 == 0 ? kSmallRowY : -kSmallRowY};
     return kit::Box(grid, "ui/card", at, {208, 240}).object();
 }
