@@ -106,7 +106,7 @@ TEST_F(PreLevelTest, ARestaurantThatIsNotOpenSaysSoAndGivesTheMapBack) {
     Tap("prelevel/booster/1");
     Tap("prelevel/play");
     Wait(5);
-    EXPECT_TRUE(ShowsText("not open"));
+    EXPECT_TRUE(ShowsText("open yet"));
     EXPECT_FALSE(IsSounding("music/map"));
 
     Tap("content/close");

@@ -126,8 +126,8 @@ void BuildCupcakeTruck(MapScene& map) {
 Object& AddCupcakeButton(Object& parent) {
     Object& root = parent.AddChild("cupcakes").Stretched();
     auto& handle = root.Add<UIGameplayCupcakeBtnHandle>();
-    handle.useCupcakeBtn = kit::SideButton(root, "hud/cupcake", "icons/cupcake", "", {-150, 110});
-    handle.useCupcakeBtn->object().Anchored(engine::Anchor::Right);
+    // It stays with the kitchen: on a long screen the boosters at the edge grow inwards.
+    handle.useCupcakeBtn = kit::SideButton(root, "hud/cupcake", "icons/cupcake", "", {490, 110});
     handle.useCupcakeBtn->onClick.Connect(handle, &UIGameplayCupcakeBtnHandle::OnUseCupcakeBtnClick);
     handle.cupcakeNumberTxt = kit::Badge(handle.useCupcakeBtn->object(), {-28, -26});
     handle.flyingCupcake = BuildFlyingCupcake;
