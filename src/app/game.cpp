@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <malloc.h>
+
 #include "core/common.h"
 #include "core/connect_db.h"
 #include "core/game_test_constan.h"
@@ -14,6 +16,8 @@
 namespace dunelark {
 namespace {
 
+constexpr int kSmallestBlockGivenBack = 1 << 20, kSpareHeap = 4 << 20;
+
 // The core knows none of the rules that listen to it.
 void JoinCoreSignals() {
     UserDataSyncTask::StartTracking();
@@ -24,6 +28,9 @@ void JoinCoreSignals() {
 }  // namespace
 
 Game::Game(platform::Platform& platform, std::uint64_t seed) {
+    // A large picture's memory goes back to the system at once; a small one's is used again for the next.
+    mallopt(M_MMAP_THRESHOLD, kSmallestBlockGivenBack);
+    mallopt(M_TRIM_THRESHOLD, kSpareHeap);
     const std::string& saveFolder = platform.system().saveFolder;
     Settings::Current = Settings::Load(saveFolder + "/" + Settings::kFileName);
     engine::Application::Startup(platform, seed);

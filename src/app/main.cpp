@@ -1,4 +1,3 @@
-#include <malloc.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -18,7 +17,6 @@ namespace {
 namespace Application = engine::Application;
 
 constexpr float kNoticeSeconds = 5;
-constexpr int kSmallestBlockGivenBack = 128 << 10;
 
 void RunFrames(platform::SdlPlatform& desktop, float limitInSeconds = std::numeric_limits<float>::infinity()) {
     for (float elapsed = 0; limitInSeconds > 0 && !Application::WantsToQuit(); limitInSeconds -= elapsed) {
@@ -54,8 +52,6 @@ int Play(platform::SdlPlatform& desktop) try {
 int main(int argc, char** argv) try {
     // A save that reaches a size limit is a failed write, not the end of the game.
     std::signal(SIGXFSZ, SIG_IGN);
-    // Otherwise the allocator keeps the memory of a scene's pictures after the scene has gone.
-    mallopt(M_MMAP_THRESHOLD, kSmallestBlockGivenBack);
 
     platform::System system = platform::DescribeDesktop();
     platform::SdlWindow::Options window{.title = "Dunelark"};

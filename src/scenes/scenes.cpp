@@ -12,15 +12,15 @@ namespace dunelark {
 
 void RegisterScenes() {
     layers::Define();
+    // Only what every level shows: most dishes, upgrades and customers stay out of any one, and are read on sight.
+    const std::vector<std::string> kitchenArt{"kitchen", "clock"};
 
     engine::Scenes::Register(GameTestConstan::id_start, BuildStartScene);
     engine::Scenes::Register(GameTestConstan::id_map, BuildMapScene, {"map", "mapscreen"});
-    engine::Scenes::Register(GameTestConstan::id_burger, BuildBurgerScene, {"burger", "kitchen", "clock", "people"});
-    engine::Scenes::Register(GameTestConstan::id_BBQ, BuildBbqScene, {"bbq/bbqimage", "kitchen", "clock", "people"});
-    engine::Scenes::Register(GameTestConstan::id_seadfood, BuildSeafoodScene,
-                             {"packages/seafood", "kitchen", "clock", "people"});
-    engine::Scenes::Register(GameTestConstan::id_steakhouse, BuildSteakHouseScene,
-                             {"packages/steakhouse", "kitchen", "clock", "people"});
+    engine::Scenes::Register(GameTestConstan::id_burger, BuildBurgerScene, kitchenArt);
+    engine::Scenes::Register(GameTestConstan::id_BBQ, BuildBbqScene, kitchenArt);
+    engine::Scenes::Register(GameTestConstan::id_seadfood, BuildSeafoodScene, kitchenArt);
+    engine::Scenes::Register(GameTestConstan::id_steakhouse, BuildSteakHouseScene, kitchenArt);
     engine::Scenes::Register(GameTestConstan::id_scene_SyncData, BuildSyncScene);
     RegisterBbqDishes();
     RegisterPackagedDishes();

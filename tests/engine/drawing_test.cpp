@@ -74,6 +74,27 @@ TEST_F(Drawing, HolesClipsAndFadesLetThroughWhatIsBehind) {
         {{{0, 110}, kRed}, {{0, 130}, kWhite}, {{0, -100}, 0xFF8080}, {{230, 0}, kBlue}, {{-635, 355}, kBlue}});
 }
 
+// The tile that is off the screen has no file, so reading it would count as missing.
+TEST_F(Drawing, ABackdropReadsOnlyTheTilesInViewAndCanHideAllBehindIt) {
+    Add(Sprite::Solid(), {0, 0}, {1280, 720});
+    Image& wall = Add("wall", {0, 0}, {0, 0});
+    ExpectPixels({{{-5, 5}, kGreen}, {{5, -5}, kRed}, {{600, -350}, kRed}, {{5, 5}, kWhite}});
+    wall.hidesAllBehind = true;
+    ExpectPixels({{{-5, 5}, kGreen}, {{5, 5}, kBlack}});
+    wall.object().alpha = 0.5f;
+    ExpectPixels({{{5, 5}, kWhite}});
+    EXPECT_TRUE(Faults::Missing().empty());
+}
+
+TEST_F(Drawing, APictureDroppedToMakeRoomComesBack) {
+    Image& image = Add("red", {0, 0}, {100, 100});
+    ExpectPixels({{{0, 0}, kRed}});
+    image.sprite = {"huge", {3000, 3000, std::vector<std::uint8_t>(3000 * 3000 * 4, 255)}};
+    for (int frame = 0; frame < 6; ++frame) ExpectPixels({{{0, 0}, kWhite}});
+    image.sprite = "red";
+    ExpectPixels({{{0, 0}, kRed}});
+}
+
 TEST_F(Drawing, ARigShowsTheChosenPictureWhereItsBoneIs) {
     auto& rig = canvas().AddChild("flag").Add<Rig>("flag", "raise");
     ExpectPixels({{{200, 0}, kRed}, {{0, 200}, kBlack}});

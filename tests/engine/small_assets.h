@@ -18,6 +18,10 @@ protected:
         Write("art/green.png", device.renderer().EncodePng({1, 1, {0, 255, 0, 255}}));
         Write("art/index.json", R"({
             "UI/Frame": {"file": "frame.png", "size": [30, 30], "slice": [10, 10, 10, 10]},
+            "wall": {"size": [4000, 1000], "tiles": [
+                {"file": "absent.png", "place": [0, 0, 0.25, 1], "uv": [0, 0, 1, 1]},
+                {"file": "green.png", "place": [0.25, 0, 0.5, 0.5], "uv": [0, 0, 1, 1]},
+                {"file": "frame.png", "place": [0.5, 0.5, 1, 1], "uv": [0.4, 0.4, 0.6, 0.6]}]},
             "red": {"file": "red.png", "size": [100, 100]},
             "packages/Extra/green": {"file": "green.png", "size": [100, 100]}})");
         Write("rigs/flag.json", R"({

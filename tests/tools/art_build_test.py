@@ -59,6 +59,14 @@ class ArtBuildTest(unittest.TestCase):
         self.assertEqual(self.picture("own"), own)
         self.assertEqual(len(list((self.root / "cache").iterdir())), 3)
 
+    def test_a_backdrop_is_cut_into_overlapping_tiles_without_the_empty_ones(self):
+        shape = '<rect x="-100" y="180" width="400" height="100"/>'
+        self.build(a=f'<symbol data-sprite="wall" viewBox="-480 0 1280 320" data-density="1">{shape}</symbol>')
+        tiles = self.index()["wall"]["tiles"]
+        self.assertEqual([tile["place"] for tile in tiles], [[0.25, 0.5, 0.5, 1], [0.5, 0.5, 0.75, 1]])
+        pixels = struct.unpack(">II", (self.out / tiles[0]["file"]).read_bytes()[16:24])
+        self.assertEqual([round(share * side) for share, side in zip(tiles[0]["uv"], pixels * 2)], [2, 2, 322, 162])
+
     def test_a_faulty_sheet_fails_the_build_and_says_why(self):
         cases = {
             'a.svg: cup: unknown id "dot"': {"a": sprite("cup")},

@@ -17,6 +17,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 from sheets import ArtError, Library  # noqa: E402
+from tiles import cut, is_backdrop, is_blank  # noqa: E402
 
 
 def cache_folder(default):
@@ -64,12 +65,25 @@ def copy_if_changed(source, target):
 def build(source_dir, out_dir):
     sprites = Library(source_dir).sprites()
     out_dir.mkdir(parents=True, exist_ok=True)
+    tiles = {sprite.path: list(cut(sprite)) for sprite in sprites if is_backdrop(sprite)}
+    parts = [part for sprite in sprites for part in tiles.get(sprite.path, [sprite])]
+    pictures = dict(zip((part.path for part in parts), render_all(parts, cache_folder(out_dir / ".cache"))))
     files, index = {}, {}
-    for sprite, picture in zip(sprites, render_all(sprites, cache_folder(out_dir / ".cache"))):
+
+    def file_of(part):
+        picture = pictures[part.path]
         if picture not in files:
-            files[picture] = f"{sprite.path.lower()}.png"
+            files[picture] = f"{part.path.lower()}.png"
             copy_if_changed(picture, out_dir / files[picture])
-        index[sprite.path] = {"file": files[picture], "size": sprite.size}
+        return files[picture]
+
+    for sprite in sprites:
+        if sprite.path in tiles:
+            shown = [tile for tile in tiles[sprite.path] if not is_blank(pictures[tile.path].read_bytes())]
+            entry = {"tiles": [{"file": file_of(tile), "place": tile.place, "uv": tile.uv} for tile in shown]}
+        else:
+            entry = {"file": file_of(sprite)}
+        index[sprite.path] = entry | {"size": sprite.size}
         if sprite.slice:
             index[sprite.path]["slice"] = sprite.slice
     rows = ",\n".join(f"  {json.dumps(path)}: {json.dumps(index[path])}" for path in sorted(index))

@@ -32,6 +32,7 @@ class Sprite:
     path: str
     sheet: str
     size: tuple
+    pixels: tuple
     slice: tuple | None
     document: str
 
@@ -161,8 +162,9 @@ class Library:
         box = parse_numbers(attribute("viewBox"), 4, "viewBox")
         (density,) = parse_numbers(attribute("data-density", str(DEFAULT_DENSITY)), 1, "data-density")
         borders = parse_numbers(attribute("data-slice"), 4, "data-slice") if symbol.get("data-slice") else None
-        document = Composer(self).document(symbol, sheet, variables, box, density)
-        return Sprite(path, sheet, box[2:], borders, document)
+        pixels = tuple(max(1, round(side * density)) for side in box[2:])
+        document = Composer(self).document(symbol, sheet, variables, box, pixels)
+        return Sprite(path, sheet, box[2:], pixels, borders, document)
 
 
 class Composer:
@@ -174,15 +176,15 @@ class Composer:
         self.copied = {}
         self.open_pieces = []
 
-    def document(self, symbol, sheet, variables, box, density):
+    def document(self, symbol, sheet, variables, box, pixels):
         body = self._expand(symbol, sheet, variables)
         body.tag = "g"
         for name in SYMBOL_ONLY:
             body.attrib.pop(name, None)
         root = ET.Element("svg", xmlns=SVG_NAMESPACE, viewBox=" ".join(map(str, box)), preserveAspectRatio="none")
         root.attrib.update({name: value for name, value in self.library.sheets[sheet].items() if name in PEN})
-        root.set("width", str(max(1, round(box[2] * density))))
-        root.set("height", str(max(1, round(box[3] * density))))
+        root.set("width", str(pixels[0]))
+        root.set("height", str(pixels[1]))
         ET.SubElement(root, "defs").extend(self.definitions.values())
         root.append(body)
         return ET.tostring(root, encoding="unicode")

@@ -39,6 +39,10 @@ void Driver::Frame() {
     device.http().AwaitNews();
     device.PassTime(kFrame);
     ++frames_;
+    RunFrame();
+}
+
+void Driver::RunFrame() {
     engine::Application::RunFrame(float(kFrame));
     if (afterFrame) afterFrame();
 }

@@ -93,6 +93,8 @@ public:
 protected:
     // Does what the screen asks for, for a while. By chance alone the monkey would never finish a dish.
     virtual void Behave(double /*seconds*/) {}
+    // The engine's share of a frame.
+    virtual void RunFrame();
 
 private:
     class Ape;

@@ -1,5 +1,7 @@
 #include "engine/resources/resources.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -19,6 +21,7 @@ struct SpriteData {
     Sprite::Border slices;
     std::string file;         // for packaged art
     platform::Bitmap bitmap;  // for a picture made at run time
+    std::vector<Sprite::Tile> tiles;
     std::shared_ptr<platform::Texture> texture;
     bool unreadable = false;
 };
@@ -61,19 +64,36 @@ std::shared_ptr<platform::Texture> MakeTexture(const SpriteData& sprite) {
     return texture;
 }
 
-void ReadArtIndex(const fs::path& folder) {
-    std::ifstream in(folder / "index.json");
-    if (!in) throw std::runtime_error(fmt::format("The game's art is missing from {}.", folder.string()));
+Rect ToRect(const nlohmann::json& edges) {
+    return {{edges.at(0).get<float>(), edges.at(1).get<float>()}, {edges.at(2).get<float>(), edges.at(3).get<float>()}};
+}
+
+SpriteData& AddSprite(const std::string& path) {
+    return *(sprites[Lower(path)] = std::make_shared<SpriteData>(SpriteData{.path = path}));
+}
+
+// A tile is a sprite too, in a folder that no scene reads ahead.
+Sprite::Tile ReadTile(const std::string& folder, const nlohmann::json& entry) {
+    const std::string file = entry.at("file"), path = "tiles/" + file;
+    if (!Resources::HasSprite(path)) AddSprite(path).file = folder + file;
+    return {path, ToRect(entry.at("place")), ToRect(entry.at("uv"))};
+}
+
+void ReadArtIndex(const std::string& folder) {
+    std::ifstream in(folder + "index.json");
+    if (!in) throw std::runtime_error(fmt::format("The game's art is missing from {}.", folder));
     const auto index = nlohmann::json::parse(in);
     for (const auto& [path, entry] : index.items()) {
-        const auto sprite = std::make_shared<SpriteData>();
-        sprite->path = path;
-        sprite->file = folder / entry.at("file").get<std::string>();
-        sprite->size = {entry.at("size").at(0).get<float>(), entry.at("size").at(1).get<float>()};
+        SpriteData& sprite = AddSprite(path);
+        sprite.size = {entry.at("size").at(0).get<float>(), entry.at("size").at(1).get<float>()};
         if (const auto slice = entry.find("slice"); slice != entry.end() && slice->is_array()) {
-            sprite->slices = {slice->at(0), slice->at(1), slice->at(2), slice->at(3)};
+            sprite.slices = {slice->at(0), slice->at(1), slice->at(2), slice->at(3)};
         }
-        sprites[Lower(path)] = sprite;
+        if (entry.contains("tiles")) {
+            for (const nlohmann::json& tile : entry.at("tiles")) sprite.tiles.push_back(ReadTile(folder, tile));
+        } else {
+            sprite.file = folder + entry.at("file").get<std::string>();
+        }
     }
 }
 
@@ -128,13 +148,17 @@ Sprite::Border Sprite::Slices() const {
 }
 
 platform::Texture* Sprite::Texture() const {
-    if (!data_ || *this == Solid()) return nullptr;
+    if (!data_ || *this == Solid() || !data_->tiles.empty()) return nullptr;
     if (!data_->texture && !data_->unreadable) {
         data_->texture = MakeTexture(*data_);
         data_->unreadable = !data_->texture;
         if (data_->unreadable) Faults::ReportMissing("picture " + data_->path);
     }
     return data_->texture.get();
+}
+
+std::span<const Sprite::Tile> Sprite::Tiles() const {
+    return data_ ? data_->tiles : std::span<const Tile>{};
 }
 
 namespace Resources {
@@ -169,7 +193,7 @@ std::optional<std::string> FindFile(std::string_view path) {
 }
 
 void ReadIndex(const std::string& assetFolder) {
-    ReadArtIndex(fs::path(assetFolder) / "art");
+    ReadArtIndex(assetFolder + "/art/");
     ListFiles(assetFolder, "audio");
     ListFiles(assetFolder, "rigs");
     ListFiles(assetFolder, "map");
@@ -193,6 +217,8 @@ void ReleaseTexturesOutside(const std::vector<std::string>& folders) {
         const auto holds = [&](const std::string& prefix) { return entry.first.starts_with(prefix); };
         if (std::ranges::none_of(kept, holds)) entry.second->texture.reset();
     }
+    // Otherwise the allocator keeps the old scene's memory.
+    malloc_trim(0);
 }
 
 }  // namespace Resources

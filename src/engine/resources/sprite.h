@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@ public:
         bool operator==(const Border&) const = default;
     };
 
+    struct Tile;
+
     Sprite() = default;
     // Packaged art, by path without regard to case: image->sprite = "icons/coin".
     // A missing one is empty, and is logged and counted; an empty path is no picture and no fault.
@@ -43,9 +46,17 @@ public:
     Vec2 Size() const;         // in canvas units
     Border Slices() const;
     platform::Texture* Texture() const;
+    // A backdrop has these in place of a texture, and only an Image can show it.
+    std::span<const Tile> Tiles() const;
 
 private:
     std::shared_ptr<SpriteData> data_;
+};
+
+struct Sprite::Tile {
+    Sprite picture;
+    Rect place;  // in the backdrop, 0 to 1 from its top left
+    Rect uv;     // the part of `picture` that goes there
 };
 
 }  // namespace engine

@@ -15,6 +15,10 @@ namespace {
 
 constexpr Color kDimmed{0.68f, 0.68f, 0.68f, 1};
 
+bool HidesAllBehind(const DrawList::Item& item) {
+    return item.graphic && item.graphic->hidesAllBehind && item.tint.a * item.graphic->color.a >= 1;
+}
+
 }  // namespace
 
 const std::vector<int>& Graphic::Raises() const {
@@ -94,7 +98,8 @@ void DrawList::Paint() const {
     platform::Renderer& renderer = Application::Platform().renderer();
     const Transform toPixels = Screen::CanvasToPixels();
     std::optional<Rect> clip;
-    for (const Item& item : items_) {
+    const auto cover = std::find_if(items_.rbegin(), items_.rend(), HidesAllBehind);
+    for (const Item& item : std::span(cover == items_.rend() ? items_.begin() : cover.base() - 1, items_.end())) {
         if (!item.graphic || (item.clip && item.CanvasBounds().IsEmpty())) continue;
         if (item.clip != clip) {
             clip = item.clip;

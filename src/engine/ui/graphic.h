@@ -10,6 +10,8 @@ class Painter;
 class Graphic : public Component {
 public:
     Color color;  // tints it; white leaves it as it is
+    // A promise that it fills the screen: unless it is faded, what lies behind it is not drawn.
+    bool hidesAllBehind = false;
 
     // Draws in the object's own space. A graphic that spans several sorting orders is asked once for each of its
     // `Raises`, the amounts by which they lie above its canvas.

@@ -89,6 +89,15 @@ void PaintTiled(Painter& painter, const Sprite& sprite, const Rect& rect) {
     }
 }
 
+// Only the tiles on the screen are ever read.
+void PaintBackdrop(Painter& painter, const Sprite& sprite, const Rect& rect) {
+    const auto at = [&](float across, float down) { return rect.min + rect.Size() * Vec2{across, 1 - down}; };
+    for (const auto& [picture, place, uv] : sprite.Tiles()) {
+        const Rect cell{at(place.min.x, place.max.y), at(place.max.x, place.min.y)};
+        if (painter.Sees(cell) && picture.Texture()) painter.Quad(picture.Texture(), cell, uv);
+    }
+}
+
 // Two rings: one that fades in from the circle's edge, and one that reaches past every corner of the screen.
 void PaintAroundHole(Painter& painter, const Image::Hole& hole) {
     constexpr int kSegments = 64;
@@ -129,6 +138,7 @@ void Image::Paint(Painter& painter, int /*raise*/) {
     if (hole) return PaintAroundHole(painter, *hole);
     const Rect rect = LocalBounds();
     if (rect.IsEmpty() || !painter.Sees(rect)) return;
+    if (!sprite.Tiles().empty()) return PaintBackdrop(painter, sprite, rect);
     Texture* texture = sprite.Texture();
     if (!texture && sprite != Sprite::Solid()) return;
 

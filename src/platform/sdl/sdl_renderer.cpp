@@ -7,7 +7,9 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <list>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/sdl/bitmaps.h"
 
@@ -18,6 +20,11 @@ namespace {
 constexpr int kSizes = 4;
 // Linear filtering stays smooth until about two texels fall on a pixel each way.
 constexpr float kMostTexelsPerPixel = 4.4f;
+// Reading a larger picture a second time would stall a frame, so it gets its small copies at once.
+constexpr float kMostTexelsReadTwice = 128'000;
+// Beyond this many bytes of textures, those that have not been drawn for a while are dropped, to be read again.
+constexpr std::size_t kTextureBudget = 26'000'000;
+constexpr long kFramesAlwaysKept = 3;
 
 float Area(Vec2 a, Vec2 b, Vec2 c) {
     return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
@@ -35,6 +42,9 @@ public:
     explicit Device(std::unique_ptr<Surface> target) : surface(std::move(target)) {}
 
     const std::unique_ptr<Surface> surface;
+    std::list<Picture*> loaded;  // the longest unused first
+    std::size_t loadedBytes = 0;
+    long frame = 0;
 
     SDL_Renderer* Context() {
         if (context_) return context_;
@@ -50,12 +60,14 @@ public:
         return context_;
     }
 
-    SDL_Texture* Upload(Bitmap bitmap, int halvings) {
-        SDL_Renderer* context = Context();
+    void Prepare(Bitmap& bitmap) {
+        Context();
         if (Premultiplies()) bitmaps::Premultiply(bitmap);
-        for (; halvings > 0; --halvings) bitmap = bitmaps::Halved(bitmap);
+    }
+
+    SDL_Texture* Upload(const Bitmap& bitmap) {
         SDL_Texture* texture =
-            SDL_CreateTexture(context, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+            SDL_CreateTexture(Context(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
         if (!texture) return nullptr;
         SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -100,32 +112,23 @@ private:
     bool opaque_ = true;
 };
 
+// Pixels that can be had again from their source, and their textures while there is room for them.
 class SdlRenderer::Picture final : public Texture {
 public:
     using Source = std::function<std::optional<Bitmap>()>;
 
     Picture(const std::shared_ptr<Device>& device, Source source) : device_(device), source_(std::move(source)) {}
-    ~Picture() override {
-        const auto device = device_.lock();
-        for (const auto& copy : copies_) {
-            if (device && copy && *copy) device->Release(*copy);
-        }
-    }
+    ~Picture() override { Unload(); }
 
     // Null when the picture cannot be read.
     SDL_Texture* Copy(int halvings) {
-        auto& copy = copies_[halvings];
-        if (copy) return *copy;
-        std::optional<Bitmap> bitmap = source_();
-        if (!bitmap) return copy.emplace(nullptr);
-        texels_ = float(bitmap->width) * float(bitmap->height);
-        opaque_ = bitmaps::IsOpaque(*bitmap);
-        return copy.emplace(device_.lock()->Upload(std::move(*bitmap), halvings));
+        if (!copies_[halvings]) MakeCopies(halvings > 0);
+        return *copies_[halvings];
     }
 
     // The copy that suits the size at which these triangles show it.
     SDL_Texture* CopyFor(std::span<const Vertex> triangles) {
-        if (!Copy(0)) return nullptr;
+        if (texels_ == 0 && !Copy(0)) return nullptr;
         const Vertex &a = triangles[0], &b = triangles[1], &c = triangles[2];
         const float mostTexels = Area(a.position, b.position, c.position) * kMostTexelsPerPixel;
         int halvings = 0;
@@ -133,15 +136,59 @@ public:
              texels /= 4) {
             ++halvings;
         }
+        MarkUsed();
         return Copy(halvings);
     }
 
+    void Unload() {
+        const auto device = device_.lock();
+        if (!device || !place_) return;
+        for (const auto& copy : std::exchange(copies_, {})) {
+            if (copy && *copy) device->Release(*copy);
+        }
+        device->loadedBytes -= std::exchange(bytes_, 0);
+        device->loaded.erase(*std::exchange(place_, std::nullopt));
+    }
+
     bool IsOpaque() const { return opaque_; }
+    long LastUsed() const { return lastUsed_; }
 
 private:
+    void MarkUsed() {
+        const auto device = device_.lock();
+        if (place_) device->loaded.erase(*place_);
+        place_ = device->loaded.insert(device->loaded.end(), this);
+        lastUsed_ = device->frame;
+    }
+
+    // What shrinks tends to pass through every size, so the small copies all come from one reading.
+    void MakeCopies(bool smallOnesToo) {
+        std::optional<Bitmap> bitmap = source_();
+        if (!bitmap) {
+            for (auto& copy : copies_) copy = copy.value_or(nullptr);
+            return;
+        }
+        texels_ = float(bitmap->width) * float(bitmap->height);
+        opaque_ = bitmaps::IsOpaque(*bitmap);
+        const auto device = device_.lock();
+        if (!opaque_) device->Prepare(*bitmap);
+        const int sizes = smallOnesToo || (texels_ > kMostTexelsReadTwice && !opaque_) ? kSizes : 1;
+        for (int halvings = 0; halvings < sizes; ++halvings) {
+            if (halvings > 0) bitmap = bitmaps::Halved(*bitmap);
+            if (copies_[halvings]) continue;
+            copies_[halvings] = device->Upload(*bitmap);
+            bytes_ += bitmap->pixels.size();
+            device->loadedBytes += bitmap->pixels.size();
+        }
+        MarkUsed();
+    }
+
     std::weak_ptr<Device> device_;
     Source source_;
     std::array<std::optional<SDL_Texture*>, kSizes> copies_;
+    std::optional<std::list<Picture*>::iterator> place_;  // among the loaded
+    std::size_t bytes_ = 0;
+    long lastUsed_ = 0;
     float texels_ = 0;
     bool opaque_ = false;
 };
@@ -163,6 +210,10 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Bitmap& bitmap) {
 void SdlRenderer::BeginFrame() {
     SDL_Renderer* context = device_->Context();
     SetClip(std::nullopt);
+    const long oldestKept = ++device_->frame - kFramesAlwaysKept;
+    while (device_->loadedBytes > kTextureBudget && device_->loaded.front()->LastUsed() < oldestKept) {
+        device_->loaded.front()->Unload();
+    }
     device_->surface->BeginFrame();
     SDL_SetRenderDrawColor(context, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(context);

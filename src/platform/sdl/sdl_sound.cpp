@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kSampleRate = 44100, kBufferSamples = 1024;
 constexpr std::uintmax_t kLargestEffectFile = 120'000;
+constexpr std::size_t kEffectBudget = 5'000'000;  // in bytes, decoded
 
 int MixerVolume(float volume) {
     return int(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
@@ -21,6 +22,13 @@ int MixerVolume(float volume) {
 bool IsLong(const std::string& file) {
     std::error_code error;
     return std::filesystem::file_size(file, error) > kLargestEffectFile && !error;
+}
+
+bool IsSounding(const Mix_Chunk* chunk) {
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -62,6 +70,7 @@ bool SdlSound::StartStream(Voice voice, const std::string& file, float volume, b
 }
 
 void SdlSound::StartEffect(Voice voice, const std::string& file, float volume, bool loop) {
+    if (!effects_.contains(file)) MakeRoomForEffect();
     const auto [effect, isNew] = effects_.try_emplace(file);
     if (isNew) effect->second = Mix_LoadWAV(file.c_str());
     if (isNew && !effect->second) fmt::print(stderr, "{} cannot be played: {}\n", file, Mix_GetError());
@@ -70,6 +79,17 @@ void SdlSound::StartEffect(Voice voice, const std::string& file, float volume, b
     channels_[channel] = voice;
     Mix_Volume(channel, MixerVolume(volume));
     Mix_PlayChannel(channel, effect->second, loop ? -1 : 0);
+}
+
+void SdlSound::MakeRoomForEffect() {
+    std::size_t bytes = 0;
+    for (const auto& [file, chunk] : effects_) bytes += chunk ? chunk->alen : 0;
+    if (bytes <= kEffectBudget) return;
+    std::erase_if(effects_, [](const auto& effect) {
+        const bool idle = effect.second && !IsSounding(effect.second);
+        if (idle) Mix_FreeChunk(effect.second);
+        return idle;
+    });
 }
 
 void SdlSound::Stop(Voice voice) {

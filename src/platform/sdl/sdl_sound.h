@@ -10,7 +10,7 @@ struct Mix_Chunk;
 
 namespace platform {
 
-// The speakers. Effects are decoded once and kept; a long piece is streamed from its file.
+// The speakers. Effects are decoded and kept until there are too many; a long piece is streamed from its file.
 class SdlSound final : public SoundDevice {
 public:
     // Without a sound device it says so, and stays silent.
@@ -29,6 +29,7 @@ private:
 
     bool StartStream(Voice voice, const std::string& file, float volume, bool loop);
     void StartEffect(Voice voice, const std::string& file, float volume, bool loop);
+    void MakeRoomForEffect();
     bool IsStreaming(Voice voice) const;
     int ChannelOf(Voice voice) const;
 

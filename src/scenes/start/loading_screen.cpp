@@ -49,10 +49,12 @@ float Progress(Ease ease, float seconds, float duration) {
 }
 
 // A level enlarges its loading screens on tablets. These fit every screen as they are, so the stage undoes that.
-Object& BuildStage(Object& screen) {
+Object& BuildStage(Object& screen, bool staysPut) {
     Object& stage = kit::Group(screen, "stage");
     stage.Add<Motion>([](Object& self, float) { self.scale = 1.0f / self.Parent()->scale; });
-    kit::Picture(stage, "title/loading").object().Add<Motion>([](Object& self, float) { self.Scaled(CoveringScale()); });
+    engine::Image& backdrop = kit::Picture(stage, "title/loading");
+    backdrop.hidesAllBehind = staysPut;
+    backdrop.object().Add<Motion>([](Object& self, float) { self.Scaled(CoveringScale()); });
     return stage;
 }
 
@@ -66,7 +68,8 @@ Object& BuildRecipe(Object& card, const Recipe& recipe) {
         Object& well = kit::Box(page, "ui/well", {kStep * (i - (count - 1) / 2.0f), -46}, {100, 100}).object();
         kit::Icon(well, recipe.ingredients[i], {0, 2}, 84);
         if (i > 0) kit::Icon(well, "icons/plus", {-kStep / 2, 0}, 32);
-        well.Add<Motion>([i](Object& self, float seconds) { self.Scaled(Progress(Ease::OutBack, seconds - 0.1f * i, 0.3f)); });
+        well.Add<Motion>(
+            [i](Object& self, float seconds) { self.Scaled(Progress(Ease::OutBack, seconds - 0.1f * i, 0.3f)); });
     }
     return page;
 }
@@ -86,7 +89,9 @@ void BuildDishCard(Object& stage) {
     kit::Ribbon(card, "loading.menu");
 
     Object& plate = kit::Group(card, "picture", {-232, -2}).Scaled(0.9f);
-    kit::Picture(plate, "loading/rosette").object().Add<Motion>([](Object& self, float seconds) { self.rotation = -14 * seconds; });
+    kit::Picture(plate, "loading/rosette").object().Add<Motion>([](Object& self, float seconds) {
+        self.rotation = -14 * seconds;
+    });
     auto& food = card.Add<RandomFoodLoading>();
     food.icon = kit::Picture(plate, {});
     food.icon->object().Add<Motion>([](Object& self, float seconds) {
@@ -140,7 +145,7 @@ ProcessLoading& BuildLoadingScreen(Object& canvas, LoadingPlace place, std::stri
     auto& loader = screen.Add<ProcessLoading>();
     loader.shortestSeconds = kShortestStay;
 
-    Object& stage = BuildStage(screen);
+    Object& stage = BuildStage(screen, /*staysPut=*/true);
     BuildDishCard(stage);
     BuildTip(stage, place);
     BuildBar(stage, loader);
@@ -151,7 +156,7 @@ ProcessLoading& BuildLoadingScreen(Object& canvas, LoadingPlace place, std::stri
 LoadingOut& BuildArrivalCover(Object& canvas, Ref<Object> next) {
     Object& cover = kit::Layer(canvas, "arrival", layers::kLoading).Hidden();
     kit::Blocker(cover);
-    Object& stage = BuildStage(cover);
+    Object& stage = BuildStage(cover, /*staysPut=*/false);
 
     // It rolls up like a shop's shutter.
     Object& winch = cover.AddChild("winch").Hidden();
