@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "driver/ledger.h"
+#include "driver/tour/tour.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scenes.h"
 
@@ -188,6 +190,17 @@ void ReadLedger(Call& c) {
                      {"gems", ledger.gems}});
 }
 
+void PhotographTour(Call& c) {
+    const std::filesystem::path folder = c.in.Rest(1);
+    std::filesystem::create_directories(folder);
+    Json& screens = c.answer["screens"] = Json::array();
+    const auto photograph = [&](const std::string& screen) {
+        c.driver.Shot(folder / (screen + ".png"));
+        screens.push_back(screen);
+    };
+    TakeTour(c.driver, photograph, c.in.Word(0));
+}
+
 const Command kCommands[] = {
     {"wait SECONDS", [](Call& c) { c.driver.Wait(c.in.Seconds(0)); }},
     {"tap NAME...", Tap},
@@ -210,6 +223,7 @@ const Command kCommands[] = {
     {"ledger", ReadLedger},
     {"attempt SKILL", [](Call& c) { c.answer.update(ToJson(c.driver.Attempt(ParseSkill(c.in.Word(0))))); }},
     // Shortcuts to a screen, which no player has.
+    {"tour LEG FOLDER...", PhotographTour},
     {"dev-scene INDEX", LoadScene},
     {"dev-set KEY VALUE...", [](Call& c) { SetSavedValue(c.in.Word(0), c.in.Rest(1)); }},
 };
