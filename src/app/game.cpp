@@ -16,7 +16,7 @@
 namespace dunelark {
 namespace {
 
-constexpr int kSmallestBlockGivenBack = 1 << 20, kSpareHeap = 4 << 20;
+constexpr int kSmallestBlockGivenBack = 96 << 10, kSpareHeap = 4 << 20;
 
 // The core knows none of the rules that listen to it.
 void JoinCoreSignals() {

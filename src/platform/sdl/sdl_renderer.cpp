@@ -23,8 +23,8 @@ constexpr float kMostTexelsPerPixel = 4.4f;
 // Reading a larger picture a second time would stall a frame, so it gets its small copies at once.
 constexpr float kMostTexelsReadTwice = 128'000;
 // Beyond this many bytes of textures, those that have not been drawn for a while are dropped, to be read again.
-constexpr std::size_t kTextureBudget = 26'000'000;
-constexpr long kFramesAlwaysKept = 3;
+constexpr std::size_t kTextureBudget = 22'000'000;
+constexpr long kFramesAlwaysKept = 1;
 
 float Area(Vec2 a, Vec2 b, Vec2 c) {
     return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));

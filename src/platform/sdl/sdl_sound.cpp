@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kSampleRate = 44100, kBufferSamples = 1024;
 constexpr std::uintmax_t kLargestEffectFile = 120'000;
-constexpr std::size_t kEffectBudget = 5'000'000;  // in bytes, decoded
+constexpr std::size_t kEffectBudget = 3'500'000;  // in bytes, decoded
 
 int MixerVolume(float volume) {
     return int(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
