@@ -281,3 +281,18 @@ CREATE TABLE UpgradeReward (
     Chest2 INTEGER NOT NULL,
     Chest3 INTEGER NOT NULL
 ) STRICT;
+
+-- The publisher's other games, for the list form of the more-games panel. The game ships with none.
+CREATE TABLE Moregame (
+    ID INTEGER PRIMARY KEY,
+    Name TEXT NOT NULL,
+    AndroidLink TEXT NOT NULL,
+    AppStoreLink TEXT NOT NULL
+) STRICT;
+
+-- Row 1: what the panel that thanks for an update says, and the coins that it names. The game ships without it.
+CREATE TABLE ThanksUpdate (
+    ID INTEGER PRIMARY KEY,
+    Words TEXT NOT NULL,
+    Coins INTEGER NOT NULL
+) STRICT;

@@ -64,6 +64,10 @@ struct ConnectDB {
     static void LoadPerRewardCustomerAds();
     static void LoadRateAds();
 
+    // For two screens that play never opens, so nothing runs them.
+    static void LoadMorgame();
+    static void LoadThanksUpdate();
+
 private:
     static inline int _price = 0;
     static inline std::array<float, 2> _cookingTime{};

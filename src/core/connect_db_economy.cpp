@@ -66,6 +66,21 @@ void ConnectDB::LoadInfoCombo() {
     }
 }
 
+void ConnectDB::LoadMorgame() {
+    for (const Row& row : Select("Moregame", {})) {
+        G::LstAppName.push_back(row.Text(1));
+        G::LstLinkGoodglePlay.push_back(row.Text(2));
+        G::LstLinkAppStore.push_back(row.Text(3));
+    }
+}
+
+void ConnectDB::LoadThanksUpdate() {
+    for (const Row& row : Select("ThanksUpdate", {{"ID", 1}})) {
+        G::textThanks = row.Text(1);
+        G::coinThanks = row.Int(2);
+    }
+}
+
 void ConnectDB::LoadPriceBoostShop() {
     for (const Row& row : Select("PriceBoostShop", {{"Level", 1}})) {
         row.CopyInts(1, {G::PriceNoFire, G::PriceTimer, G::PriceDoubleCoin, G::Price3Customer, G::Price30s,

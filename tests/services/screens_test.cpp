@@ -1,3 +1,4 @@
+#include "core/connect_db.h"
 #include "core/notification_center.h"
 #include "engine/ui/text.h"
 #include "map/ui_map_handle.h"
@@ -75,8 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Stores, MoreGames, testing::ValuesIn(kStores));
 
 TEST_F(ServiceScreens, TheListOfGamesIsMadeAfreshAndTheNoInternetPopupGoesForGood) {
     OpenMap();
-    Game::LstAppName = {"One", "Two"};
-    Game::LstLinkGoodglePlay = {"https://example.org/1", "https://example.org/2"};
+    ConnectDB::LoadMorgame();
     for (int opening = 0; opening < 2; ++opening) {
         EXPECT_EQ(Reveal<MorgameManage>().LstItem->Children().size(), 2u);
         Tap("app/2");
@@ -94,7 +94,7 @@ TEST_F(ServiceScreens, TheListOfGamesIsMadeAfreshAndTheNoInternetPopupGoesForGoo
 TEST_F(ServiceScreens, TheThanksPayNothingAndOnlyAnOptionalUpdateCanBePutOff) {
     Launch();
     WaitFor("title/play");
-    Game::coinThanks = 250;
+    ConnectDB::LoadThanksUpdate();
     const int coins = Player::GetCoin();
     ThanksUpdate& thanks = Reveal<ThanksUpdate>();
     Tap("thanks/claim");
