@@ -14,8 +14,8 @@ void Popup::Open(Opening opening, std::function<void()> onOpened) {
     panel->scale = UI::zezoScale;
     float fadeDelay = 0;
     if (opening == Opening::Spring) {
-        motion_ = ScaleChain(panel,
-                             {{UI::startScale, UI::timeStart, engine::Ease::OutBack}, {UI::realScale, UI::timeStart2}});
+        motion_ = ScaleChain(panel, {{overshoot.value_or(UI::startScale), UI::timeStart, engine::Ease::OutBack},
+                                     {UI::realScale, UI::timeStart2}});
         fadeDelay = UI::timeStart;
     } else {
         motion_ = ScaleChain(panel, {{UI::realScale, UI::timeStart005},

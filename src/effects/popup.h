@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/fwd.h"
 #include "engine/tween/tween.h"
@@ -19,7 +20,8 @@ public:
     };
 
     Ref<Object> panel;
-    Ref<engine::Image> overlay;  // may be empty
+    Ref<engine::Image> overlay;     // may be empty
+    std::optional<Vec2> overshoot;  // of the spring, for a popup that has its own
 
     void Open(std::function<void()> onOpened = {}) { Open(Opening::Spring, std::move(onOpened)); }
     void Open(Opening opening, std::function<void()> onOpened = {});

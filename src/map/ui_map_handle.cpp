@@ -16,6 +16,7 @@
 #include "map/countdown.h"
 #include "map/download_bundle_res.h"
 #include "map/ui_restaurant_info.h"
+#include "shop/packs.h"
 #include "shop/shop_controller.h"
 #include "tutorial/tutorial_map.h"
 
@@ -31,7 +32,6 @@ namespace {
 constexpr Vec2 kStartBoyPos{280, -40}, kEndBoyPos{580, 25};
 constexpr float kBoyWalkSeconds = 5;
 constexpr float kVideoPauseSeconds = 7;
-constexpr double kSaleLength = 75 * DateTime::kHour;
 
 // Whether the player has got past the restaurant that ends with this level.
 bool HasFinished(int lastLevel) {
@@ -291,9 +291,7 @@ void UIMapHandle::count_downTimer_SPO() {
 }
 
 void UIMapHandle::ShowSaleTimeLeft(const char* key) {
-    const DateTime now = DateTime::Now();
-    if (!Prefs::GetDate(key)) UserDataUtils::SetDate(key, now + kSaleLength);
-    const int left = static_cast<int>(*Prefs::GetDate(key) - now);
+    const int left = static_cast<int>(StartSale(key) - DateTime::Now());
     if (left > 0) return text_timer_sale->SetText(HoursMinutesAndSeconds(left));
     text_timer_sale->SetActive(false);
     text_timer_sale->object().Parent()->SetActive(false);

@@ -37,4 +37,7 @@ protected:
     void Start() override { StartDownloadAgain(); }
 };
 
+// A name that an editor's tool may carry, with nothing behind it.
+struct RemoteImageEditor {};
+
 }  // namespace dunelark

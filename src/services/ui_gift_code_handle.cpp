@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
+#include "map/reward_reveal.h"
 #include "map/top_bar_map.h"
 #include "services/setting_controler.h"
 
@@ -19,7 +20,7 @@ using Reply = SpreadsheetLink::Reply;
 
 namespace {
 
-constexpr float kBoxSeconds = 2.5f, kStepSeconds = 0.2f;
+constexpr float kStepSeconds = 0.2f;
 constexpr Vec2 kRewardRest{20, -50};
 constexpr float kRewardRisenY = 69;
 
@@ -156,7 +157,7 @@ void UIGiftCodeHandle::ShowReward() {
     boxGroup->SetActive(true);
     box->SetActive(true);
     box->Reinitialize();
-    reveal_ = tween::Scale(boxGroup, 1, kBoxSeconds).Unscaled().OnComplete(this, [this] { ShowStep2(); });
+    reveal_ = tween::Scale(boxGroup, 1, kUnboxingSeconds).Unscaled().OnComplete(this, [this] { ShowStep2(); });
 }
 
 void UIGiftCodeHandle::ShowStep2() {

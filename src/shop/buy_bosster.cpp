@@ -49,6 +49,10 @@ bool IsOnSale(const ShopBooster& booster) {
     return booster.lessonLevel > 0 && Prefs::GetInt(keys::kLevels, 1) > booster.lessonLevel;
 }
 
+void ShowStock(const BuyBosster::Card& card, int stock) {
+    card.txtNumBosst->SetTerm("shop.stock", {std::to_string(stock)});
+}
+
 void ShowNewBalances() {
     if (TopBarMap::Instance) TopBarMap::Instance->UpdateCoinsGemEffect();
     if (ShopController::Instance) ShopController::Instance->UpdateCoinGemShop(true);
@@ -69,7 +73,6 @@ void OpenGemTab() {
 
 void BuyBosster::OnEnable() {
     Instance = this;
-    OnUpdateNumboost();
     for (int kind = 0; kind < kCards; ++kind) FillCard(kind);
 }
 
@@ -88,6 +91,7 @@ void BuyBosster::FillCard(int kind) {
     card.priceButton->SetActive(open);
     card.priceButton->interactable = open;
     card.txtPrice->SetNumber(booster.priceOfThree);
+    ShowStock(card, std::max(booster.stock.Get(), 0));
 
     const int level = booster.unlockLevel ? *booster.unlockLevel : booster.lessonLevel;
     card.txtLvUnlock->SetActive(!open);
@@ -96,9 +100,7 @@ void BuyBosster::FillCard(int kind) {
 }
 
 void BuyBosster::OnUpdateNumboost() {
-    for (int kind = 0; kind < kCards; ++kind) {
-        cards[kind].txtNumBosst->SetTerm("shop.stock", {std::to_string(std::max(kShopBoosters[kind].stock.Get(), 0))});
-    }
+    for (int kind = 0; kind < kCards; ++kind) ShowStock(cards[kind], kShopBoosters[kind].stock);
 }
 
 void BuyBosster::ClickBuyBoost(int kind) {

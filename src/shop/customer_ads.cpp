@@ -129,9 +129,9 @@ void CustomerAds::ClaimBtnClick() {
     if (std::exchange(AutoClaim, true)) return;
     AudioManage::PlayButtonClick();
     AudioManage::AudioClick(sounds::kReward);
+    Grant();  // at once, so that quitting during the flourish loses nothing
     tween::MoveLocalY(RewardGroup(), kClaimedY, 0.5f).Unscaled().OnComplete(this, [this] {
         RewardGroup().Scaled(0);
-        Grant();
         Hide();
     });
 }

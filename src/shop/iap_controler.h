@@ -14,6 +14,7 @@ class IAPControler : public engine::Component {
 public:
     static constexpr const char *kProductIDConsumable = "consumable", *kProductIDNonConsumable = "nonconsumable",
                                 *kProductIDSubscription = "subscription";
+    static constexpr const char* packageName = "";
     static constexpr const char* noadsProductID = "com.vortanix.dunelark.noads";
 
     // Creates it when there is none. It stays for the whole run.

@@ -83,6 +83,7 @@ void PopupWatchVideo::ClaimGift(bool tapped) {
     CancelInvoke("AutoClaim");
     AudioManage::AudioClick(sounds::kReward);
     UIMapHandle::Instance->deactive_btn_video();
+    Grant();  // at once, so that quitting during the flourish loses nothing
 
     const bool passedOverVideo = tapped && Button_watch->IsActiveSelf();
     tween::MoveLocal(groupGem, kClaimedGiftPlace, 0.5f).Unscaled().OnComplete(this, [this, passedOverVideo] {
@@ -94,8 +95,9 @@ void PopupWatchVideo::ClaimGift(bool tapped) {
 
 void PopupWatchVideo::PutAway() {
     groupGem->Scaled(0);
-    tween::Scale(groupReward, 0, 1).Unscaled().OnComplete(this, [this, gems = Value_reward_video] {
-        Grant(gems);
+    tween::Scale(groupReward, 0, 1).Unscaled().OnComplete(this, [this] {
+        TopBarMap::Instance->updateCoinGem();
+        groupBoost->SetActive(false);
         groupReward->SetActive(false);
     });
     if (WatchAd::intance) WatchAd::intance->ResetWatch();
@@ -103,16 +105,14 @@ void PopupWatchVideo::PutAway() {
 }
 
 // Doubled gifts can step over the fifth opening; the day then ends at the last one.
-void PopupWatchVideo::Grant(int gems) {
+void PopupWatchVideo::Grant() {
     const int openings = OpeningsToday();
     if (openings >= 1 && openings < kLockingOpening) {
         Game::OnLogEvent(fmt::format("Reward_Map_Gem_{}", Game::videoGem1));
     } else if ((openings == kLockingOpening || openings >= Game::MaxWatchAds) && !Prefs::GetDate(keys::kWatchAds)) {
         UserDataUtils::SetDate(keys::kWatchAds, DateTime::Now());
-        UIMapHandle::Instance->btnVideo->SetActive(false);
     }
-    groupBoost->SetActive(false);
-    GameTestConstan::AddGem(gems);
+    GameTestConstan::AddGem(Value_reward_video, false);
     Prefs::DeleteKey(keys::kRewardVideoRandom);
 }
 

@@ -26,7 +26,7 @@ private:
     void ReopenDoubled();
     void ClaimGift(bool tapped);
     void PutAway();
-    void Grant(int gems);
+    void Grant();
 
     int Value_reward_video = 1;
     bool Click_claim_auto = false;  // it has been claimed

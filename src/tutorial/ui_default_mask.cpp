@@ -13,11 +13,21 @@ constexpr float kSmoothSeconds = 0.2f;
 
 }  // namespace
 
-void SpotlightMask::Awake() {
+Vec2 SpotlightMask::Measure() {
     const engine::Rect rect = target->CanvasRect();
-    const Vec2 centre = Centre(rect.Centre());
     diameter = engine::Length(rect.Size()) / 2;
+    return Centre(rect.Centre());
+}
+
+void SpotlightMask::Awake() {
+    const Vec2 centre = Measure();
     current = engine::Length(engine::Screen::CanvasSize() / 2.f + Vec2{std::abs(centre.x), std::abs(centre.y)});
+    Get<engine::Image>()->hole = engine::Image::Hole{centre, FirstRadius()};
+}
+
+void SpotlightMask::Refit() {
+    const Vec2 centre = Measure();
+    current = diameter;
     Get<engine::Image>()->hole = engine::Image::Hole{centre, FirstRadius()};
 }
 

@@ -10,6 +10,9 @@ class SpotlightMask : public engine::Component {
 public:
     Ref<Object> target;
 
+    // For a screen that has changed its shape: measures again, and puts the closed circle on the target.
+    void Refit();
+
 protected:
     void Awake() override;
 
@@ -19,6 +22,9 @@ protected:
 
     float diameter = 0;  // half of the target's diagonal
     float current = 0;   // at first, the radius that lights the whole screen
+
+private:
+    Vec2 Measure();  // returns the circle's centre
 };
 
 // Closes in on its target from the edges of the screen.

@@ -10,6 +10,7 @@
 #include "kitchen_fixture.h"
 #include "level/game_manage.h"
 #include "level/ui_game_play_handle.h"
+#include "support/placed_customer.h"
 #include "tutorial/tutorial_hc.h"
 #include "upgrades/upgrade_screen.h"
 
@@ -53,21 +54,11 @@ Recipes SteakRecipes() {
 
 class RoutedKitchenTest : public KitchenTest {
 protected:
-    // These restaurants' customers do not find the bar by themselves. The number is that of the level's order.
     CustomerObject& PlaceCustomer(int slot, int order) {
-        GameManage& level = *GameManage::Existing();
-        level.CreateCustomer();
+        GameManage::Existing()->CreateCustomer();
         CustomerObject& customer = *Setting::LstCustomerCreate.back();
         WaitUntil([&] { return !customer.IsMoving; });
-        ItemClick& bar = *level.LstItemClick.at(CurrentKitchen().bars.at(slot));
-        bar.ObjCustomerCurrent = customer;
-        bar.IsLock = true;
-        customer._itemClick = bar;
-        customer.object().position = level.barPosObjects.at(slot).pos;
-        customer.MoveTarget = Target::GOTOBAR;
-        customer.ID_Cus = order;
-        customer.StatusPopup->SetActive(true);
-        customer.LoaddingProduct();
+        StandAtBar(customer, slot, order);
         return customer;
     }
     // Without a tap, which a hint would cover.

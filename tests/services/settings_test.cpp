@@ -4,7 +4,9 @@
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "level/level_controller.h"
 #include "services/setting_controler.h"
+#include "services/setting_language.h"
 #include "services_fixture.h"
 
 using namespace dunelark;
@@ -76,6 +78,17 @@ TEST_F(SettingsPopup, ALanguageReachesEveryLabelOfTheMapAtOnceEvenOnScreensSeenB
         EXPECT_EQ(Shows("language/" + each.code + "/chosen"), each.code == "de") << each.name;
 }
 
+TEST_F(SettingsPopup, TheChosenLanguageIsThereAfterARestart) {
+    EarlierLaunch([&] {
+        LeaveTitle();
+        ChooseGerman();
+    });
+    OpenMap();
+    WaitAndTap("map/settings");
+    WaitFor("settings/language");
+    EXPECT_TRUE(ShowsText("Sprache"));
+}
+
 TEST_F(SettingsPopup, TheFeedbackMailCarriesThePlayersDetailsOnlyAsData) {
     WriteSettings(R"({"feedback_address": "kitchen@example.org"})");
     Prefs::SetString(keys::kSyncUserName, "a+b&cc=é");
@@ -106,6 +119,25 @@ TEST_F(SettingsPopup, RatingLaunchesTheReviewUnlessTheStoreRefusesAndAPageVisitP
         Resume();
     }
     EXPECT_EQ(Player::GetGem(), gems + 3);
+}
+
+TEST_F(SettingsPopup, TheComingSoonNoteRisesAndHidesItself) {
+    OpenMap();
+    Object& note = engine::Scenes::Root().AddChild("note").Add<ComingSoonLanguage>().object();
+    Wait(1);
+    EXPECT_EQ(note.LocalPosition(), Vec2(65, 90));
+    Wait(1.2);
+    EXPECT_FALSE(note.IsActiveSelf());
+}
+
+TEST_F(ServicesTest, EveryWinOfTheFifthLevelAsksForAReviewAndNoOtherDoes) {
+    for (const auto& [level, reviewsSoFar] : {std::pair{4, 0}, {5, 1}, {6, 1}, {5, 2}}) {
+        StartLevel(level);
+        LevelController::Current()->TestButton(LevelController::kTestWin);
+        WaitFor("win/continue");
+        Wait(1);
+        EXPECT_EQ(device.review().launches, reviewsSoFar) << level;
+    }
 }
 
 }  // namespace

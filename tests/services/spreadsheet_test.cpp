@@ -4,6 +4,7 @@
 #include "services/setting_controler.h"
 #include "services/ui_gift_code_handle.h"
 #include "services_fixture.h"
+#include "support/process.h"
 
 using namespace dunelark;
 using Json = Loopback::Json;
@@ -15,9 +16,10 @@ namespace {
 
 class Spreadsheet : public ServicesTest {
 protected:
-    Reply Ask(const std::string& url) {
+    Reply Ask(const std::string& url, float timeoutSeconds = 0.3f) {
         std::optional<Reply> reply;
-        device.spreadsheet().Connect({url, "open sesame", [&](const Reply& arrived) { reply = arrived; }, 0.3f});
+        device.spreadsheet().Connect(
+            {url, "open sesame", [&](const Reply& arrived) { reply = arrived; }, timeoutSeconds});
         device.spreadsheet().GetSheet("A");
         WaitUntil([&] { return reply.has_value(); });
         return *reply;
@@ -47,6 +49,33 @@ TEST_F(Spreadsheet, EveryRequestGetsAReplyAndNoFailurePassesForSuccess) {
         EXPECT_THAT(reply.error, testing::Not(testing::HasSubstr("sesame")));
         EXPECT_THAT(reply.sheets, IsEmpty());
     }
+}
+
+TEST_F(Spreadsheet, ThePasswordNeverReachesAServerWhoseCertificateNobodyVouchesFor) {
+    const std::string certificate = saveFolder / "certificate.pem", key = saveFolder / "key.pem";
+    support::Process openssl({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
+                              "-nodes", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-out",
+                              certificate, "-keyout", key});
+    ASSERT_EQ(openssl.Finish(), 0) << openssl.Errors();
+
+    std::atomic<int> requests = 0;
+    httplib::SSLServer impostor(certificate.c_str(), key.c_str());
+    impostor.Post("/sheets", [&](const auto&, auto& reply) {
+        ++requests;
+        reply.set_content(R"({"sheets":[]})", "application/json");
+    });
+    const std::string host = "https://127.0.0.1:" + std::to_string(impostor.bind_to_any_port("127.0.0.1"));
+    Launch();
+    const std::jthread listening([&](std::stop_token ending) {
+        const std::stop_callback stop(ending, [&] { impostor.stop(); });
+        impostor.listen_after_bind();
+    });
+
+    httplib::Client trusting(host);
+    trusting.set_ca_cert_path(certificate);
+    ASSERT_TRUE(trusting.Post("/sheets")) << "the server does not work even for one who trusts it";
+    EXPECT_THAT(Ask(host + "/sheets", /*timeoutSeconds=*/10).error, testing::HasSubstr("certificate"));
+    EXPECT_EQ(requests, 1);
 }
 
 TEST_F(Spreadsheet, ASubscriberIsOneRowWhateverWasTyped) {
@@ -162,6 +191,20 @@ TEST_F(GiftCode, AnyOtherAnswerPaysNothingAndLetsThePlayerTryAgain) {
         EXPECT_EQ(Shows("gift/invalid"), invalid) << rows;
         EXPECT_FALSE(Shows("gift/waiting")) << rows;
         EXPECT_EQ(Player::GetCoin(), coins) << rows;
+    }
+}
+
+TEST_F(GiftCode, TheSettingsShowTheirButtonOnlyWhileACodeWaitsForThisDevice) {
+    UseServer();
+    OpenMap();
+    WaitAndTap("map/settings");
+    SpreadsheetLink::onReply.Connect(SettingControler::Instance, UIGiftCodeHandle::OnCallBackCheckGiftCode);
+    for (const char* row : {kOurs, kTheirs}) {
+        server.AnswerRows("GiftCode", fmt::format("[{}]", row));
+        DataAnanlytics::OnCheckGiftCode("headless-device", true);
+        AwaitReplies();
+        Wait(1);
+        EXPECT_EQ(Shows("settings/gift"), row == kOurs);
     }
 }
 

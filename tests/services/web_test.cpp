@@ -1,3 +1,5 @@
+#include <future>
+
 #include "core/my_utils.h"
 #include "engine/ui/image.h"
 #include "services/check_internet.h"
@@ -20,6 +22,7 @@ protected:
         }
         server.routes.Get("/garbage",
                           [](const auto&, auto& reply) { reply.set_content(std::string(200, 'x'), "image/png"); });
+        server.routes.Get("/silent", [ended = ending_.get_future().share()](const auto&, auto&) { ended.wait(); });
         server.routes.Get("/moved", [](const auto&, auto& reply) { reply.set_redirect("/garbage", 301); });
         server.routes.Get(R"(/(\d+))",
                           [](const auto& request, auto& reply) { reply.status = std::stoi(request.matches[1]); });
@@ -31,6 +34,9 @@ protected:
 
     static constexpr const char* kNobody = "http://127.0.0.1:1/";
     Loopback server;
+
+private:
+    std::promise<void> ending_;  // broken before the server stops, which lets the silent route go
 };
 
 TEST_F(Web, TheProbeTakesOnlyASuccessForAConnection) {
@@ -59,6 +65,17 @@ TEST_F(Web, AFailedDownloadKeepsThePicture) {
         AwaitReplies();
         EXPECT_EQ(image.sprite.Size().x, 10) << path;
     }
+}
+
+// Both wait out the same ten seconds.
+TEST_F(Web, AServerThatNeverAnswersIsGivenUp) {
+    auto& image = canvas().AddChild("avatar").Add<engine::Image>("icons/cloud");
+    image.object().Add<RemoteImage>().LoadImageFromURL(server.Url("/silent"), 10);
+    Frame();
+    EXPECT_TRUE(device.http().IsBusy());
+    EXPECT_FALSE(CheckInternet::IsConnected(server.Url("/silent")));
+    AwaitReplies();
+    EXPECT_EQ(image.sprite.Name(), "cloud");
 }
 
 TEST_F(Web, APictureIsCachedUnderItsDigestAndShownFromThereWithoutADownload) {

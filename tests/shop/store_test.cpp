@@ -112,6 +112,22 @@ TEST_F(Shop, AnOfferIsOnSaleForSeventyFiveHoursAndClosesToTheLosePopup) {
     EXPECT_EQ(Player::GetHeart(), 4);
 }
 
+TEST_F(Shop, OnTheMapTheStarterPackClosesToAnAdUnlessAdsAreOff) {
+    using enum platform::Ad::Format;
+    device.facts.kind = platform::Kind::Ios;
+    GoToMap();
+    Object& offer = AddStarterPack(*UIMapHandle::Instance->canvas);
+    device.ads().Send(Interstitial, platform::AdEvent::Kind::Loaded);
+    device.ads().shown.clear();
+    for (const bool adsAreOff : {true, false}) {
+        adsAreOff ? Prefs::SetInt(keys::kNoAds, 1) : Prefs::DeleteKey(keys::kNoAds);
+        offer.SetActive(true);
+        WaitAndTap("starter-pack/close");
+        Wait(0.5);
+        EXPECT_EQ(std::ranges::count(device.ads().shown, Interstitial), adsAreOff ? 0 : 1);
+    }
+}
+
 class ShopScreens : public Shop, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
     void SetUp() override {

@@ -169,6 +169,42 @@ TEST_F(Shop, ADoubledGiftClaimsItselfButNeverTheNextOne) {
     EXPECT_FALSE(Shows("video/claim"));
 }
 
+TEST_F(Shop, WhatIsClaimedIsKeptWhenTheGameEndsThatMoment) {
+    Reach(22);
+    SetWallet({0, 0});
+    EarlierLaunchKilled([&] {
+        LeaveTitle();
+        for (const char* name : {"map/video", "video/claim"}) WaitAndTap(name);
+    });
+    const int gift = Player::GetGem();
+    EXPECT_THAT(gift, testing::AnyOf(3, 4));
+    EarlierLaunchKilled([&] {
+        LeaveTitle();
+        UIMapHandle::Instance->onShowCustomerAds(0);
+        WaitFor("visitor/watch");
+        CustomerAds::Instance->Type = CustomerAds::kGems;
+        for (const char* name : {"visitor/watch", "visitor/claim"}) WaitAndTap(name);
+    });
+    EXPECT_EQ(Player::GetGem(), gift + 10);
+}
+
+TEST_F(Shop, AVideoThatOutlastsItsScreenStillPaysButNoGiftIsPaidTwice) {
+    device.facts.kind = Kind::Ios;
+    GoToMap();
+    const auto watchPast = [&](std::initializer_list<const char*> taps) {
+        device.ads().Send(Rewarded, Loaded);
+        for (const char* name : taps) WaitAndTap(name);
+        Wait(0.2);
+        device.ads().Send(Rewarded, RewardEarned);
+        device.ads().Send(Rewarded, Closed);
+        Wait(12);
+    };
+    watchPast({"map/shop", "shop/free", "free-video/coins", "shop/close"});
+    EXPECT_EQ(TextOf("map/coins"), "300");
+    watchPast({"map/video", "video/watch", "video/claim"});
+    EXPECT_THAT(TextOf("map/gems"), testing::AnyOf("3", "4"));
+}
+
 TEST_F(Shop, TheVisitorNeverBringsALockedBooster) {
     GoToMap();
     const auto drawnAt = [](int level) {

@@ -141,6 +141,20 @@ TEST_F(HintTest, ATargetActsOnceAndWaitsItsTurnBehindAnotherTap) {
     EXPECT_EQ(Step(), burger_step::kFirstPattyCooks);
 }
 
+TEST_F(HintTest, ASpotlightFollowsAResizedWindow) {
+    LoadLevel(4);
+    WaitFor("hint/target");
+    for (const Vec2 size : {Vec2{1024, 768}, Vec2{1680, 720}}) {
+        device.window().size = size;
+        Wait(0.5);
+        const Vec2 booster = engine::Scenes::Find("booster/speed")->CanvasRect().Centre();
+        EXPECT_LT(engine::Distance(engine::Scenes::Find("stage/shade")->Get<engine::Image>()->hole->centre, booster),
+                  1);
+        EXPECT_LT(engine::Distance(engine::Scenes::Find("hint/target")->CanvasPosition(), booster), 1);
+    }
+    EXPECT_EQ(Follow(), Steps{burger_step::kSpeedBooster});
+}
+
 TEST_F(HintTest, ThePatienceLessonSpendsABoosterOnTwoAngryCustomers) {
     const auto patience = [this] {
         std::vector<float> shares;

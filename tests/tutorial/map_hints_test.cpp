@@ -1,6 +1,8 @@
 #include "core/game_test_constan.h"
+#include "core/game_test_data.h"
 #include "core/kitchen_values.h"
 #include "hint_fixture.h"
+#include "map/manage_level.h"
 #include "map/ui_map_handle.h"
 
 namespace dunelark {
@@ -59,6 +61,12 @@ TEST_P(MapFlows, EndWhereTheHandLeadsAndStoreTheirKeys) {
     EXPECT_TRUE(Prefs::HasKey(flow.key));
     WaitFor(flow.leadsTo);
     EXPECT_FALSE(Step());
+
+    engine::Scenes::Load(GameTestConstan::id_map);
+    Wait(4);
+    if (!Shows("prelevel/play")) ManageLevel::Instance->OpenLevelScreen(flow.level);
+    Wait(2);
+    EXPECT_FALSE(Step()) << "it showed again";
 }
 
 INSTANTIATE_TEST_SUITE_P(All, MapFlows,
@@ -82,6 +90,15 @@ TEST_F(MapHints, TheUpgradeLessonEndsWhenNothingIsRecommended) {
     EXPECT_EQ(Follow(), Steps{map_step::kUpgradeButton});
     EXPECT_TRUE(Prefs::HasKey(keys::kTutorialUpgrade));
     WaitAndTap("upgrade/close");
+    WaitFor("prelevel/play");
+}
+
+TEST_F(MapHints, ABoosterHintMakesWayForTheShopWhenThereIsNoneInStock) {
+    Reach(10, keys::kUnlockNofire);
+    GameTestData::boostTestNoFire = 0;
+    OpenMap();
+    EXPECT_EQ(Follow(), Steps{map_step::kNoBurnBooster});
+    WaitAndTap("shop/close");
     WaitFor("prelevel/play");
 }
 

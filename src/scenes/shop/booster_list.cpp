@@ -88,6 +88,7 @@ BuyBosster& AddBoosterList(Object& panel, Object& popups) {
 Object& AddBoosterPopup(Object& popups) {
     const kit::PopupParts parts = kit::BarePopup(popups, "booster-shop");
     auto& shop = parts.root.Add<BoostShopController>();
+    parts.popup.overshoot = Vec2{1.1f};
     AddWalletCounters(shop, parts.panel, "booster-shop", {0, 320});
     Object& panel = kit::Box(parts.panel, "ui/panel", {0, -50}, kShopPanel).object();
     kit::Ribbon(panel, "shop.boosters");

@@ -16,6 +16,7 @@
 #include "scenes/start/testers_overlay.h"
 #include "scenes/start/title_scenery.h"
 #include "services/review_controller.h"
+#include "services/update_notices.h"
 #include "shop/up_ltv_controller.h"
 
 namespace dunelark {
@@ -35,6 +36,7 @@ void BuildServices(Object& root) {
     // It is here from the start so that an ad can be ready by the time Play is pressed.
     root.AddChild("Ads").Add<UpLtvController>();
     root.AddChild("Review").Add<ReviewController>();
+    root.AddChild("Push").Add<PushNotiCtl>();
     AddTapEffect(root);
     AddTestersOverlay(root);
 }

@@ -1,10 +1,13 @@
 #include "scenes/tutorial/hint_pieces.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "engine/animation/rig.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "scenes/kit/kit.h"
@@ -24,25 +27,45 @@ protected:
     }
 };
 
-// Lays the light, the button and the hand over the subject, and then shows them.
+// Lays the light, the button and the hand over the subject, and then shows them. They follow a resized window.
 class Aim : public engine::Component {
 public:
     Subject subject;
     Ref<Object> stage, light;
+    Ref<SpotlightMask> mask;
     Ref<Object> button, hand;  // empty when there is only something to watch
 
 protected:
     void OnEnable() override { StartRoutine(ShowWhenSettled()); }
     void OnDisable() override { stage->SetActive(false); }
 
+    void Update() override {
+        if (!stage->IsActiveSelf() || std::exchange(screen_, engine::Screen::Size()) == engine::Screen::Size()) return;
+        StartRoutine(FollowScreen());
+    }
+
 private:
     engine::Routine ShowWhenSettled() {
         if (subject.settleSeconds > 0) co_await engine::RealSeconds(subject.settleSeconds);
+        Place();
+        if (hand) hand->SetActive(true);
+        stage->SetActive(true);
+        if (!screen_) screen_ = engine::Screen::Size();
+    }
+
+    // The scene needs a frame to lay itself out anew.
+    engine::Routine FollowScreen() {
+        co_await engine::NextFrame();
+        co_await engine::EndOfFrame();
+        Place();
+        mask->Refit();
+    }
+
+    void Place() {
         const engine::Rect rect = subject.object->CanvasRect();
         light->Sized(subject.size == Vec2{0} ? rect.Size() : subject.size);
         light->SetCanvasPosition(rect.Centre() + subject.offset);
         if (button) PlaceButton(rect.Centre());
-        stage->SetActive(true);
     }
 
     void PlaceButton(Vec2 fingertip) {
@@ -54,8 +77,9 @@ private:
         hand->scale = {fingertip.x > 0 ? -1 : 1, fingertip.y < kNearBottomY ? -1 : 1};
         hand->rotation = std::abs(hand->rotation) * hand->scale.x * hand->scale.y;
         hand->SetCanvasPosition(fingertip);
-        hand->SetActive(true);
     }
+
+    std::optional<Vec2> screen_;  // the size that the mask has measured for
 };
 
 engine::Image& AddShade(Object& parent) {
@@ -70,7 +94,8 @@ Aim& AddSpotlight(Object& parent, const Subject& subject) {
     aim.subject = subject;
     aim.stage = Page(parent, "stage");
     aim.light = kit::Group(*aim.stage, "light");
-    AddShade(*aim.stage).object().Add<Mask>().target = aim.light;
+    aim.mask = AddShade(*aim.stage).object().Add<Mask>();
+    aim.mask->target = aim.light;
     return aim;
 }
 

@@ -45,7 +45,7 @@ public:
     void Add(std::span<const Tap> taps, Handler handler) const;
     void Add(std::span<const Wait> waits) const;
     static void AddTarget(Object& page, const hint::Subject& subject, Handler handler, TypeTextTus text,
-                          TypeClick kind = {});
+                          TypeClick kind = {}, Vec2 speechAt = kSpeechAt);
 
     // A panel that first presents a new dish on a card. Returns the page that follows.
     Object& AddNewDish(int step, engine::Sprite dish, std::string term) const;

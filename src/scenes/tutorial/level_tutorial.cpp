@@ -48,12 +48,12 @@ void LevelHints::Add(std::span<const Wait> waits) const {
 }
 
 void LevelHints::AddTarget(Object& page, const hint::Subject& subject, Handler handler, TypeTextTus text,
-                           TypeClick kind) {
+                           TypeClick kind, Vec2 speechAt) {
     const auto [stage, button] = hint::PointAt(page, subject);
     TutorialClick& target = button.object().Add<TutorialClick>();
     target._typeClick = kind;
     target._textTus = text;
-    target.txtTutorial = hint::Speech(stage, "", kSpeechAt);
+    target.txtTutorial = hint::Speech(stage, "", speechAt);
     button.onClick.Connect(target, handler);
 }
 
@@ -75,6 +75,10 @@ Object& BuildLevelTutorial(Object& canvas, int restaurant) {
 
     // Between two panels a customer is walking in, and the kitchen must stay as the next hint expects it.
     if (restaurant == kBurgerRestaurant || restaurant == kBbqRestaurant) kit::Blocker(root);
+
+    tutorial.CicleObj = kit::Rays(root, {0, 0}, 240).Hidden();
+    tutorial._panel = hint::Page(root, "praise");
+    hint::Speech(*tutorial._panel, "win.cheer", LevelHints::kSpeechAt);
 
     const LevelHints hints(canvas, tutorial);
     switch (restaurant) {
