@@ -45,7 +45,8 @@ def breaches_in(runs, is_breach, describe):
 
 
 def span(numbers):
-    return f"{min(numbers):.0f} to {max(numbers):.0f}" if numbers else "none"
+    ends = sorted({round(min(numbers)), round(max(numbers))}) if numbers else ["none"]
+    return " to ".join(map(str, ends))
 
 
 def casual_wins(evidence):
