@@ -27,7 +27,9 @@ constexpr float kWidestTablet = 1.7f, kWidestOrdinaryScreen = 2;
 
 std::string_view GameLanguageFor(const SystemLanguage& system) {
     static const std::map<std::string, std::string_view> languages = {
-        {"zh", "Chinese"}, {"fr", "French"}, {"de", "German"}, {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"}, {"ko", "Korean"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"es", "Spanish"}, {"th", "Thai"}, {"tr", "Turkish"}, {"vi", "Vietnamese"},
+        {"zh", "Chinese"},  {"fr", "French"},  {"de", "German"},     {"id", "Indonesian"}, {"it", "Italian"},
+        {"ja", "Japanese"}, {"ko", "Korean"},  {"pt", "Portuguese"}, {"ru", "Russian"},    {"es", "Spanish"},
+        {"th", "Thai"},     {"tr", "Turkish"}, {"vi", "Vietnamese"},
     };
     if (system.script == SystemLanguage::Script::Traditional) return "Chinese (Traditional)";
     return languages.contains(system.code) ? languages.at(system.code) : "English";

@@ -55,7 +55,8 @@ std::optional<AdParams> ParseAdParams(const std::string& text) {
     try {
         const auto reply = nlohmann::json::parse(text);
         const auto& data = reply.at("data");
-        return AdParams{reply.at("code") == 200, data.at("version"), data.at("adNumber"), data.at("startAd"), data.at("adType")};
+        return AdParams{reply.at("code") == 200, data.at("version"), data.at("adNumber"), data.at("startAd"),
+                        data.at("adType")};
     } catch (const nlohmann::json::exception& error) {
         Log::Error("The ad configuration cannot be read: {}", error.what());
         return std::nullopt;
@@ -165,8 +166,8 @@ void DataController::ApplyAdParams(const std::string& reply) {
     const std::optional<AdParams> params = ParseAdParams(reply);
     if (!params) return;
     const platform::System& system = Application::System();
-    Log::Debug("Ad configuration for {}: version {}, adNumber {}, startAd {}, adType {}", system.version, params->version,
-               params->adNumber, params->startAd, params->adType);
+    Log::Debug("Ad configuration for {}: version {}, adNumber {}, startAd {}, adType {}", system.version,
+               params->version, params->adNumber, params->startAd, params->adType);
 
     if (system.kind == platform::Kind::Ios && SystemLanguage::Current().script == SystemLanguage::Script::Simplified) {
         UpLtvController::Instance()->InitNetwork();

@@ -30,7 +30,9 @@ public:
 class SyncDataServer : public Singleton<SyncDataServer> {
 public:
     void SetNeedCheckDataSync(int isNeed) { UserDataUtils::SetInt(keys::kNeedCheckDataSync, isNeed); }
-    void SetNeedDoRequestForceSetupUserInfo(int isNeed) { UserDataUtils::SetInt(keys::kNeedForceSetupUserInfo, isNeed); }
+    void SetNeedDoRequestForceSetupUserInfo(int isNeed) {
+        UserDataUtils::SetInt(keys::kNeedForceSetupUserInfo, isNeed);
+    }
 };
 
 }  // namespace dunelark

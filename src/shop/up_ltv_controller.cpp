@@ -124,7 +124,8 @@ void UpLtvController::DeliverInterstitialClose() {
 
 // Rewarded videos
 
-void UpLtvController::showRewardVideo(engine::Owner owner, std::function<void(bool)> onResult, std::string_view /*place*/) {
+void UpLtvController::showRewardVideo(engine::Owner owner, std::function<void(bool)> onResult,
+                                      std::string_view /*place*/) {
     auto answer = [owner = std::move(owner), onResult = std::move(onResult)](bool rewarded) {
         if (owner && onResult) onResult(rewarded);
     };
@@ -171,7 +172,8 @@ void UpLtvController::DeliverVideoResult() {
 // App-open ads
 
 void UpLtvController::LoadOpenAd() {
-    nextOpenAd = Network().Load(Format::AppOpen, openID, [this](const platform::AdEvent& event) { OnOpenAdEvent(event); });
+    nextOpenAd =
+        Network().Load(Format::AppOpen, openID, [this](const platform::AdEvent& event) { OnOpenAdEvent(event); });
 }
 
 void UpLtvController::ShowOpenAd() {
@@ -180,27 +182,17 @@ void UpLtvController::ShowOpenAd() {
 
 void UpLtvController::OnOpenAdEvent(const platform::AdEvent& event) {
     switch (event.kind) {
-        case Event::Loaded:
-            openAd = std::move(nextOpenAd);
-            return;
-        case Event::FailedToLoad:
-            return Log::Debug("Failed to load the ad. (reason: {0})", event.text);
-        case Event::Presented:
-            isShowingOpenAd = true;
-            return Log::Debug("Displayed app open ad");
-        case Event::Impression:
-            return Log::Debug("Recorded ad impression");
-        case Event::Paid:
-            return Log::Debug("Received paid event. (currency: {0}, value: {1}", event.text, event.value);
-        case Event::RewardEarned:
-            return;
+        case Event::Loaded: openAd = std::move(nextOpenAd); return;
+        case Event::FailedToLoad: return Log::Debug("Failed to load the ad. (reason: {0})", event.text);
+        case Event::Presented: isShowingOpenAd = true; return Log::Debug("Displayed app open ad");
+        case Event::Impression: return Log::Debug("Recorded ad impression");
+        case Event::Paid: return Log::Debug("Received paid event. (currency: {0}, value: {1}", event.text, event.value);
+        case Event::RewardEarned: return;
         case Event::Closed:
             Log::Debug("Closed app open ad");
             isShowingOpenAd = false;
             break;
-        case Event::FailedToPresent:
-            Log::Debug("Failed to present the ad (reason: {0})", event.text);
-            break;
+        case Event::FailedToPresent: Log::Debug("Failed to present the ad (reason: {0})", event.text); break;
     }
     openAd = nullptr;
     LoadOpenAd();

@@ -54,7 +54,8 @@ TEST_F(PlayerData, ARewardIsCreditedBeforeItsEffectAndWithoutOne) {
 
     std::vector<int> gemsAtEffect;
     GameTestConstan::onRedrawWallet.Connect(canvas(), [] { ADD_FAILURE() << "a redraw would spoil the count-up"; });
-    GameTestSetting::onCoinGemEffect.Connect(canvas(), [&](int, int) { gemsAtEffect.push_back(Prefs::GetInt("PlayerGems1")); });
+    GameTestSetting::onCoinGemEffect.Connect(canvas(),
+                                             [&](int, int) { gemsAtEffect.push_back(Prefs::GetInt("PlayerGems1")); });
     GameTestSetting::UpdateCoinGemEffect(0, 5);
     EXPECT_THAT(gemsAtEffect, ElementsAre(7));
 }
@@ -73,7 +74,7 @@ TEST_F(PlayerData, OnlyChosenBoostersAreSpentAndNoStockFallsBelowZero) {
 
 TEST_F(PlayerData, InfiniteHeartsLastExactlyTheirMinutes) {
     const std::pair<const char*, bool> cases[] = {
-        {"2026-03-10 12:00:00", true}, {"2026-03-10 11:30:00", true}, {"2026-03-10 11:29:59", false},
+        {"2026-03-10 12:00:00", true},  {"2026-03-10 11:30:00", true}, {"2026-03-10 11:29:59", false},
         {"2026-03-10 12:00:01", false}, {"10/03/2026 11:50", false},
     };
     Common::SpinRewardPack8 = 30;

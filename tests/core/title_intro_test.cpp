@@ -12,7 +12,8 @@ using Intro = EngineTest;
 TEST_F(Intro, SlidesInAndOnceItsButtonIsBackSlidesOut) {
     GameTestSetting::isSceneIPAD = true;
     auto& intro = canvas().AddChild("intro").Add<UILoadingData>();
-    for (Ref<Object>* part : {&intro.rectCharacter, &intro.rectLogo, &intro.rectFB, &intro.rectLike}) *part = canvas().AddChild("part");
+    for (Ref<Object>* part : {&intro.rectCharacter, &intro.rectLogo, &intro.rectFB, &intro.rectLike})
+        *part = canvas().AddChild("part");
     intro.rectPlay = canvas().AddChild("play").Sized({100, 100});
     intro.btnPlay = intro.rectPlay->Add<engine::Button>();
 

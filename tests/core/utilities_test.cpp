@@ -40,9 +40,11 @@ TEST(Texts, AreFormattedAndPickedApart) {
 
 TEST(Texts, VersionsCompareByTheirNumbers) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"1.2", "1.10", true}, {"1.2", "1.2.0", true}, {"1.2.0", "1.2", false}, {"2.0", "1.9", false}, {"1.2", "1.2", false},
+        {"1.2", "1.10", true}, {"1.2", "1.2.0", true}, {"1.2.0", "1.2", false},
+        {"2.0", "1.9", false}, {"1.2", "1.2", false},
     };
-    for (const auto& [from, to, later] : cases) EXPECT_EQ(GameTestConstan::compareString(from, to), later) << from << " " << to;
+    for (const auto& [from, to, later] : cases)
+        EXPECT_EQ(GameTestConstan::compareString(from, to), later) << from << " " << to;
     EXPECT_ANY_THROW(GameTestConstan::compareString("1.2", "1.x"));
 }
 

@@ -42,16 +42,23 @@ TEST_F(UserDataSync, ServerDataReplacesProgressButNotWhatBelongsToTheDevice) {
     Prefs::SetInt("PlayerHeart", 2);
     Prefs::SetInt("SYNC_USER_ID", 7);
     Sync::ForceUseDataFromServer(R"({"Levels": 12, "Money": 5, "TimeCookFish": "2.5", "share": 12.0, "flag": true,
-                                     "SYNC_USER_ID": 9, "SYNC_USERNAME": "x", "PATH_DATABASE1.0.0": "other.db"})", 1);
+                                     "SYNC_USER_ID": 9, "SYNC_USERNAME": "x", "PATH_DATABASE1.0.0": "other.db"})",
+                                 1);
     Sync::Values stored;
     for (const std::string& key : Prefs::Keys()) stored[key] = *Prefs::Get(key);
     stored.erase("LIST_KEY_IN_GAME");
-    EXPECT_EQ(stored, (Sync::Values{{"Levels", 12}, {"Money", 5.0f}, {"TimeCookFish", 2.5f}, {"share", 12.0f}, {"flag", "True"}, {"SYNC_USER_ID", 7}}));
+    EXPECT_EQ(stored, (Sync::Values{{"Levels", 12},
+                                    {"Money", 5.0f},
+                                    {"TimeCookFish", 2.5f},
+                                    {"share", 12.0f},
+                                    {"flag", "True"},
+                                    {"SYNC_USER_ID", 7}}));
 }
 
 TEST_F(UserDataSync, BadServerDataChangesNothing) {
     Prefs::SetInt("Levels", 20);
-    for (const char* bad : {"{", "[1]", R"({"Levels": 1, "PlayerCoins": 3000000000})", R"({"Levels": 1, "Money": "lots"})"}) {
+    for (const char* bad :
+         {"{", "[1]", R"({"Levels": 1, "PlayerCoins": 3000000000})", R"({"Levels": 1, "Money": "lots"})"}) {
         EXPECT_ANY_THROW(Sync::ForceUseDataFromServer(bad, 1)) << bad;
     }
     Sync::ForceUseDataFromServer("null", 1);

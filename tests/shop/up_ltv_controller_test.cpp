@@ -19,7 +19,8 @@ protected:
         UpLtvController::Instance();
     }
     void AskForVideo() {
-        UpLtvController::Instance()->showRewardVideo(canvas(), [this](bool rewarded) { results.push_back(rewarded); }, "");
+        UpLtvController::Instance()->showRewardVideo(
+            canvas(), [this](bool rewarded) { results.push_back(rewarded); }, "");
     }
     void AskForInterstitial() {
         UpLtvController::Instance()->showInterstitial([this] { ++closes; }, "");

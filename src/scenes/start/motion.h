@@ -19,7 +19,9 @@ public:
     explicit Motion(Pose pose) : pose_(std::move(pose)) {}
 
     // From 0 up to 1, down to -1 and back, once in a period.
-    static float Wave(float seconds, float period) { return std::sin(2 * std::numbers::pi_v<float> * seconds / period); }
+    static float Wave(float seconds, float period) {
+        return std::sin(2 * std::numbers::pi_v<float> * seconds / period);
+    }
 
 protected:
     void OnEnable() override { pose_(object(), seconds_ = 0); }

@@ -17,13 +17,13 @@ struct Drifter {
 
 // Far ones first: they are smaller and slower.
 constexpr Drifter kInTheSky[] = {
-    {"title/cloud", {-420, 20}, 0.45f, 5, 0},      {"title/cloud", {230, 30}, 0.45f, 5, 0},
-    {"title/cloud", {-900, 70}, 0.6f, 7, 0},       {"title/cloud", {640, 120}, 0.6f, 7, 0},
-    {"title/cloud", {-150, 420}, 0.7f, 10, 0},     {"title/cloud", {760, 410}, 0.7f, 10, 0},
-    {"title/cloud", {-560, 280}, 0.85f, 14, 0},    {"title/cloud", {470, 290}, 0.9f, 14, 0},
-    {"title/cloud", {-1100, 230}, 1, 16, 0},       {"title/cloud", {1000, 200}, 1, 16, 0},
-    {"map/props/gull", {-520, 190}, 1.2f, 38, 8},  {"map/props/gull", {-470, 215}, 0.9f, 38, 6},
-    {"map/props/gull", {560, 210}, 1.1f, -30, 8},  {"map/props/gull", {1100, 260}, 1, -30, 6},
+    {"title/cloud", {-420, 20}, 0.45f, 5, 0},     {"title/cloud", {230, 30}, 0.45f, 5, 0},
+    {"title/cloud", {-900, 70}, 0.6f, 7, 0},      {"title/cloud", {640, 120}, 0.6f, 7, 0},
+    {"title/cloud", {-150, 420}, 0.7f, 10, 0},    {"title/cloud", {760, 410}, 0.7f, 10, 0},
+    {"title/cloud", {-560, 280}, 0.85f, 14, 0},   {"title/cloud", {470, 290}, 0.9f, 14, 0},
+    {"title/cloud", {-1100, 230}, 1, 16, 0},      {"title/cloud", {1000, 200}, 1, 16, 0},
+    {"map/props/gull", {-520, 190}, 1.2f, 38, 8}, {"map/props/gull", {-470, 215}, 0.9f, 38, 6},
+    {"map/props/gull", {560, 210}, 1.1f, -30, 8}, {"map/props/gull", {1100, 260}, 1, -30, 6},
 };
 
 void Drift(Object& parent, const Drifter& drifter) {
