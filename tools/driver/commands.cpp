@@ -201,6 +201,20 @@ void PhotographTour(Call& c) {
     TakeTour(c.driver, photograph, c.in.Word(0));
 }
 
+// Twelve pictures a second, taken while later commands let the time pass.
+void StartFilming(Call& c) {
+    constexpr long kFramesPerPicture = 5;
+    const double from = c.driver.SecondsRun() + c.in.Seconds(0), until = from + c.in.Seconds(1);
+    const std::filesystem::path folder = c.in.Rest(2);
+    std::filesystem::create_directories(folder);
+    c.driver.afterFrame = [=, &driver = c.driver, earlier = c.driver.afterFrame, frame = 0L]() mutable {
+        if (earlier) earlier();
+        if (driver.SecondsRun() < from || driver.SecondsRun() >= until) return;
+        if (frame % kFramesPerPicture == 0) driver.Shot(folder / fmt::format("{:04}.png", frame / kFramesPerPicture));
+        ++frame;
+    };
+}
+
 const Command kCommands[] = {
     {"wait SECONDS", [](Call& c) { c.driver.Wait(c.in.Seconds(0)); }},
     {"tap NAME...", Tap},
@@ -214,6 +228,7 @@ const Command kCommands[] = {
     {"state", [](Call& c) { c.answer.update(ToJson(c.driver.State())); }},
     {"get KEY...", [](Call& c) { c.answer["value"] = SavedValue(c.in.Rest(0)); }},
     {"shot FILE...", [](Call& c) { c.driver.Shot(c.in.Rest(0)); }},
+    {"film DELAY SECONDS FOLDER...", StartFilming},
     {"suspend", [](Call& c) { c.driver.Suspend(); }},
     {"resume", [](Call& c) { c.driver.Resume(); }},
     {"skip SECONDS", [](Call& c) { c.driver.Skip(c.in.Seconds(0)); }},

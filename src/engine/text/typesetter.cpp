@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kFamilies = "Comfortaa, Noto Sans, Noto Sans Thai";
 // As shares of the font's size.
-constexpr float kLineHeight = 1.24f, kCapitalHeight = 0.76f, kOutlinedWeight = 0.035f, kPlainWeight = 0.012f;
+constexpr float kLineHeight = 1.24f, kCapitalHeight = 0.76f, kOutlinedWeight = 0.048f, kPlainWeight = 0.012f;
 constexpr float kShrinkStep = 0.94f;
 
 template <auto Free>
@@ -122,6 +122,20 @@ struct TypesetText::Layout {
         }
     }
 
+    // Centred lines are made about equally long, so that no word is left alone on the last.
+    void BalanceLines() const {
+        constexpr int kHalvings = 5;
+        const int count = pango_layout_get_line_count(pango.get());
+        int wide = pango_layout_get_width(pango.get()), narrow = wide / 2;
+        if (count < 2 || wide < 0 || style.align != Align::Centre) return;
+        for (int i = 0; i < kHalvings; ++i) {
+            const int width = (wide + narrow) / 2;
+            pango_layout_set_width(pango.get(), width);
+            (pango_layout_get_line_count(pango.get()) == count ? wide : narrow) = width;
+        }
+        pango_layout_set_width(pango.get(), wide);
+    }
+
     float LineStart(float width) const {
         if (style.align == Align::Centre) return -width / 2;
         return style.align == Align::Left ? -box.x / 2 : box.x / 2 - width;
@@ -167,6 +181,7 @@ TypesetText::TypesetText(const std::string& text, const TextStyle& style, Vec2 b
     layout_->pixelsPerUnit = pixelsPerUnit;
     layout_->Shape(text);
     layout_->ShrinkToFit();
+    layout_->BalanceLines();
     layout_->PlaceLines();
 }
 

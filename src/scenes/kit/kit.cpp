@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
+#include "scenes/start/motion.h"
 
 namespace dunelark::kit {
 
@@ -16,10 +17,16 @@ namespace {
 // The panel's picture has its shadow along the bottom, so corners and edges are measured from the top.
 constexpr Vec2 kRibbonOffset{0, -4}, kCloseOffset{-14, -18};
 
+constexpr float kOverlayAlpha = 0.5f;
+
 PopupParts MakePopup(Object& root, Vec2 size) {
     root.Stretched().Hidden().Add<engine::TapBlocker>();
     Image& overlay = root.AddChild("overlay").Stretched().Add<Image>(Sprite::Solid());
-    overlay.color = kDusk.WithAlpha(0.5f);
+    overlay.color = kDusk.WithAlpha(kOverlayAlpha);
+    // It comes and goes with the overlay, and keeps the eye off the buttons around the screen's edge.
+    Picture(overlay.object(), "ui/vignette").object().Stretched().Add<Motion>([&overlay](Object& vignette, float) {
+        vignette.alpha = std::min(overlay.color.a / kOverlayAlpha, 1.0f);
+    });
     Object& panel = root.AddChild("panel").Sized(size);
     auto& popup = root.Add<Popup>();
     popup.panel = panel;

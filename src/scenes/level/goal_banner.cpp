@@ -37,25 +37,25 @@ GoalRow AddRow(Object& sign, float y, std::string term) {
 UIGoal& AddGoalBanner(Object& parent) {
     constexpr float kRopeLength = 480;
     // Lowered so that the banner comes to rest just above the chef's head.
-    Object& root = kit::Group(parent, "goal-banner", {0, 92 - UIGoal::kBannerRestY}).Hidden();
+    Object& root = kit::Group(parent, "goal-banner", {0, 84 - UIGoal::kBannerRestY}).Hidden();
     UIGoal& goal = root.Add<UIGoal>();
 
     goal.imgBG = kit::Group(root, "banner", {0, UIGoal::kBannerAwayY});
     Object& hook = kit::Group(*goal.imgBG, "hook", {0, kRopeLength});
     goal._anim = hook.Add<Swing>();
     goal._anim->SetEnabled(false);
-    Object& sign = kit::Group(hook, "sign", {0, -kRopeLength}).Sized({640, 410}).Scaled(0.9f);
-    for (const float x : {-126.0f, 126.0f}) kit::Picture(sign, "level/rope", {x, 390});
+    Object& sign = kit::Group(hook, "sign", {0, -kRopeLength}).Sized({640, 386}).Scaled(0.9f);
+    for (const float x : {-126.0f, 126.0f}) kit::Picture(sign, "level/rope", {x, 378});
     kit::Box(sign, "ui/panel", {0, 0}, sign.size);
     kit::Ribbon(sign, "goal.title");
 
-    const kit::CounterParts budget = kit::Counter(sign, "budget", "Topbar/ic-cus", {6, 96}, 210);
+    const kit::CounterParts budget = kit::Counter(sign, "budget", "Topbar/ic-cus", {6, 92}, 210);
     goal.iconType = budget.icon;
     goal.txtCusNum = budget.value;
-    const GoalRow measure = AddRow(sign, 12, "");
+    const GoalRow measure = AddRow(sign, 14, "");
     goal.imgType = measure.icon;
     goal.txtIsFinish = measure.words;
-    const GoalRow condition = AddRow(sign, -80, "goal.no-condition");
+    const GoalRow condition = AddRow(sign, -72, "goal.no-condition");
     goal.imgCondition = condition.icon;
     goal.txtCondition = condition.words;
     // Takes the place of the condition's icon on a level that has none.

@@ -2,10 +2,13 @@
 #include "level/pause_game_controll.h"
 #include "scenes/kit/kit.h"
 #include "scenes/level/level_screens.h"
+#include "scenes/start/motion.h"
 
 namespace dunelark {
 namespace {
 
+// The question about a heart lies exactly over the result.
+constexpr Vec2 kPanelSize{640, 570}, kPanelPlace{0, -16};
 constexpr engine::TextStyle kFigure = kit::kLabel.Sized(38);
 
 Object& AddRow(Object& parent, GameLost& lost, std::string name, Vec2 at, Vec2 size, void (GameLost::*explain)()) {
@@ -17,14 +20,16 @@ Object& AddRow(Object& parent, GameLost& lost, std::string name, Vec2 at, Vec2 s
 
 void AddResults(Object& panel, GameLost& lost) {
     constexpr Vec2 kGoal{0, -22}, kCondition{212, -22};
-    Object& goal = AddRow(panel, lost, "lose/goal", kGoal, {296, 80}, &GameLost::clickIsFinish);
+    Object& results = kit::Group(panel, "results");
+    Object& goal = AddRow(results, lost, "lose/goal", kGoal, {296, 80}, &GameLost::clickIsFinish);
     lost.Condation1 = kit::Icon(goal, {}, {-104, 2}, 64);
     lost.txtStar = kit::Label(goal, "", {-20, 0}, {96, 54}, kFigure.Filled(kit::kGold).Aligned(engine::Align::Right));
     lost.txtCondation = kit::Label(goal, "", {84, 0}, {112, 54}, kFigure.Aligned(engine::Align::Left));
 
     Object& condition =
-        AddRow(panel, lost, "lose/condition", kCondition, {104, 80}, &GameLost::clickCondition).Hidden();
+        AddRow(results, lost, "lose/condition", kCondition, {104, 80}, &GameLost::clickCondition).Hidden();
     lost.conditionRow = condition;
+    results.Add<Motion>([&condition](Object& row, float) { row.position.x = condition.IsActiveSelf() ? -58 : 0; });
     lost.Condation2 = kit::Icon(condition, {}, {-4, 2}, 64);
     lost.imgCheck = kit::Icon(condition, {}, {34, -24}, 40);
 
@@ -32,8 +37,8 @@ void AddResults(Object& panel, GameLost& lost) {
     kit::Icon(panel, "icons/coin", {68, -97}, 40);
     lost.txtReward = kit::Label(panel, "", {156, -98}, {120, 44}, kit::kAmount.Sized(30).Aligned(engine::Align::Left));
 
-    lost.infoIsFinish = AddInfoBubble(panel, "lose.goal", kGoal);
-    lost.infoCondition = AddInfoBubble(panel, "", kCondition);
+    lost.infoIsFinish = AddInfoBubble(results, "lose.goal", kGoal);
+    lost.infoCondition = AddInfoBubble(results, "", kCondition);
 }
 
 void AddUpgradeCard(Object& panel, GameLost& lost) {
@@ -48,15 +53,15 @@ void AddUpgradeCard(Object& panel, GameLost& lost) {
 }
 
 PopupPause& AddOutOfHearts(Object& parent) {
-    auto [root, panel, overlay, popup] = kit::PanelPopup(parent, "out-of-hearts", {620, 480});
+    auto [root, panel, overlay, popup] = kit::PanelPopup(parent, "out-of-hearts", kPanelSize);
     PopupPause& question = root.Add<PopupPause>();
-    panel.At({0, 30});  // its ribbon covers that of the popup behind
-    AddShowpiece(panel, "icons/heart", {0, 66});
+    panel.At(kPanelPlace);
+    AddShowpiece(panel, "icons/heart", {0, 92});
     kit::Ribbon(panel, "lose.no-hearts");
-    kit::Label(panel, "lose.buy-heart", {0, -62}, {500, 70}, kit::kBody);
-    kit::IconButton(panel, "confirm/no", "icons/home", "lose.map", {-136, -146}, kit::Tone::Blue)
+    kit::Label(panel, "lose.buy-heart", {0, -72}, {520, 110}, kit::kBody.Sized(28));
+    kit::IconButton(panel, "confirm/no", "icons/home", "lose.map", {-136, -186}, kit::Tone::Blue)
         .button.onClick.Connect(question, &PopupPause::btnNoLost);
-    const auto buy = kit::IconButton(panel, "confirm/yes", "icons/gem", "", {136, -146});
+    const auto buy = kit::IconButton(panel, "confirm/yes", "icons/gem", "", {136, -186});
     buy.label.SetNumber(PopupPause::kHeartPrice);
     buy.button.onClick.Connect(question, &PopupPause::btnYesLost);
     return question;
@@ -65,16 +70,16 @@ PopupPause& AddOutOfHearts(Object& parent) {
 }  // namespace
 
 GameLost& AddLosePopup(Object& parent) {
-    auto [root, panel, overlay, popup] = kit::PanelPopup(parent, "lose", {640, 570});
+    auto [root, panel, overlay, popup] = kit::PanelPopup(parent, "lose", kPanelSize);
     GameLost& lost = root.Add<GameLost>();
-    panel.At({0, -16});
+    panel.At(kPanelPlace);
 
     AddChefBeside(panel, "sad");
     lost.txtLevel = kit::Ribbon(panel, "", 420);
     PerchLark(panel, "idle");
     for (const float side : {-1.0f, 1.0f}) kit::Picture(panel, "level/rain-cloud", {side * 170, 150 + side * 12});
     kit::Icon(panel, "icons/heart-broken", {0, 150}, 140);
-    kit::Label(panel, "lose.title", {0, 54}, {520, 50}, kit::kLabel.Sized(34));
+    kit::Label(panel, "lose.title", {0, 54}, {520, 50}, kit::kLabel.Sized(38).Filled(kit::kPink));
 
     kit::IconButton(panel, "lose/back", "icons/home", "lose.map", {-140, -192}, kit::Tone::Blue, {260, 76})
         .button.onClick.Connect(lost, &GameLost::BackMap);

@@ -6,6 +6,9 @@
 namespace dunelark {
 namespace {
 
+// The question lies exactly over the pause panel.
+constexpr Vec2 kPanelSize{640, 520}, kPanelPlace{0, -16};
+
 void BindExit(const kit::PricedButton& exit, PauseGameControll& pause, void (PauseGameControll::*leave)()) {
     exit.button.dimsWhenOff = false;
     exit.button.onClick.Connect(pause, leave);
@@ -13,14 +16,15 @@ void BindExit(const kit::PricedButton& exit, PauseGameControll& pause, void (Pau
 }
 
 PopupPause& AddQuitQuestion(Object& parent) {
-    auto [root, panel, overlay, popup] = kit::PanelPopup(parent, "quit", {620, 480});
+    auto [root, panel, overlay, popup] = kit::PanelPopup(parent, "quit", kPanelSize);
     PopupPause& question = root.Add<PopupPause>();
-    AddShowpiece(panel, "icons/heart-broken", {0, 66});
+    panel.At(kPanelPlace);
+    AddShowpiece(panel, "icons/heart-broken", {0, 84});
     question.txtLevel = kit::Ribbon(panel, "");
-    kit::Label(panel, "pause.quit-question", {0, -62}, {500, 70}, kit::kBody);
-    kit::TextButton(panel, "confirm/yes", "pause.quit", {-136, -146}, kit::Tone::Red)
+    kit::Label(panel, "pause.quit-question", {0, -54}, {520, 84}, kit::kBody);
+    kit::TextButton(panel, "confirm/yes", "pause.quit", {-136, -152}, kit::Tone::Red)
         .button.onClick.Connect(question, &PopupPause::btnYes);
-    kit::TextButton(panel, "confirm/no", "pause.stay", {136, -146})
+    kit::TextButton(panel, "confirm/no", "pause.stay", {136, -152})
         .button.onClick.Connect(question, &PopupPause::btnNo);
     return question;
 }
@@ -28,9 +32,9 @@ PopupPause& AddQuitQuestion(Object& parent) {
 }  // namespace
 
 PauseGameControll& AddPausePopup(Object& parent) {
-    auto [root, panel, overlay, popup] = kit::PanelPopup(parent, "pause", {640, 520});
+    auto [root, panel, overlay, popup] = kit::PanelPopup(parent, "pause", kPanelSize);
     PauseGameControll& pause = root.Add<PauseGameControll>();
-    panel.At({0, -16});
+    panel.At(kPanelPlace);
     AddChefBeside(panel, "wave");
     PerchLark(panel, "idle");
     kit::Ribbon(panel, "pause.title");

@@ -69,7 +69,7 @@ void AddDoubleCoins(Object& panel, GameWin& win) {
     card.Add<Stamp>();
     kit::Box(card, "ui/card-selected", {0, 0}, {250, 310});
     kit::Rays(card, {0, 28}, 160);
-    kit::Label(card, "win.double", {0, 106}, {210, 58}, kit::kBody.Sized(22));
+    kit::Label(card, "win.double", {0, 104}, {210, 58}, kit::kBody.Sized(22));
     kit::Icon(card, "icons/coins", {0, 32}, 88);
     win.txtDoubleCoin = kit::Label(card, "", {0, -30}, {200, 48}, kit::kAmount);
     kit::IconButton(card, "win/watch", "icons/video", "win.times-two", {0, -98}, kit::Tone::Gold, {206, 76})
@@ -92,6 +92,7 @@ GameWin& AddWinPopup(Object& parent) {
     GameWin& win = root.Add<GameWin>();
     panel.At({0, -16});
     kit::Rays(root, {0, 0}, 1300);
+    kit::Confetti(root);
     panel.MoveToFront();
 
     AddChefBeside(panel, "cheer");
@@ -108,7 +109,6 @@ GameWin& AddWinPopup(Object& parent) {
 
     AddRewards(panel, win);
     AddDoubleCoins(panel, win);
-    kit::Confetti(root);
     return win;
 }
 

@@ -12,12 +12,10 @@ void BuildContentStep(MapScene& map) {
     const kit::PopupParts parts = kit::PanelPopup(step.object(), "content", {680, 560});
     Object& panel = parts.panel.At({0, -14});
     step.UIDowload = parts.root;
+    kit::Rays(panel, {0, 96}, 330);
     for (const char* picture : {"map/restaurant-bbq", "map/restaurant-seafood", "map/restaurant-steak"}) {
         step.pictures.emplace_back(kit::Icon(panel, picture, {0, 96}, 310).object());
     }
-    step.processLoading = kit::ProgressBar(panel, {0, -190}, {480, 36});
-    step.txtProgress = kit::Label(panel, "", {0, -190}, {120, 34}, kit::kLabel.Sized(24));
-
     const auto page = [&](std::string name, std::string title, std::string words) -> Object& {
         Object& root = panel.AddChild(std::move(name)).Stretched();
         kit::Ribbon(root, std::move(title), 500);
@@ -25,7 +23,11 @@ void BuildContentStep(MapScene& map) {
         return root;
     };
     step.opening = page("opening", "Loading...", "content.opening");
+    step.processLoading = kit::ProgressBar(*step.opening, {0, -190}, {480, 36});
+    step.txtProgress = kit::Label(*step.opening, "", {0, -190}, {120, 34}, kit::kLabel.Sized(24));
     step.notOpen = page("notice", "map.coming-soon", "content.not-open");
+    kit::TextButton(*step.notOpen, "content/ok", "reward.ok", {0, -190})
+        .button.onClick.Connect(step, &DownloadBundleRes::Close);
     kit::CloseButton(*step.notOpen, "content/close").onClick.Connect(step, &DownloadBundleRes::Close);
 }
 

@@ -9,7 +9,8 @@ namespace dunelark {
 namespace {
 
 void AddBeatingHeart(Object& panel, Vec2 at) {
-    kit::Rays(panel, at, 330).Get<engine::Image>()->color = kit::kPink;
+    kit::Rays(panel, at, 270);
+    kit::Sparkles(panel, at, {300, 140});
     Object& heart = kit::Icon(panel, "icons/heart", at, 150).object();
     kit::Label(heart, "", {0, 6}, {90, 60}, kit::kTitle.Sized(50)).SetText("+1");
     heart.Add<Motion>(

@@ -29,6 +29,7 @@ void AddDestination(Navigation& navigation, Object& panel, const Destination& pl
     kit::Icon(card.object(), place.picture, {0, 22}, 156);
     kit::Label(card.object(), place.term, {0, -66}, {168, 32}, kit::kLabel.Sized(23));
     card.onClick.Connect(navigation, place.go);
+    if (place.go == &Navigation::scrollToComingSoon) kit::Icon(card.object(), "hint/question", {0, 37}, 54);
     if (place.lock) navigation.*place.lock = kit::Icon(card.object(), "icons/lock", {58, -22}, 56).object();
 }
 
@@ -36,7 +37,7 @@ void AddPanel(Navigation& navigation) {
     Object& root = navigation.object();
     // Large enough to cover the screen when a tablet scales the panel down.
     Object& shade = kit::Box(root, engine::Sprite::Solid(), {0, 0}, {4000, 2000}).object().Hidden();
-    shade.Get<engine::Image>()->color = kit::kDusk.WithAlpha(0.35f);
+    shade.Get<engine::Image>()->color = kit::kDusk.WithAlpha(0.45f);
     shade.Add<engine::Button>().onClick.Connect(navigation, &Navigation::ToggleButton);
     navigation.imgBlack = shade;
 

@@ -74,7 +74,7 @@ void BuildMapScene(Object& root) {
     BuildMapTutorial(map);
 
     map.levels.imgOvelay = kit::Blocker(kit::Layer(canvas, "zoom", layers::kHud, 10));
-    map.hub.uiWarningHandle = kit::Toast(map.overlays);
+    map.hub.uiWarningHandle = kit::Toast(kit::Group(map.overlays, "over-boosters", {0, 84}));
     map.hub.loading = BuildLoadingScreen(canvas, LoadingPlace::Map);
     map.hub.LoadingOut = BuildArrivalCover(canvas).object();
 }

@@ -31,8 +31,8 @@ struct MapScene {
 
 // Where each kit::SideButton stands.
 namespace side_place {
-inline constexpr Vec2 kShop{0, 170}, kOutfits{0, 68}, kRecipes{0, -34}, kUpgrade{0, -136};  // in `left`
-inline constexpr Vec2 kWheel{0, 272}, kAchievements{0, 170}, kVideo{0, 68}, kOffer{0, -34}, kSpare{0, -136};  // `right`
+inline constexpr Vec2 kShop{0, 170}, kOutfits{0, 60}, kUpgrade{0, -50};                      // in `left`
+inline constexpr Vec2 kWheel{0, 292}, kAchievements{0, 182}, kVideo{0, 72}, kOffer{0, -38};  // `right`
 }  // namespace side_place
 
 void BuildMapScene(Object& root);

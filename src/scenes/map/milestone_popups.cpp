@@ -8,6 +8,7 @@
 #include "map/ui_map_handle.h"
 #include "map/ui_restaurant_info.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/staging.h"
 #include "scenes/map/map_screens.h"
 
 namespace dunelark {
@@ -22,6 +23,7 @@ Object& AddPage(Object& parent, std::string titleTerm, Vec2 size) {
 }
 
 engine::Rig& AddChest(Object& stage, std::string_view rig, Vec2 at) {
+    kit::Dusk(stage);
     kit::Rays(stage, {0, 0}, 1000);
     return kit::Figure(stage, rig, "open", at, 1.5f);
 }
@@ -41,12 +43,14 @@ UICongratulationHandle& Congratulation(Object& parent) {
     const kit::PopupParts parts = kit::BarePopup(parent, "congratulation");
     auto& popup = parts.root.Add<UICongratulationHandle>();
     kit::Confetti(parts.root);
+    parts.panel.MoveToFront();
 
     Object& page = AddPage(parts.panel, "congratulation.title", {720, 570});
     popup.announcement = page;
-    kit::Rays(page, {0, 130}, 300).Get<engine::Image>()->color = kit::kGold;
+    kit::Rays(page, {0, 130}, 280);
+    kit::Sparkles(page, {0, 130}, {320, 150});
     kit::Icon(page, "icons/trophy", {0, 134}, 160);
-    kit::Figure(page, "chef", "cheer", {-420, -290}, 1.4f);
+    kit::Figure(page, "chef", "cheer", {-480, -300}, 1.6f);
     kit::Label(page, "congratulation.words", {0, -2}, {590, 96}, kit::kBody);
     popup.TextCoins = kit::Amount(page, "icons/coin", {-140, -98}).value;
     popup.TextGems = kit::Amount(page, "icons/gem", {140, -98}).value;
@@ -55,6 +59,7 @@ UICongratulationHandle& Congratulation(Object& parent) {
     Object& stage = kit::Group(parts.panel, "chest").Hidden();
     popup.ObjReward = stage;
     AddChest(stage, "chests/3", {0, -90});
+    kit::Confetti(stage);
     popup.groupReward = kit::Group(stage, "prizes", {0, -60}).Hidden();
     popup.txtRewardCoin = AddPrize(*popup.groupReward, "icons/coins", -130);
     popup.txtRewardGem = AddPrize(*popup.groupReward, "icons/gem", 130);
@@ -93,7 +98,7 @@ Object& ComingSoon(Object& parent) {
     AddSubscriptionForm(popup, *popup.form);
 
     popup.boxGroup = kit::Group(parts.panel, "chest").Scaled(0.7f).Hidden();
-    AddChest(*popup.boxGroup, "chests/2", {0, -110});
+    AddChest(*popup.boxGroup, "chests/gems", {0, -110});
     popup.groupReward = kit::Group(*popup.boxGroup, "prizes", {0, -65}).Hidden();
     AddPrize(*popup.groupReward, "icons/gem", 0).SetText(fmt::format("+{}", UIComingSoonHandle::kRewardGems));
     popup.btnClaim = AddClaimButton(*popup.boxGroup, "coming-soon/claim");
@@ -104,7 +109,7 @@ Object& ComingSoon(Object& parent) {
 Object& SocialReward(Object& parent) {
     const kit::PopupParts parts = kit::BarePopup(parent, "social-reward");
     auto& popup = parts.root.Add<RewardFB>();
-    popup.box = AddChest(parts.panel, "chests/1", {0, -70});
+    popup.box = AddChest(parts.panel, "chests/gems", {0, -70});
     popup.groupReward = kit::Group(parts.panel, "prizes").Hidden();
     popup.groupGem = kit::Group(*popup.groupReward, "gems");
     popup.numberGem = AddPrize(*popup.groupGem, "icons/gem", 0);

@@ -13,7 +13,7 @@ namespace dunelark {
 namespace {
 
 constexpr Vec2 kPanelSize{820, 680};
-constexpr float kGoalY = 112, kBoosterY = -64;
+constexpr float kGoalY = 116, kBoosterY = -42, kButtonsY = -228;
 constexpr engine::TextStyle kCaption{.size = 22, .fill = kit::kSoftBrown};
 
 constexpr struct Slot {
@@ -77,19 +77,22 @@ void AddGoals(LevelScreen& screen, Object& panel) {
     engine::Image& line = kit::Box(well, engine::Sprite::Solid(), {70, 0}, {4, 64});
     line.color = kit::kSoftBrown.WithAlpha(0.35f);
     screen.imgLine = line.object();
-    // On its own the measure stands in the middle.
-    screen.goal1.root->Add<Motion>(
-        [divider = screen.imgLine](Object& goal, float) { goal.position.x = divider->IsActiveSelf() ? -76 : 0; });
+    // On its own the measure stands in the middle, and the whole well answers a tap.
+    screen.goal1.root->Add<Motion>([divider = screen.imgLine](Object& goal, float) {
+        const bool alone = !divider->IsActiveSelf();
+        goal.position.x = alone ? 0 : -76;
+        goal.size.x = alone ? goal.Parent()->size.x : 300;
+    });
 
-    screen.goalHint = kit::Icon(*screen.goal1.root, "icons/info", {120, 26}, 32).object();
+    screen.goalHint = kit::Icon(well, "icons/info", {220, 40}, 46).object();
     screen.goalHint->Add<Motion>(
         [](Object& hint, float seconds) { hint.Scaled(1 + 0.1f * Motion::Wave(seconds, 1.2f)); });
 }
 
 ModelBooster AddSlotParts(Object& button, const char* icon) {
     ModelBooster slot;
-    slot.imgBGuse = kit::Rays(button, {0, 0}, 230).Hidden();
-    slot.imgBGuse->Get<engine::Image>()->color = kit::kGreen;
+    slot.imgBGuse = kit::Picture(button, "ui/chosen", {0, 1}).object().Hidden();
+    kit::Sparkles(*slot.imgBGuse, {0, 0}, {190, 150});
     slot.imgBG = kit::Icon(button, "ui/round-gold", {0, 0}, 124);
     slot.imgIcon = kit::Icon(button, icon, {0, 3}, 80).object();
     slot.imgUse = kit::Icon(button, icon, {0, 3}, 80).object().Hidden();
@@ -109,14 +112,15 @@ ModelBooster AddSlotParts(Object& button, const char* icon) {
 
 void AddBoosters(LevelScreen& screen, Object& panel) {
     for (std::size_t i = 0; i < LevelScreen::kBoosters; ++i) {
-        const Vec2 at{222 * (static_cast<float>(i) - 1), kBoosterY};
+        const Vec2 at{240 * (static_cast<float>(i) - 1), kBoosterY};
+        kit::Box(panel, "ui/card", at + Vec2{0, -18}, {232, 208});
         engine::Button& button = kit::BareButton(panel, kSlots[i].name, at, {132, 132});
         button.onClick.Connect(screen, kSlots[i].tap);
         screen.boosters[i] = AddSlotParts(button.object(), kSlots[i].icon);
         screen.LstEffectUnlockBoost[i] = kit::StarBurst(panel, at).object().Hidden();
-        kit::Label(panel, kSlots[i].term, at + Vec2{0, -82}, {210, 30}, kCaption.Filled(kit::kBrown));
+        kit::Label(panel, kSlots[i].term, at + Vec2{0, -88}, {204, 30}, kCaption.Filled(kit::kBrown));
 
-        Object& bubble = AddBubble(panel, "recommended", at + Vec2{0, 104}, {200, 56}, -1);
+        Object& bubble = AddBubble(panel, "recommended", at + Vec2{0, 92}, {200, 50}, -1);
         kit::Label(bubble, "prelevel.recommended", {0, 2}, {176, 38}, kCaption.Filled(kit::kRed));
         screen.recommendBubble[i + 1] = bubble;
     }
@@ -124,9 +128,15 @@ void AddBoosters(LevelScreen& screen, Object& panel) {
 
 void AddButtons(LevelScreen& screen, Object& panel) {
     screen.btnPlay =
-        kit::TextButton(panel, "prelevel/play", "title.play", {0, -232}, kit::Tone::Green, {290, 96}).button;
+        kit::TextButton(panel, "prelevel/play", "title.play", {0, kButtonsY}, kit::Tone::Green, {340, 96}).button;
     screen.btnPlay->onClick.Connect(screen, &LevelScreen::ClickButton);
-    screen.btnUpgrade = kit::SideButton(panel, "prelevel/upgrade", "icons/upgrade", "result.upgrade", {-240, -222});
+    screen.btnUpgrade = kit::IconButton(panel, "prelevel/upgrade", "icons/upgrade", "result.upgrade", {-184, kButtonsY},
+                                        kit::Tone::Blue, {280, 80})
+                            .button;
+    // Before the first upgrade, Play stands alone in the middle.
+    screen.btnPlay->object().Add<Motion>([upgrade = screen.btnUpgrade](Object& play, float) {
+        play.position.x = upgrade->object().IsActiveSelf() ? 154 : 0;
+    });
     screen.btnClose = kit::CloseButton(panel, "prelevel/close");
     screen.btnClose->onClick.Connect(screen, &LevelScreen::Closed);
 }
@@ -147,7 +157,7 @@ void BuildLevelScreen(MapScene& map) {
     screen.Level->object().name = "prelevel/title";
     kit::Figure(panel, "lark", "idle", {300, kPanelSize.y / 2 - 6}, 1.1f);
 
-    AddRecipeCard(panel, {506, -30}).rotation = -4;
+    AddRecipeCard(panel, {512, -30}).rotation = -4;
     AddStars(screen, panel);
     AddBoosters(screen, panel);
     AddBudget(screen, panel);

@@ -4,6 +4,7 @@
 #include "engine/ui/scroll_view.h"
 #include "map/achievement_control.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/staging.h"
 #include "scenes/map/map_scene.h"
 
 namespace dunelark {
@@ -61,6 +62,7 @@ void BuildAchievements(MapScene& map) {
     parts.panel.SetParent(*list.frame);
     list.scrollAchievement = kit::ScrollList(parts.panel, "awards/list", {0, -14}, {kRowSize.x + 10, 480},
                                              {kRowSize.x + 10, kRowHeight * AchievementControl::kCount});
+    kit::SinkList(*list.scrollAchievement);
     list.gridView = list.scrollAchievement->content;
     list.rowHeight = kRowHeight;
     list.addRow = AddRow;

@@ -62,7 +62,8 @@ void AddControls(Truck& truck, Object& picture) {
 
 void AddDeliveryPanel(Truck& truck, MapScene& map) {
     const kit::PopupParts parts = AddPanel(map, "delivery", "truck.delivery");
-    kit::Icon(parts.panel, "map/truck", {-140, 72}, 170);
+    kit::Rays(parts.panel, {-140, 72}, 220);
+    kit::Icon(parts.panel, "map/truck", {-140, 76}, 190);
     truck.IndextCupcakeText = kit::Amount(parts.panel, "icons/cupcake", {104, 112}, {250, 66}).value;
     truck.deliveryContentTxt = kit::Amount(parts.panel, "icons/clock", {104, 38}, {250, 66}).value;
     kit::Label(parts.panel, "truck.hurry", {0, -48}, {490, 64}, kit::kBody);
@@ -78,9 +79,10 @@ void AddUpgradePanel(Truck& truck, MapScene& map) {
     kit::Label(parts.panel, "truck.each-delivery", {-110, 122}, {270, 60}, kit::kBody);
     truck.upgradeCurrentReceiveNumberTxt = kit::Amount(parts.panel, "icons/cupcake", {140, 122}, {190, 70}).value;
 
+    kit::Box(parts.panel, "ui/well", {0, -4}, {500, 156});
     Object& gauge = kit::Group(parts.panel, "gauge", {-20, 0}).Scaled(1.3f);
     truck.upgradeLevelProgressBar = kit::ProgressBar(gauge, {17, -8}, {302, 24}, "ui/bar-gold");
-    truck.upgradeCreamIconImg = kit::Icon(gauge, "map/truck", {0, 28}, 58).object();
+    truck.upgradeCreamIconImg = kit::Icon(gauge, "map/truck", {0, 28}, 72).object();
     truck.upgradeIncreaseNumberTxt = kit::Label(kit::Group(gauge, "gain", {16, -42}), "", {0, 0}, {90, 30},
                                                 kit::kLabel.Sized(24).Filled(kit::kGreen));
 
@@ -93,6 +95,7 @@ void AddUpgradePanel(Truck& truck, MapScene& map) {
 
 void AddWarnings(Truck& truck, MapScene& map) {
     const kit::PopupParts full = AddPanel(map, "truck-full", "truck.full");
+    kit::Rays(full.panel, {0, 80}, 220);
     for (float x : {-110.f, 110.f, 0.f}) kit::Icon(full.panel, "icons/cupcake", {x, 88}, x == 0 ? 136 : 100);
     kit::Label(full.panel, "truck.full-text", {0, -34}, {490, 96}, kit::kBody);
     kit::TextButton(full.panel, "truck-full/ok", "reward.ok", {0, kButtonY})
@@ -103,7 +106,7 @@ void AddWarnings(Truck& truck, MapScene& map) {
     truck.nearFullProgressBar = kit::ProgressBar(near.panel, {40, 92}, {360, 36}, "ui/bar-gold");
     truck.nearFullProgressTxt = kit::Label(near.panel, "", {40, 92}, {200, 32}, kit::kLabel.Sized(24));
     kit::Icon(near.panel, "icons/cupcake", {-170, 100}, 110);
-    truck.nearFullContentTxt = kit::Label(near.panel, "", {0, -22}, {490, 110}, kit::kBody);
+    truck.nearFullContentTxt = kit::Label(near.panel, "", {0, -22}, {504, 64}, kit::kBody);
     kit::TextButton(near.panel, "truck-nearly-full/take", "reward.claim", {0, kButtonY})
         .button.onClick.Connect(truck, &Truck::onNearFullClaimButtonClick);
     truck.nearFullWarningPanel = near.root;

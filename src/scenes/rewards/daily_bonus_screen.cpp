@@ -5,6 +5,7 @@
 #include "map/daily_bonus.h"
 #include "map/map_controller.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/staging.h"
 #include "scenes/map/map_scene.h"
 
 namespace dunelark {
@@ -23,9 +24,9 @@ void AddCard(DailyBonus& bonus, Object& board, std::size_t day) {
         kit::Icon(card, "rewards/gift-3", {0, 54}, 140);
         kit::Sparkles(card, {0, 50}, {170, 150});
     }
-    const float prizeY = last ? -62 : 4;
+    const float prizeY = last ? -62 : 7;
     bonus.LstIcon[day] = kit::Icon(card, "", {0, prizeY}, 74);
-    bonus.LstTxtReward[day] = kit::Label(card, "", {0, prizeY - 56}, {size.x - 30, 36}, kit::kAmount.Sized(30));
+    bonus.LstTxtReward[day] = kit::Label(card, "", {0, prizeY - 53}, {size.x - 30, 36}, kit::kAmount.Sized(30));
 
     Object& today = kit::Group(card, "today", {0, prizeY - 14}).Hidden();
     kit::Icon(today, "ui/round-green", {0, 0}, 92);
@@ -44,7 +45,7 @@ Object& AddPrize(Object& parent, engine::Sprite picture, Ref<engine::Text>& amou
 
 void AddBox(DailyBonus& bonus, Object& root) {
     Object& box = root.AddChild("box").Stretched().Hidden();
-    box.Add<engine::Image>(engine::Sprite::Solid()).color = kit::kDusk.WithAlpha(0.72f);
+    kit::Dusk(box);
     kit::Rays(box, {0, 40}, 900);
     kit::Confetti(box);
     kit::Label(box, "daily.yours", {0, 280}, {900, 64}, kit::kTitle.Sized(50));

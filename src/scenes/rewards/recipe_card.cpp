@@ -47,15 +47,17 @@ Pictures PicturesOf(int restaurant) {
 
 // Up to three boxes to a row.
 UIRandomFoodHandle::Panel AddBoxes(Object& card, int count) {
-    constexpr float kStep = 68;
-    UIRandomFoodHandle::Panel panel{kit::Group(card, "ingredients", {0, count > 3 ? -42 : -76}), {}};
+    constexpr float kStep = 71, kRowStep = 60;
+    UIRandomFoodHandle::Panel panel{kit::Group(card, "ingredients", {0, count > 3 ? -50 : -88}), {}};
     const int firstRow = count == 4 ? 2 : 3;
     for (int i = 0; i < count; ++i) {
         const bool below = i >= firstRow;
         const float column =
             below ? float(i - firstRow) - float(count - firstRow - 1) / 2 : float(i) - float(firstRow - 1) / 2;
-        Object& box = kit::Box(*panel.root, "ui/well", {column * kStep, below ? -kStep : 0}, {64, 64}).object();
-        panel.boxes.emplace_back(kit::Icon(box, "", {0, 0}, 56));
+        Object& box =
+            kit::Box(*panel.root, "ui/well", {column * kStep, below ? -kRowStep : 0}, {69, count > 3 ? 58 : 84})
+                .object();
+        panel.boxes.emplace_back(kit::Icon(box, "", {0, 0}, 65));
     }
     return panel;
 }
@@ -65,11 +67,12 @@ UIRandomFoodHandle::Panel AddBoxes(Object& card, int count) {
 Object& AddRecipeCard(Object& parent, Vec2 at) {
     Object& card = kit::Group(parent, "recipe", at).Sized(kCardSize);
     card.Add<engine::Image>("ui/card");
-    kit::Label(card, "recipe.title", {0, 126}, {200, 34}, kit::kBody.Sized(23).Filled(kit::kTeal));
-    kit::Icon(card, "loading/rosette", {0, 50}, 118);
+    kit::Label(card, "recipe.title", {0, 118}, {200, 34}, kit::kBody.Sized(23).Filled(kit::kTeal));
+    kit::Icon(card, "loading/rosette", {0, 40}, 128);
+    kit::Picture(card, "ui/tape", {0, kCardSize.y / 2}).object().rotation = 5;
 
     auto& recipe = card.Add<UIRandomFoodHandle>();
-    recipe.imgIcon = kit::Icon(card, "", {0, 50}, 100);
+    recipe.imgIcon = kit::Icon(card, "", {0, 42}, 124);
     recipe.panels = {AddBoxes(card, 3), AddBoxes(card, 4), AddBoxes(card, 5)};
     recipe.picturesOf = PicturesOf;
     return card;

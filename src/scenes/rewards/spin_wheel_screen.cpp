@@ -8,6 +8,7 @@
 #include "map/spin_wheel.h"
 #include "map/ui_map_handle.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/staging.h"
 #include "scenes/map/map_scene.h"
 
 namespace dunelark {
@@ -32,7 +33,7 @@ void AddWheel(SpinWheel& spin, Object& panel) {
         Object& wedge = kit::Group(*spin.Wheel, "wedge");
         wedge.rotation = WedgeAngle(SpinWheel::spinAray[segment]);
         kit::Icon(wedge, "fx/dot", {0, 150}, 88).color = kit::kCream;
-        kit::Icon(wedge, kPrizePictures[segment], {0, 150}, 68);
+        kit::Icon(wedge, kPrizePictures[segment], {0, 150}, 76);
         spin.txtSpin[segment] = kit::Label(wedge, "", {0, 95}, {62, 32}, kit::kLabel.Sized(26));
     }
     kit::Picture(stand, "wheel/frame");
@@ -58,8 +59,7 @@ void AddSpinButton(SpinWheel& spin, Object& panel) {
 }
 
 void AddPrizePanel(SpinWheel& spin, Object& root) {
-    Object& panel = kit::Blocker(root, "prize").Hidden();
-    panel.Add<engine::Image>(engine::Sprite::Solid()).color = kit::kDusk.WithAlpha(0.78f);
+    Object& panel = kit::Dusk(root, "prize").Hidden();
     kit::Rays(panel, {0, 70}, 900);
     kit::Confetti(panel);
     kit::Label(panel, "wheel.won", {0, 270}, {900, 64}, kit::kTitle.Sized(50));
@@ -79,10 +79,13 @@ void AddPrizePanel(SpinWheel& spin, Object& root) {
 
 void AddNote(SpinWheel& spin, Object& panel) {
     kit::RoundButton(panel, "wheel/info", "icons/info", {-310, 270}).onClick.Connect(spin, &SpinWheel::ExplainFreeSpin);
-    Object& note = kit::Box(panel, "ui/panel", {0, 0}, {540, 320}).object().Hidden();
+    Object& note = kit::Box(panel, "ui/panel", {0, 0}, {580, 400}).object().Hidden();
     kit::Blocker(note).Sized({4000, 4000});
-    spin.txtContent = kit::Label(note, "", {0, 50}, {440, 130}, kit::kBody);
-    kit::TextButton(note, "wheel/note/ok", "reward.ok", {0, -68}).button.onClick.Connect(spin, &SpinWheel::ClosePopup);
+    kit::Rays(note, {0, 100}, 170);
+    kit::Icon(note, "icons/wheel", {0, 100}, 104);
+    kit::Figure(note, "lark", "sing", {220, 192}, 1.2f);
+    spin.txtContent = kit::Label(note, "", {0, -6}, {480, 104}, kit::kBody);
+    kit::TextButton(note, "wheel/note/ok", "reward.ok", {0, -108}).button.onClick.Connect(spin, &SpinWheel::ClosePopup);
     spin.ObjTomorow = note;
 }
 

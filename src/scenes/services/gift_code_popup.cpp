@@ -1,6 +1,7 @@
 #include "engine/animation/rig.h"
 #include "engine/ui/text_field.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/staging.h"
 #include "scenes/level/level_screens.h"
 #include "scenes/services/service_screens.h"
 #include "scenes/start/motion.h"
@@ -30,8 +31,7 @@ Object& AddWaiting(Object& panel) {
 }
 
 void AddReward(Object& root, UIGiftCodeHandle& gift) {
-    Object& stage = kit::Blocker(root, "gift/reward");
-    stage.Add<engine::Image>(engine::Sprite::Solid()).color = kit::kDusk.WithAlpha(0.92f);
+    Object& stage = kit::Dusk(root, "gift/reward");
     gift.boxGroup = stage;
     kit::Rays(stage, {0, -50}, 760);
     gift.box = kit::Figure(stage, "chests/3", "open", {0, -70}, 1.6f);

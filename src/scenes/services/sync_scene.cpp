@@ -104,13 +104,13 @@ void BuildSyncScene(Object& root) {
 }
 
 WarningSynData& AddSyncWarning(Object& parent) {
-    auto [root, panel, overlay, popup] = kit::PanelPopup(parent, "sync-warning", {620, 480});
+    auto [root, panel, overlay, popup] = kit::PanelPopup(parent, "sync-warning", {640, 530});
     auto& warning = root.Add<WarningSynData>();
-    AddShowpiece(panel, "icons/cloud", {0, 76});
+    AddShowpiece(panel, "icons/cloud", {0, 98});
     PerchLark(panel, "idle");
     kit::Ribbon(panel, "sync.title");
-    kit::Label(panel, "sync.warning", {0, -54}, {510, 96}, kit::kBody);
-    kit::TextButton(panel, "sync-warning/ok", "reward.ok", {0, -146})
+    kit::Label(panel, "sync.warning", {0, -54}, {530, 110}, kit::kBody);
+    kit::TextButton(panel, "sync-warning/ok", "reward.ok", {0, -168})
         .button.onClick.Connect(warning, &WarningSynData::btnOKClick);
     return warning;
 }

@@ -1,5 +1,6 @@
 #include "effects/coin_gem_effect.h"
 #include "engine/animation/rig.h"
+#include "scenes/kit/staging.h"
 #include "scenes/shop/shop_screens.h"
 #include "scenes/start/motion.h"
 #include "shop/group_reward_iap.h"
@@ -47,7 +48,7 @@ void AddFullGroup(GroupRewardIAP& panel) {
 Object& AddPurchaseReward(Object& popups) {
     Object& root = kit::Group(popups, "purchase").Hidden();
     auto& panel = root.Add<GroupRewardIAP>();
-    AddDusk(root, "dusk", 0.82f);
+    kit::Dusk(root);
     Object& stage = kit::Group(root, "stage");
     panel.stage = stage;
     AddShine(stage, {0, -30}, 900);

@@ -14,14 +14,8 @@ WalletIcons AddWalletCounters(ShopWindow& window, Object& parent, const std::str
     return {coins.icon.object(), gems.icon.object()};
 }
 
-Object& AddDusk(Object& parent, std::string name, float alpha) {
-    Object& dusk = kit::Blocker(parent, std::move(name)).Sized(Vec2{6000});
-    dusk.Add<engine::Image>(engine::Sprite::Solid()).color = kit::kDusk.WithAlpha(alpha);
-    return dusk;
-}
-
 void AddShine(Object& parent, Vec2 at, float size) {
-    kit::Rays(parent, at, size).Get<engine::Image>()->color = kit::kGold.WithAlpha(0.55f);
+    kit::Rays(parent, at, size);
     kit::Icon(parent, "ui/glow", at, size * 0.6f).color = kit::kCream.WithAlpha(0.8f);
     kit::Sparkles(parent, at, Vec2{size * 0.6f});
 }

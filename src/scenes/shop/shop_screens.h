@@ -40,8 +40,6 @@ struct WalletIcons {
 };
 // An awning across the top of the screen, with a coin counter and a gem counter on it.
 WalletIcons AddWalletCounters(ShopWindow& window, Object& parent, const std::string& name, Vec2 at);
-// Darkens the whole screen, whatever its parent's size and scale, and swallows taps.
-Object& AddDusk(Object& parent, std::string name, float alpha);
 // Golden beams that turn, and sparkles.
 void AddShine(Object& parent, Vec2 at, float size);
 // Lets a picture float up and down where it stands.

@@ -1,4 +1,5 @@
 #include "engine/animation/rig.h"
+#include "scenes/kit/staging.h"
 #include "scenes/shop/shop_screens.h"
 #include "scenes/start/motion.h"
 #include "shop/buy_bosster.h"
@@ -42,7 +43,7 @@ Object& AddRewardLine(Object& group, engine::Sprite heap, Ref<engine::Text>& amo
 void AddVideoReward(ShopController& shop) {
     Object& popup = kit::Group(shop.object(), "shop/reward").Hidden();
     shop.PopupRewardIAP = popup;
-    AddDusk(popup, "dusk", 0.82f);
+    kit::Dusk(popup);
     AddShine(popup, {0, 60}, 860);
     shop.box = kit::Figure(popup, "chests/2", "open", {0, -76}, 1.45f);
     shop.gemBox = kit::Figure(popup, "chests/gems", "open", {0, -76}, 1.45f);

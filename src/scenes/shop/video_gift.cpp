@@ -61,6 +61,7 @@ Object& AddGiftPopup(Object& popups) {
     AddGiftButtons(popup, parts.panel);
     kit::Figure(parts.panel, "lark", "sing", {276, 266}, 1.3f);
     kit::Confetti(parts.root);
+    parts.panel.MoveToFront();
     return parts.root;
 }
 

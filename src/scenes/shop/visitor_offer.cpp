@@ -1,5 +1,6 @@
 #include "engine/animation/rig.h"
 #include "map/ui_map_handle.h"
+#include "scenes/kit/staging.h"
 #include "scenes/map/map_scene.h"
 #include "scenes/shop/shop_screens.h"
 #include "shop/customer_ads.h"
@@ -43,7 +44,7 @@ Prize AddPrize(Object& parent, engine::Sprite picture, float size) {
 void AddReward(CustomerAds& offer, Object& parent) {
     Object& box = kit::Group(parent, "reward").Hidden();
     offer.BoxReward = box;
-    AddDusk(box, "dusk", 0.82f);
+    kit::Dusk(box);
     AddShine(box, {0, 90}, 860);
     kit::Icon(box, "shop/open-gift", {0, -124}, 230);
     kit::Confetti(box);

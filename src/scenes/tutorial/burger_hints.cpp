@@ -108,7 +108,7 @@ void AddBoosters(const LevelHints& hints) {
     TutorialHC& tutorial = hints.tutorial();
     for (const auto& booster : kBoosters) {
         const auto [stage, button] = hint::PointAt(hints.Panel(booster.step), hints.Named(booster.button));
-        hint::Speech(stage, booster.term, kSpeechAt + Vec2{-10, -110});
+        hint::Speech(stage, booster.term, kSpeechAt + Vec2{-70, -170});
         tutorial.*booster.rect = button.object();
         button.onClick.Connect(tutorial, booster.complete);
     }

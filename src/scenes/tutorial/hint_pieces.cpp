@@ -110,7 +110,7 @@ Object& Page(Object& panel, std::string name) {
 }
 
 engine::Text& Speech(Object& parent, std::string term, Vec2 at) {
-    constexpr Vec2 kBubble{470, 132}, kBubbleAt{-64, 0}, kLarkAt{254, 0};
+    constexpr Vec2 kBubble{470, 142}, kBubbleAt{-64, 0}, kLarkAt{254, 0};
     Object& speech = kit::Group(parent, "speech", at);
     speech.Add<PopIn>();
 
@@ -119,23 +119,23 @@ engine::Text& Speech(Object& parent, std::string term, Vec2 at) {
 
     Object& bubble = kit::Box(speech, "ui/bubble", kBubbleAt, kBubble).object();
     kit::Picture(bubble, "ui/bubble-tail", {kBubble.x / 2 + 6, 0}).object().rotation = 90;
-    return kit::Label(bubble, std::move(term), {0, 2}, kBubble - Vec2{44, 22}, kit::kBody.Sized(27));
+    return kit::Label(bubble, std::move(term), {0, 2}, kBubble - Vec2{44, 30}, kit::kBody.Sized(27));
 }
 
 engine::Button& Card(Object& parent, std::string titleTerm, engine::Sprite picture, std::string term,
                      std::string buttonTerm) {
-    constexpr Vec2 kPictureAt{0, 78}, kButtonAt{0, -156};
+    constexpr Vec2 kPictureAt{0, 98}, kButtonAt{0, -174};
     AddShade(parent);
-    Object& card = kit::Group(parent, "card", {70, -24}).Sized({600, 480});
+    Object& card = kit::Group(parent, "card", {70, -24}).Sized({620, 524});
     card.Add<PopIn>();
-    kit::Figure(card, "chef", "wave", {-400, -270}, 1.6f).unscaled = true;
+    kit::Figure(card, "chef", "wave", {-420, -280}, 1.6f).unscaled = true;
     kit::Box(card, "ui/panel", {0, 0}, card.size);
     kit::Ribbon(card, std::move(titleTerm));
 
-    kit::Rays(card, kPictureAt, 270).Get<engine::Image>()->color = kit::kGold;
+    kit::Rays(card, kPictureAt, 250);
     kit::Icon(card, std::move(picture), kPictureAt, 144);
     kit::Sparkles(card, kPictureAt, {280, 150});
-    kit::Label(card, std::move(term), {0, -60}, {510, 96}, kit::kBody.Sized(27));
+    kit::Label(card, std::move(term), {0, -58}, {530, 116}, kit::kBody.Sized(27));
 
     engine::Button& button = kit::TextButton(card, "hint/ok", std::move(buttonTerm), kButtonAt).button;
     kit::PointingHand(card, kButtonAt + Vec2{98, -10});

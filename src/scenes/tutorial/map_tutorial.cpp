@@ -16,7 +16,7 @@ namespace step = map_step;
 
 // How long a popup takes to come to rest, and the map to finish its scroll to the truck.
 constexpr float kPopupSeconds = 0.45f, kScrollSeconds = 0.35f;
-constexpr Vec2 kOverTitle{10, 232}, kOverButtons{10, -250}, kBesideDetails{-290, -150};
+constexpr Vec2 kOverTitle{10, 168}, kOverButtons{10, -250}, kBesideDetails{-290, -150};
 
 class MapHints {
 public:
@@ -99,9 +99,8 @@ void MapHints::AddFirstUpgrade() {
     Overlay(step::kBeforeUpgrade);
     Overlay(step::kUpgradesOpening);
 
-    hint::Subject button = InPreLevel("prelevel/upgrade", kPopupSeconds);
-    button.size = {104, 112};
-    PointAt(step::kUpgradeButton, button, "hint.upgrade").Connect(tutorial_, &TutorialMap::UpgradeClick);
+    PointAt(step::kUpgradeButton, InPreLevel("prelevel/upgrade", kPopupSeconds), "hint.upgrade")
+        .Connect(tutorial_, &TutorialMap::UpgradeClick);
     PointAt(step::kMapUpgradeButton, {tutorial_.btnUpgrade->object()}, "hint.upgrade")
         .Connect(tutorial_, &TutorialMap::UpgradeClick);
 

@@ -14,20 +14,20 @@ namespace {
 void AddBar(Object& edge) {
     UIInstructionHandle& bar = edge.Add<UIInstructionHandle>();
     bar.spriteQuestion = "hint/question";
-    bar.imgBar = kit::Box(edge, "ui/bubble", bar.startBarPosX, {360, 76});
+    bar.imgBar = kit::Box(edge, "hint/recipe-drawer", bar.startBarPosX, {372, 84});
 
     Object& strip = bar.imgBar->object();
     strip.name = "recipe/bar";
     strip.pivot = engine::Anchor::Left;
     bar.btnBar = strip.Add<engine::Button>();
-    for (const float x : {-110.f, 14.f}) bar.imgIngredient.emplace_back(kit::Icon(strip, {}, {x, 2}, 76));
-    bar.imgPlus.emplace_back(kit::Icon(strip, "hint/plus", {-48, 2}, 32));
-    kit::Icon(strip, "hint/equals", {80, 2}, 32);
-    bar.imgItem = kit::Icon(strip, {}, {138, 2}, 58);
+    for (const float x : {-112.f, 2.f}) bar.imgIngredient.emplace_back(kit::Icon(strip, {}, {x, 3}, 72));
+    bar.imgPlus.emplace_back(kit::Icon(strip, "hint/plus", {-55, 3}, 32));
+    kit::Icon(strip, "hint/equals", {68, 3}, 32);
+    bar.imgItem = kit::Icon(strip, {}, {129, 3}, 54);
 }
 
 void AddHoldButton(Object& edge) {
-    Object& button = kit::Group(edge, "recipe/hold", {40, 86}).Sized({72, 72});
+    Object& button = kit::Group(edge, "recipe/hold", {44, 88}).Sized({72, 72});
     button.Add<UIButtonHandle>();
     button.Add<UIHoldHandle>();
     kit::Icon(button, "ui/round-gold", {0, 0}, 66);
@@ -40,7 +40,7 @@ void AddHoldButton(Object& edge) {
 // Under the hint panels, like the boosters.
 void AddRecipeBar(Object& canvas) {
     Object& layer = kit::Layer(canvas, "recipes", layers::kEffects, -1);
-    Object& edge = kit::Group(layer, "edge", {0, 62}).Anchored(engine::Anchor::Left);
+    Object& edge = kit::Group(layer, "edge", {0, 152}).Anchored(engine::Anchor::Left);
     AddBar(edge);
     AddHoldButton(edge);
 }

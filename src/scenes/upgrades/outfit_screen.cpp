@@ -2,6 +2,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/ui/scroll_view.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/staging.h"
 #include "scenes/upgrades/upgrade_screens.h"
 #include "upgrades/character_burger.h"
 #include "upgrades/ui_decorate_handle.h"
@@ -83,7 +84,8 @@ Object& AddOutfitScreen(Object& popups, void (UIDecorateHandle::*close)()) {
 
     AddFittingRoom(panel, screen);
     screen.scrollDecorate =
-        kit::ScrollList(panel, "outfit/list", {176, -14}, {780, kCard.y + 8}, {kOutfits * kCardStep, kCard.y + 8});
+        kit::ScrollList(panel, "outfit/list", {178, -14}, {768, kCard.y + 8}, {kOutfits * kCardStep, kCard.y + 8});
+    kit::SinkList(*screen.scrollDecorate);
     for (int id = ModelCharacter::kFirst; id <= ModelCharacter::kLast; ++id) {
         screen.listCharacterBurger.emplace_back(AddCard(*screen.scrollDecorate->content, screen, id));
     }

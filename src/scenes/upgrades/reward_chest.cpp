@@ -1,5 +1,6 @@
 #include "engine/animation/rig.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/staging.h"
 #include "scenes/upgrades/upgrade_screens.h"
 #include "upgrades/ui_reward_handle.h"
 
@@ -7,7 +8,7 @@ namespace dunelark {
 
 UIRewardHandle& AddRewardChest(Object& parent) {
     auto [root, panel, overlay, popup] = kit::BarePopup(parent, "chest");
-    overlay.color.a = 0.82f;
+    kit::Dusk(overlay.object());
     UIRewardHandle& chest = root.Add<UIRewardHandle>();
     chest.PopupRewardIAP = panel;
 

@@ -39,6 +39,17 @@ void AddLooks(Object& view, InfoUpgrade& info) {
     kit::Icon(now, "upgrades/arrow", {-38, 132}, 46).object().Add<ZoomBtn>();
 }
 
+// A notch for each rank. Every item has the first, so the fill spans the other two.
+engine::Image& AddRankGauge(Object& row, Vec2 at) {
+    constexpr Vec2 kNotch{42, 24};
+    Object& gauge = kit::Group(row, "gauge", at);
+    for (const float place : {0.0f, 1.0f}) kit::Box(gauge, "ui/bar-track", {place * kNotch.x, 0}, kNotch);
+    kit::Box(gauge, "ui/bar-green", {-kNotch.x, 0}, kNotch);
+    engine::Image& fill = kit::Picture(gauge, "upgrades/notches", {kNotch.x / 2, 0});
+    fill.fill = engine::Image::Fill::FromLeft;
+    return fill;
+}
+
 InfoUpgrade::Row AddRow(Object& view, std::string name, Vec2 at) {
     constexpr engine::TextStyle kFigure = kit::kLabel.Sized(27);
     Object& root = kit::Group(view, std::move(name), at);
@@ -46,7 +57,7 @@ InfoUpgrade::Row AddRow(Object& view, std::string name, Vec2 at) {
     InfoUpgrade::Row row;
     row.root = root;
     row.txtTitle = kit::Label(root, "", {-114, 13}, {136, 26}, kit::kBody.Sized(19).Aligned(engine::Align::Left));
-    row.imgProgress = kit::ProgressBar(root, {-118, -14}, {130, 24});
+    row.imgProgress = AddRankGauge(root, {-118, -14});
     row.imgType = kit::Icon(root, {}, {-24, 0}, 40);
 
     Object& change = kit::Group(root, "change");

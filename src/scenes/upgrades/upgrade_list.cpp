@@ -42,7 +42,7 @@ ItemHandle& AddEntry(Object& list, UpgradeScreen& screen, int id) {
     kit::Box(card, "ui/card", {0, 0}, kCard);
     entry._selectEffect = kit::Figure(card, "upgrades/highlight", "animation", {0, 0});
     entry.ObjLockItem = kit::Figure(card, "upgrades/crate", "idle", {0, 24});
-    entry.txtUnlockAt = kit::Label(card, "", {0, -28}, {120, 28}, kit::kLabel.Sized(19));
+    entry.txtUnlockAt = kit::Label(card, "", {0, -31}, {120, 26}, kit::kBody.Sized(18).Filled(kit::kRed));
     AddGoods(card, entry);
     kit::Label(card, screen.catalogue[id].name, {0, -55}, {122, 26}, kit::kBody.Sized(16));
 
@@ -53,7 +53,7 @@ ItemHandle& AddEntry(Object& list, UpgradeScreen& screen, int id) {
 
 UpgradeScreen::Gift AddGift(Object& parent, UpgradeScreen& screen, int tier, Vec2 at) {
     Object& goal = kit::Icon(parent, fmt::format("rewards/chest-{}", tier), at, 62).object();
-    goal.alpha = 0.55f;
+    goal.alpha = 0.8f;
 
     engine::Button& button = kit::BareButton(parent, fmt::format("upgrade/gift/{}", tier), at, {76, 76});
     button.onClick.Connect(screen, [&screen, tier] { screen.OnClickGiftButton(tier); });

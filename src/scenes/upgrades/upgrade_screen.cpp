@@ -25,8 +25,13 @@ void AddWallet(Object& frame, UpgradeScreen& screen) {
     Object& bar = kit::Group(frame, "wallet");
     screen._topbar = bar;
     kit::Box(bar, "ui/toast", {-430, 0}, {376, 72});
-    screen.txtCoins = kit::Counter(bar, "upgrade/coins", "icons/coin", {-492, 0}, 176).value;
-    screen.txtGems = kit::Counter(bar, "upgrade/gems", "icons/gem", {-320, 0}, 124).value;
+    const auto addPurse = [&bar](std::string name, engine::Sprite icon, float x, float digitsWidth) -> engine::Text& {
+        Object& purse = kit::Group(bar, std::move(name), {x, 2});
+        kit::Icon(purse, std::move(icon), {0, 0}, 56);
+        return kit::Label(purse, "", {30 + digitsWidth / 2, 0}, {digitsWidth, 40}, kit::kLabel.Sized(27));
+    };
+    screen.txtCoins = addPurse("upgrade/coins", "icons/coin", -580, 124);
+    screen.txtGems = addPurse("upgrade/gems", "icons/gem", -384, 90);
     screen.txtCoins->SetNumber(0);
     screen.txtGems->SetNumber(0);
 }

@@ -34,6 +34,10 @@ void SetRanks(int restaurant, int rank) {
     }
 }
 
+bool IsBarFull(const GameState& state) {
+    return std::ranges::count_if(state.customers, [](const CustomerState& each) { return !each.wants.empty(); }) == 4;
+}
+
 void TapStations(Guide& guide, std::initializer_list<int> stations) {
     for (const int station : stations) guide.Tap({fmt::format("station/{}", station)});
 }
@@ -166,12 +170,14 @@ void Kitchens(Guide& guide) {
         {"steak-house", kSteakHouseRestaurant, 150, 2, steak_station::kSteak, steak_station::kChicken,
          steak_station::kCake},
     };
+    constexpr double kBurntAfterSeconds = 19;
     Prefs::SetInt(keys::kOpenCupcake, 1);
     for (const auto& kitchen : kitchens) {
         SetRanks(kitchen.restaurant, kitchen.rank);
         guide.StartLevel(kitchen.level);
         TapStations(guide, {kitchen.burning});
-        guide.game.Wait(19);
+        guide.game.Wait(kBurntAfterSeconds);
+        guide.game.RunUntil([&] { return IsBarFull(guide.game.State()); }, 14);
         TapStations(guide, {kitchen.machine, kitchen.cooking});
         guide.Show(fmt::format("kitchen-{}", kitchen.name), 2.5);
     }

@@ -111,6 +111,8 @@ void Map(Guide& guide) {
     guide.TapAndShow("congratulation/ok", "map-congratulation-chest", kChestSeconds);
 
     ShowOverMap(guide, "map-coming-soon", [] { Hub().OnInitUIComingSoon(); });
+    guide.Tap({"coming-soon/email"});
+    guide.game.Type("lark@dune");
     guide.TapAndShow("coming-soon/accept", "map-coming-soon-warning");
     ShowOverMap(
         guide, "map-social-reward", [] { Hub().OpenRewardFB(); }, kChestSeconds);
@@ -118,8 +120,10 @@ void Map(Guide& guide) {
 }
 
 void PreLevel(Guide& guide) {
-    OpenLevel(guide, 2);
-    guide.Show("prelevel-early", 2);
+    guide.GoToMap(2);
+    for (const char* key : {keys::kUnlockNofire, keys::kUnlockTimer, keys::kUnlockPrice, keys::kTutorialUpgrade})
+        Prefs::DeleteKey(key);
+    guide.TapAndShow("map/level/2", "prelevel-early", 2);
     guide.TapAndShow("prelevel/booster/1", "prelevel-booster-locked", 0.6);
     OpenLevel(guide, 26);
     guide.Tap({"prelevel/booster/1"});
@@ -136,7 +140,7 @@ void Rewards(Guide& guide) {
     guide.GoToMap(22);
     Prefs::DeleteKey(keys::kTimeLogin);
     MapController::instance->ShowDailyBonus();
-    guide.Show("daily", 0.9);
+    guide.Show("daily", 1.2);
     guide.game.WaitFor("daily/claim");
     guide.Show("daily-reward");
     guide.TapAndShow("daily/claim", "wheel", 3);
@@ -160,10 +164,10 @@ void Rewards(Guide& guide) {
 
 void Upgrades(Guide& guide) {
     ShowUpgradesOf(guide, kBurgerRestaurant, 8, "upgrades-burger");
-    guide.TapAndShow("upgrade/item/2", "upgrades-pan");
+    guide.TapAndShow("upgrade/item/1", "upgrades-machine");
     guide.TapAndShow("upgrade/buy", "upgrades-bought", 0.6);
     guide.game.Wait(3);
-    guide.TapAndShow("upgrade/item/9", "upgrades-locked");
+    guide.TapAndShow("upgrade/item/8", "upgrades-locked");
     for (const KitchenValue& value : KitchenValues::Of(kBbqRestaurant)) {
         if (value.item && value.product <= 6) *value.item = 3;
     }

@@ -1,0 +1,19 @@
+#include "scenes/kit/staging.h"
+
+#include "engine/ui/scroll_view.h"
+
+namespace dunelark::kit {
+
+Object& Dusk(Object& parent, std::string name) {
+    Object& dusk = Blocker(parent, std::move(name)).Sized(Vec2{6000});
+    dusk.Add<engine::Image>(engine::Sprite::Solid()).color = Color::Hex(0x28124A).WithAlpha(0.93f);
+    return dusk;
+}
+
+void SinkList(engine::ScrollView& list) {
+    Object& view = list.object();
+    Box(*view.Parent(), "ui/well", view.position, view.size + Vec2{list.vertical ? 14 : 5, list.vertical ? 5 : 14});
+    view.MoveToFront();
+}
+
+}  // namespace dunelark::kit
