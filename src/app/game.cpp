@@ -5,6 +5,7 @@
 #include "core/common.h"
 #include "core/connect_db.h"
 #include "core/game_test_constan.h"
+#include "core/save_repair.h"
 #include "core/settings.h"
 #include "engine/application.h"
 #include "engine/prefs/prefs.h"
@@ -41,6 +42,7 @@ Game::Game(platform::Platform& platform, std::uint64_t seed) {
         engine::Application::Shutdown();
         throw;
     }
+    RepairSave();
     JoinCoreSignals();
     RegisterScenes();
     engine::Scenes::Load(GameTestConstan::id_start);

@@ -35,6 +35,8 @@ namespace {
 constexpr float kOpeningDelay = 0.5f, kRestingScale = 0.9f, kTurnSeconds = 4;
 constexpr int kHighestRoll = 100;
 constexpr int kComeBackNote = 1, kSpinNowNote = 2;
+// The save's key for the segment of a spin that has been paid for, until its prize is taken.
+constexpr const char* kPrizeOwed = "SpinPrizeOwed";
 
 int Weight(std::size_t segment) {
     using C = Common;
@@ -126,6 +128,7 @@ void SpinWheel::DoSpin() {
     btnSpin->interactable = false;
 
     index_ = Draw();
+    if (FreeSpinIsUsed()) engine::Prefs::SetInt(kPrizeOwed, index_);
     turningSound->Play();
     Wheel->rotation = std::fmod(Wheel->rotation, 360.0f);
     tween::Rotate(Wheel, spinAray[index_], kTurnSeconds).Eased(Ease::InOutSine).Unscaled().OnComplete(this, [this] {
@@ -155,7 +158,7 @@ void SpinWheel::ShowReward() {
 void SpinWheel::Clam() {
     AudioManage::PlayButtonClick();
     AudioManage::AudioClick(sounds::kReward);
-    Pay();
+    Pay(index_);
     if (!FreeSpinIsUsed()) UserDataUtils::SetDate(keys::kFreeSpin, engine::DateTime::Now());
     ShowPrice();
     for (const Ref<Object>& each : {groupReward, LstObjReward[index_], PopupRewardIAP}) each->SetActive(false);
@@ -163,9 +166,15 @@ void SpinWheel::Clam() {
     btnClose->SetActive(true);
 }
 
-void SpinWheel::Pay() const {
-    const int amount = Amount(index_);
-    switch (index_) {
+void SpinWheel::PayPrizeOwed() {
+    const int owed = engine::Prefs::GetInt(kPrizeOwed, kSegments);
+    if (owed >= 0 && owed < kSegments) Pay(static_cast<Segment>(owed));
+}
+
+void SpinWheel::Pay(Segment prize) {
+    engine::Prefs::DeleteKey(kPrizeOwed);
+    const int amount = Amount(prize);
+    switch (prize) {
         case kSmallGems:
         case kBigGems: return GameTestConstan::AddGem(amount);
         case kCoins: return GameTestConstan::AddCoin(amount);

@@ -31,6 +31,8 @@ public:
 
     // By the table's weights, leaving out the boosters that the player has not unlocked.
     static Segment Draw();
+    // For a player whose game ended between paying for a spin and taking its prize.
+    static void PayPrizeOwed();
 
     void DoSpin();
     void Clam();
@@ -50,7 +52,7 @@ private:
     void Appear();
     void ShowPrice();
     void ShowReward();
-    void Pay() const;
+    static void Pay(Segment prize);
 
     Segment index_ = kSmallGems;
     engine::Tween opening_;

@@ -1,4 +1,5 @@
 #include "map/ui_map_handle.h"
+#include "map/spin_wheel.h"
 
 #include <algorithm>
 
@@ -61,6 +62,7 @@ void UIMapHandle::Start() {
     if (Game::SHOW_ADS) OnCheckShowAds();
     UserDataUtils::SetInt(keys::kShowAds, 1);
     CheckTimeWatchAds();
+    SpinWheel::PayPrizeOwed();
 }
 
 void UIMapHandle::OnDisable() {

@@ -1,5 +1,4 @@
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -8,6 +7,7 @@
 
 namespace fs = std::filesystem;
 namespace Prefs = engine::Prefs;
+using support::FullDisk;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -29,18 +29,6 @@ protected:
     // As another program sees it.
     std::string Query(const std::string& sql) { return SQLite::Database(file).execAndGet(sql).getString(); }
     std::string CoinsOnDisk() { return Query("SELECT value FROM prefs WHERE key = 'coins'"); }
-
-    // No file can grow while this lives.
-    struct FullDisk {
-        FullDisk() {
-            std::signal(SIGXFSZ, SIG_IGN);
-            getrlimit(RLIMIT_FSIZE, &before);
-            const rlimit none{0, before.rlim_max};
-            setrlimit(RLIMIT_FSIZE, &none);
-        }
-        ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-        rlimit before{};
-    };
 
     const std::string file = saveFolder / "player.db";
 };

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <functional>
@@ -25,6 +26,17 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// While it lives, no file of this process can grow.
+class FullDisk {
+public:
+    FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk();
+
+private:
+    rlimit before_{};
 };
 
 std::filesystem::path SourceFolder();

@@ -91,8 +91,8 @@ public:
     bool IsSounding(std::string_view clip);
 
 protected:
-    // Does what the screen asks for, for a while. By chance alone the monkey would never finish a dish.
-    virtual void Behave(double /*seconds*/) {}
+    // Does what the screen asks for, for a while. By chance alone the monkey would never see a level won or lost.
+    virtual void Behave(double /*seconds*/, bool /*lazily*/) {}
     // The engine's share of a frame.
     virtual void RunFrame();
 

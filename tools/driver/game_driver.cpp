@@ -73,13 +73,12 @@ std::vector<LevelRecord> GameDriver::PlayCampaign(int lastLevel, Skill skill) {
     return Campaign(*this, skill).PlayThrough(lastLevel);
 }
 
-void GameDriver::Behave(double seconds) {
-    if (!LevelController::Current() || GameTestSetting::IDRestaurant > kBbqRestaurant) return void(FollowHand(*this));
-    Autoplayer(*this, Skill::Expert).PlayFor(seconds);
-}
-
 LevelRecord GameDriver::Attempt(Skill skill) {
     return Campaign(*this, skill).PlayOnce();
+}
+
+void GameDriver::Behave(double seconds, bool lazily) {
+    Campaign(*this, lazily ? Skill::Idle : Skill::Expert).PlayFor(seconds);
 }
 
 }  // namespace driver

@@ -74,7 +74,7 @@ public:
     LevelRecord Attempt(Skill skill);
 
 private:
-    void Behave(double seconds) override;
+    void Behave(double seconds, bool lazily) override;
 
     std::unique_ptr<dunelark::Game> game_;
 };

@@ -57,8 +57,8 @@ private:
             int percent;
             void (Ape::*act)();
         };
-        constexpr Deed kDeeds[] = {{52, &Ape::TapButton},  {10, &Ape::Drum}, {10, &Ape::TapAnywhere},
-                                   {10, &Ape::Behave},     {7, &Ape::Drag},  {2, &Ape::TurnWheel},
+        constexpr Deed kDeeds[] = {{60, &Ape::TapButton},  {10, &Ape::Drum}, {10, &Ape::TapAnywhere},
+                                   {2, &Ape::Behave},      {7, &Ape::Drag},  {2, &Ape::TurnWheel},
                                    {4, &Ape::UseKeyboard}, {3, &Ape::Leave}, {2, &Ape::JumpClock}};
         int roll = Below(100);
         for (const Deed& deed : kDeeds) {
@@ -100,7 +100,10 @@ private:
 
     void TapAnywhere() { driver_.Tap(AnyPoint()); }
 
-    void Behave() { driver_.Behave(std::min(Between(1, Below(3) == 0 ? 120 : 10), SecondsLeft())); }
+    void Behave() {
+        const double seconds = Below(4) == 0 ? 200 : Between(1, 20);
+        driver_.Behave(std::min(seconds, SecondsLeft()), Below(2) == 0);
+    }
 
     void Drag() {
         const Vec2 from = AnyPoint(), to = AnyPoint();

@@ -55,6 +55,7 @@ PlayResult Autoplayer::Play() {
 }
 
 void Autoplayer::PlayFor(double seconds) {
+    if (GameTestSetting::IDRestaurant > kBbqRestaurant) return;
     for (const double end = driver_.SecondsRun() + seconds; driver_.SecondsRun() < end && LevelController::Current();) {
         if (!Act() && (GameTestSetting::isOnPause || LevelController::IsDeciding())) return;
         driver_.Wait(tactics_.tapSeconds);

@@ -14,6 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "level/level_controller.h"
+#include "shop/shop_controller.h"
 
 namespace driver {
 namespace {
@@ -51,8 +52,10 @@ std::optional<int> UpgradeToBuy() {
     return first->Int(kProduct);
 }
 
+// And no popup lies over it. The shop is the one that does not freeze it.
 bool IsLevelOpen() {
-    return LevelController::Current() && !LevelController::IsDeciding() && !GameTestSetting::isPauseGame;
+    return LevelController::Current() && !LevelController::IsDeciding() && !GameTestSetting::isPauseGame &&
+           !GameTestSetting::isOnPause && !ShopController::Instance;
 }
 
 }  // namespace
@@ -78,7 +81,19 @@ void Campaign::PlayUntil(const std::function<bool()>& done) {
 }
 
 void Campaign::Step() {
-    if (IsLevelOpen()) return PlayLevel();
+    IsLevelOpen() ? PlayLevel() : FindWay();
+}
+
+void Campaign::PlayFor(double seconds) {
+    const double end = driver_.SecondsRun() + seconds;
+    for (bool played = false; driver_.SecondsRun() < end; driver_.Wait(kStepSeconds)) {
+        if (played && LevelController::Current() && LevelController::IsDeciding()) return;
+        played = played || IsLevelOpen();
+        IsLevelOpen() ? Autoplayer(driver_, skill_).PlayFor(end - driver_.SecondsRun()) : FindWay();
+    }
+}
+
+void Campaign::FindWay() {
     if (FollowHand(driver_) || Shop()) return;
     if (std::ranges::any_of(kWaysOn, [this](std::string_view name) { return TryTap(name); })) return;
     if (!OpenNextLevel()) TryTap("close");
@@ -147,7 +162,11 @@ bool Campaign::OpenNextLevel() {
 // Taps something on the map, or drags it nearer when nothing covers the map.
 bool Campaign::Reach(const std::string& name) {
     if (TryTap(name)) return true;
-    const Ref<Object> target = engine::Scenes::Find(name);
+    // The stretches of the map that are out of sight are switched off.
+    Ref<Object> target;
+    engine::Scenes::World().ForEach([&](Object& each) {
+        if (each.PathEndsIn(name)) target = each;
+    });
     if (!target || !driver_.CanTap("map/settings")) return false;
     const Vec2 middle = engine::Screen::Size() / 2.f;
     const Vec2 way = middle - engine::Screen::CanvasToPixels() * target->CanvasPosition();

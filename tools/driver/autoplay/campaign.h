@@ -15,10 +15,13 @@ public:
     // Throws a Refusal when it is stuck.
     std::vector<LevelRecord> PlayThrough(int lastLevel);
     LevelRecord PlayOnce();
+    // Stops when that time is up, or at the end of a level.
+    void PlayFor(double seconds);
 
 private:
     void PlayUntil(const std::function<bool()>& done);
     void Step();
+    void FindWay();
     void PlayLevel();
     bool Shop();
     bool OpenNextLevel();

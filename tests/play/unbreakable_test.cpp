@@ -1,0 +1,189 @@
+// Short forms of what tools/soak does at length.
+
+#include <climits>
+#include <cmath>
+#include <regex>
+
+#include "core/common.h"
+#include "core/game_test_constan.h"
+#include "core/game_test_setting.h"
+#include "core/keys.h"
+#include "driver/ledger.h"
+#include "support/level_test.h"
+
+namespace dunelark {
+namespace {
+
+namespace Prefs = engine::Prefs;
+using driver::Ledger;
+using driver::Skill;
+
+class Unbreakable : public LevelTest {
+protected:
+    Unbreakable() { UseShippedDatabase(); }
+
+    static void Reach(int level, int money) {
+        SkipTutorials();
+        Prefs::SetInt(keys::kLevels, level);
+        for (int won = 1; won < level; ++won) Prefs::SetInt(keys::Stars(won), 2);
+        for (const char* key : {keys::kCoins, keys::kGems}) Prefs::SetInt(key, money);
+    }
+
+    void WinNextLevel() { PlayCampaign(Ledger::Read().level, Skill::Expert); }
+
+    const std::string saveFile = saveFolder / "player.db";
+};
+
+struct Romp {
+    const char* name;
+    int level, money;
+    platform::Kind platform;
+    engine::Vec2 screen;
+};
+
+class AfterTheMonkey : public Unbreakable, public testing::WithParamInterface<Romp> {};
+
+TEST_P(AfterTheMonkey, TheAutoplayerFindsItsWayOn) {
+    if (GetParam().level > 1) Reach(GetParam().level, GetParam().money);
+    device.facts.kind = GetParam().platform;
+    device.window().size = GetParam().screen;
+    Launch();
+    Monkey(400);
+    EXPECT_GT(std::ranges::count_if(MonkeyTaps(), [](const auto& button) { return button.second > 0; }), 15);
+    WinNextLevel();
+}
+
+const Romp kRomps[] = {
+    {"NewPlayer", 1, 0, platform::Kind::Desktop, {1280, 720}},
+    {"Broke", 12, 0, platform::Kind::Ios, {1024, 768}},
+    {"Rich", 45, 500'000, platform::Kind::Android, {1680, 720}},
+};
+INSTANTIATE_TEST_SUITE_P(Unbreakable, AfterTheMonkey, testing::ValuesIn(kRomps),
+                         [](const auto& each) { return each.param.name; });
+
+void ExpectNothingLost(const Ledger& before, const Ledger& now) {
+    EXPECT_GE(now.level, before.level);
+    EXPECT_GE(now.upgrades, before.upgrades);
+    EXPECT_GE(now.coins, before.coins);
+    EXPECT_GE(now.gems, before.gems);
+    EXPECT_THAT(now.stars, testing::Each(testing::Gt(0)));
+    for (std::size_t level = 0; level < before.stars.size(); ++level)
+        EXPECT_GE(now.stars.at(level), before.stars[level]);
+}
+
+// Each launch dies just after a frame that changed the wallet or the level, which is when there is most to lose.
+TEST_F(Unbreakable, KillsLoseNoLevelNoStarAndNoHalfOfAPurchase) {
+    struct Kill {};
+    const auto standing = [] { return std::pair(Prefs::GetInt(keys::kCoins), Prefs::GetInt(keys::kLevels)); };
+    Reach(8, 400);
+    for (int kill = 0; kill < 12; ++kill) {
+        const auto left = standing();
+        EarlierLaunchKilled([&] {
+            ASSERT_EQ(standing(), left);
+            const Ledger before = Ledger::Read();
+            afterFrame = [&] {
+                if (standing() != left) throw Kill{};
+            };
+            EXPECT_THROW(PlayCampaign(30, Skill::Expert), Kill);
+            const Ledger now = Ledger::Read();
+            ExpectNothingLost(before, now);
+            EXPECT_TRUE(now.upgrades == before.upgrades || now.coins == before.coins) << "an upgrade was not paid for";
+        });
+        EXPECT_NE(standing(), left) << "the last frame was not saved";
+    }
+    Launch();
+    EXPECT_GT(Ledger::Read().upgrades, 0);
+    EXPECT_GT(Ledger::Read().level, 9);
+    WinNextLevel();
+}
+
+TEST_F(Unbreakable, ASpinThatWasPaidForGivesItsPrizeOnceThoughTheGameIsKilled) {
+    const auto openMap = [&] {
+        WaitAndTap("title/play");
+        WaitFor("map/wheel");
+    };
+    Reach(7, 0);
+    for (const char* today : {keys::kFreeSpin, keys::kTimeLogin})
+        Prefs::SetString(today, engine::DateTime(device.clock().seconds).ToString());
+    EarlierLaunchKilled([&] {
+        openMap();
+        Common::SpinPack3 = 100;  // the coins
+        Common::SpinPack4 = Common::SpinPack5 = Common::SpinPack6 = Common::SpinPack7 = Common::SpinPack8 = 0;
+        GameTestConstan::SetCoin(Common::SpinWheelCoins);
+        Tap("map/wheel");
+        WaitAndTap("wheel/spin");
+        EXPECT_EQ(GameTestConstan::GetCoin(), 0);
+    });
+    for (int launch = 0; launch < 2; ++launch) {
+        EarlierLaunch([&] {
+            openMap();
+            EXPECT_EQ(GameTestConstan::GetCoin(), Common::SpinRewardPack3);
+        });
+    }
+}
+
+TEST_F(Unbreakable, ATruncatedSaveComesBackFromItsSpareCopy) {
+    EarlierLaunch([&] { PlayCampaign(2, Skill::Expert); });
+    Prefs::DeleteAll();
+    Prefs::Close();
+    std::filesystem::resize_file(saveFile, std::filesystem::file_size(saveFile) / 2);
+    Launch();
+    EXPECT_EQ(Ledger::Read().level, 3);
+    WinNextLevel();
+}
+
+TEST_F(Unbreakable, OnAFullDiskPlayGoesOnAndIsSavedOnceThereIsRoom) {
+    EarlierLaunchKilled([&] {
+        {
+            const support::FullDisk full;
+            PlayCampaign(2, Skill::Expert);
+        }
+        Wait(2);
+    });
+    EXPECT_EQ(Prefs::GetInt(keys::kLevels), 3);
+}
+
+TEST_F(Unbreakable, TheSameSeedAndCommandsGiveTheSameSave) {
+    const support::TempFolder copies;
+    for (const char* name : {"first", "second", "other seed"}) {
+        support::InChildProcess([&] {
+            seed = std::string_view(name) == "other seed" ? 8 : 7;
+            device.facts.saveFolder = copies / name;
+            Launch();
+            PlayCampaign(5, Skill::Casual);
+            Monkey(200);
+            Quit();
+        });
+    }
+    const auto saved = [&](const std::string& name) { return support::ReadFile(copies / (name + "/player.db")); };
+    EXPECT_TRUE(saved("first") == saved("second"));
+    EXPECT_TRUE(saved("first") != saved("other seed"));
+}
+
+class JunkInEveryKey : public Unbreakable, public testing::WithParamInterface<Prefs::Value> {};
+
+TEST_P(JunkInEveryKey, LeavesAPlayableGame) {
+    Reach(12, 1000);
+    EarlierLaunch([&] { WinNextLevel(); });
+    std::vector<std::string> names = Prefs::Keys();
+    const std::string header = support::ReadFile(support::SourceFolder() / "src/core/keys.h");
+    const std::regex named(R"re(\* k\w+ = "(.+?)")re");
+    for (std::sregex_iterator each(header.begin(), header.end(), named), end; each != end; ++each)
+        names.push_back(each->str(1));
+    for (const auto& [key, level] : GameTestSetting::GetUpgradeState()) names.push_back(key);
+    for (const std::string& key : names) {
+        if (const int* number = std::get_if<int>(&GetParam())) Prefs::SetInt(key, *number);
+        if (const float* number = std::get_if<float>(&GetParam())) Prefs::SetFloat(key, *number);
+        if (const std::string* text = std::get_if<std::string>(&GetParam())) Prefs::SetString(key, *text);
+    }
+    Launch();
+    Monkey(60);
+    WinNextLevel();
+}
+
+const Prefs::Value kJunk[] = {
+    0, 7, INT_MIN, INT_MAX, -0.5f, INFINITY, "", "[{\xFF%s", "0001-01-01 00:00:00", "9999-12-31 23:59:59"};
+INSTANTIATE_TEST_SUITE_P(Unbreakable, JunkInEveryKey, testing::ValuesIn(kJunk));
+
+}  // namespace
+}  // namespace dunelark
