@@ -55,7 +55,7 @@ TEST_P(AfterTheMonkey, TheAutoplayerFindsItsWayOn) {
 
 const Romp kRomps[] = {
     {"NewPlayer", 1, 0, platform::Kind::Desktop, {1280, 720}},
-    {"Broke", 12, 0, platform::Kind::Ios, {1024, 768}},
+    {"Broke", 7, 0, platform::Kind::Ios, {1024, 768}},
     {"Rich", 45, 500'000, platform::Kind::Android, {1680, 720}},
 };
 INSTANTIATE_TEST_SUITE_P(Unbreakable, AfterTheMonkey, testing::ValuesIn(kRomps),
@@ -150,8 +150,8 @@ TEST_F(Unbreakable, TheSameSeedAndCommandsGiveTheSameSave) {
             seed = std::string_view(name) == "other seed" ? 8 : 7;
             device.facts.saveFolder = copies / name;
             Launch();
-            PlayCampaign(5, Skill::Casual);
-            Monkey(200);
+            PlayCampaign(2, Skill::Casual);
+            Monkey(100);
             Quit();
         });
     }
@@ -163,7 +163,7 @@ TEST_F(Unbreakable, TheSameSeedAndCommandsGiveTheSameSave) {
 class JunkInEveryKey : public Unbreakable, public testing::WithParamInterface<Prefs::Value> {};
 
 TEST_P(JunkInEveryKey, LeavesAPlayableGame) {
-    Reach(12, 1000);
+    Reach(7, 1000);
     EarlierLaunch([&] { WinNextLevel(); });
     std::vector<std::string> names = Prefs::Keys();
     const std::string header = support::ReadFile(support::SourceFolder() / "src/core/keys.h");

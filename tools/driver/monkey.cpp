@@ -42,6 +42,7 @@ public:
         : driver_(driver), chance_(driver.seed * 7919 + driver.monkeyRuns_++), end_(driver.SecondsRun() + seconds) {}
 
     void Run() {
+        if (Below(2) == 0) driver_.Behave(std::min(Between(8, 40), SecondsLeft() / 2), false);
         for (int scene = -1; SecondsLeft() > kFrame / 2;) {
             if (std::exchange(scene, engine::Scenes::ActiveIndex()) != engine::Scenes::ActiveIndex())
                 NoteButtons(driver_.monkeyTaps_);

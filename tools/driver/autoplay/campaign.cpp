@@ -94,6 +94,9 @@ void Campaign::PlayFor(double seconds) {
 }
 
 void Campaign::FindWay() {
+    // These may lie over a tutorial's hand.
+    if (LevelController::Current() && (TryTap("pause/continue") || TryTap("no") || TryTap("close") || TryTap("ok")))
+        return;
     if (FollowHand(driver_) || Shop()) return;
     if (std::ranges::any_of(kWaysOn, [this](std::string_view name) { return TryTap(name); })) return;
     if (!OpenNextLevel()) TryTap("close");
