@@ -9,17 +9,18 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 "$driver" --save-dir "$scratch/save" >"$scratch/answers" <<END
-campaign 27 expert
+campaign 29 expert
 await win/continue
 tap win/continue
 await prelevel/play
 tap prelevel/play
-film 30 12 $scratch/film
+wait 27
+film 0 12 $scratch/film
 play expert
 END
 if grep '"ok":false' "$scratch/answers" >&2; then exit 1; fi
 
-convert "$scratch/film/0072.png" -strip -quality 90 "$root/docs/screenshot.jpg"
+convert "$scratch/film/0030.png" -strip -quality 88 "$root/docs/screenshot.jpg"
 convert "$scratch"/film/00[0-9]0.png -resize 640x360 -append +dither -colors 255 "$scratch/palette.gif"
 convert -delay 8 "$scratch"/film/*.png -resize 640x360 +dither -remap "$scratch/palette.gif" \
     -fuzz 3% -layers Optimize "$root/docs/play.gif"

@@ -48,7 +48,7 @@ void AddGoal(Object& row, TopBar& bar) {
     }
     bar.txtCoins = kit::Label(goal, "", {238, 1}, {100, 40}, kit::kLabel.Sized(25));
     bar.bgLike = kit::Icon(goal, "ui/round-gold", {-264, 0}, 70);
-    bar.iconCoins = kit::Icon(goal, {}, {-264, 0}, 64);
+    bar.iconCoins = kit::Icon(goal, {}, {-264, 1}, 56);
 }
 
 void AddCombo(Object& row, TopBar& bar) {

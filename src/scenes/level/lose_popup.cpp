@@ -1,6 +1,7 @@
 #include "level/game_lost.h"
 #include "level/pause_game_controll.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/staging.h"
 #include "scenes/level/level_screens.h"
 #include "scenes/start/motion.h"
 
@@ -14,6 +15,7 @@ constexpr engine::TextStyle kFigure = kit::kLabel.Sized(38);
 Object& AddRow(Object& parent, GameLost& lost, std::string name, Vec2 at, Vec2 size, void (GameLost::*explain)()) {
     engine::Button& row = kit::BareButton(parent, std::move(name), at, size);
     row.onClick.Connect(lost, explain);
+    kit::AddClick(row.object());
     kit::Box(row.object(), "ui/well", {0, 0}, size);
     return row.object();
 }

@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "level/game_win.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/staging.h"
 #include "scenes/level/level_screens.h"
 
 namespace dunelark {
@@ -46,6 +47,7 @@ engine::Text& AddReward(Object& panel, GameWin& win, std::string name, engine::S
                         void (GameWin::*explain)()) {
     engine::Button& row = kit::BareButton(panel, std::move(name), at, size);
     row.onClick.Connect(win, explain);
+    kit::AddClick(row.object());
     engine::Text& value = kit::Amount(row.object(), std::move(icon), {0, 0}, size).value;
     value.SetText("+0");
     return value;

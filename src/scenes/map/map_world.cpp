@@ -1,3 +1,4 @@
+#include "effects/button_feedback.h"
 #include "engine/animation/rig.h"
 #include "engine/ui/scroll_view.h"
 #include "map/animations_map_buton.h"
@@ -59,6 +60,7 @@ struct RestaurantParts {
 RestaurantParts AddRestaurant(MapLayer& layer, const MapLayout::Region& region, int id, std::string nameTerm) {
     Object& stretch = layer.StretchAt(region.at);
     Object& house = kit::Group(stretch, fmt::format("map/restaurant/{}", id), region.at).Sized({310, 260});
+    house.Add<UIButtonHandle>();
     kit::Picture(house, region.restaurant);
 
     Object& arrow = kit::Picture(house, "ui/round-gold", {136, -88}).object();

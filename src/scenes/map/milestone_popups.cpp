@@ -64,6 +64,7 @@ UICongratulationHandle& Congratulation(Object& parent) {
     popup.txtRewardCoin = AddPrize(*popup.groupReward, "icons/coins", -130);
     popup.txtRewardGem = AddPrize(*popup.groupReward, "icons/gem", 130);
     popup.btnClam = AddClaimButton(stage, "congratulation/claim");
+    kit::AddClick(popup.btnClam->object());
     popup.btnClam->SetActive(false);
     popup.btnClam->onClick.Connect(popup, &UICongratulationHandle::OnClickCloseButton);
     return popup;
@@ -89,6 +90,7 @@ void AddSubscriptionForm(UIComingSoonHandle& popup, Object& page) {
         kit::TextButton(page, "coming-soon/subscribe", "subscribe.button", {0, -188}, kit::Tone::Green, {300, 76})
             .button;
     popup.btnClose = kit::CloseButton(page, "coming-soon/close");
+    kit::AddClicks(page, {"coming-soon/email", "coming-soon/accept"});
 }
 
 Object& ComingSoon(Object& parent) {
@@ -114,6 +116,7 @@ Object& SocialReward(Object& parent) {
     popup.groupGem = kit::Group(*popup.groupReward, "gems");
     popup.numberGem = AddPrize(*popup.groupGem, "icons/gem", 0);
     AddClaimButton(*popup.groupReward, "social-reward/claim").onClick.Connect(popup, &RewardFB::Claim);
+    kit::AddClicks(parts.panel, {"social-reward/claim"});
     return parts.root;
 }
 
@@ -127,6 +130,7 @@ Object& LockedRestaurant(Object& parent) {
     popup.txtContent = kit::Label(panel, "", {0, -96}, {500, 56}, kit::kBody.Sized(30));
     popup.btnOK = kit::TextButton(panel, "locked/ok", "reward.ok", {0, -176}).button;
     kit::CloseButton(panel, "locked/close").onClick.Connect(popup, &UIRestaurantInfo::ClosedPopup);
+    kit::AddClicks(panel, {"locked/close"});
     return parts.root;
 }
 
@@ -140,6 +144,7 @@ void AddConversion(Object& parent) {
     popup.gemsConvert = kit::Amount(parts.panel, "icons/gem", {140, -20}).value;
     kit::TextButton(parts.panel, "conversion/convert", "convert.button", {0, -124})
         .button.onClick.Connect(popup, &PopUpConvert31::clickConvert);
+    kit::AddClicks(parts.panel, {"conversion/convert"});
 }
 
 }  // namespace

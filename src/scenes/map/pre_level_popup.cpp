@@ -4,6 +4,7 @@
 #include "level/level_screen_parts.h"
 #include "map/map_controller.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/staging.h"
 #include "scenes/map/map_screens.h"
 #include "scenes/rewards/rewards.h"
 #include "scenes/start/motion.h"
@@ -61,6 +62,7 @@ LevelScreen::GoalItem AddGoal(Object& well, std::string name, Vec2 at, Vec2 size
     Object& info = AddBubble(root, "info", {0, -92}, {330, 72}, 1);
     engine::Text& words = kit::Label(info, "", {0, 2}, {300, 54}, kit::kBody.Sized(22));
     root.Add<UIGoalHandle>().InfoCurrent = info;
+    kit::AddClick(root);
     return {.root = root, .info = info, .icon = icon, .number = {}, .description = words};
 }
 

@@ -62,6 +62,7 @@ Object& AddGiftCodePopup(Object& parent) {
     kit::Ribbon(panel, "gift.title");
     gift.btnClose = kit::CloseButton(panel, "gift/close");
     gift.inputField = kit::Field(panel, "gift/code", "gift.placeholder", {0, -52}, 500);
+    kit::AddClicks(panel, {"gift/code"});
     gift.btnClaim = kit::TextButton(panel, "gift/claim", "reward.claim", {0, -178}).button;
     gift.imgX = AddRefusal(panel);
     gift.imgBGLoading = AddWaiting(panel);

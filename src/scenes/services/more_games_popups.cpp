@@ -1,9 +1,11 @@
 #include <algorithm>
 
 #include "core/settings.h"
+#include "effects/button_feedback.h"
 #include "engine/animation/rig.h"
 #include "engine/ui/scroll_view.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/staging.h"
 #include "scenes/level/level_screens.h"
 #include "scenes/services/service_screens.h"
 #include "services/more_games.h"
@@ -49,6 +51,7 @@ void FillListRow(Object& row) {
     row.Sized(kListRowSize).Add<engine::Image>("ui/card");
     auto& app = row.Add<AppItem>();
     row.Add<engine::Button>().onClick.Connect(app, &AppItem::OnClick);
+    kit::AddClick(row).Add<UIButtonHandle>();
     app.Logo = kit::Icon(row, "icons/phone", {-218, 2}, 68);
     app.AppName = kit::Label(row, "", {10, 2}, {360, 60}, kit::kBody.Aligned(engine::Align::Left));
     kit::Icon(kit::Icon(row, "ui/round-green", {226, 2}, 56).object(), "icons/right", {0, 1}, 34);
@@ -100,6 +103,7 @@ Object& AddMoreGamesList(Object& parent) {
     PerchLark(panel, "idle");
     kit::Ribbon(panel, "title.more");
     kit::CloseButton(panel, "more-list/close").onClick.Connect(list, &MorgameManage::HideMoregame);
+    kit::AddClicks(panel, {"more-list/close"});
     return root;
 }
 

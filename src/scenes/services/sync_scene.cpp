@@ -1,4 +1,5 @@
 #include "scenes/kit/kit.h"
+#include "scenes/kit/staging.h"
 #include "scenes/layers.h"
 #include "scenes/level/level_screens.h"
 #include "scenes/services/service_screens.h"
@@ -61,6 +62,7 @@ UserProgressInfo& AddProgressCard(Object& panel, const Side& side, ProgressType 
         kit::Label(card.root, "", {0, -103}, {300, 28}, kit::kBody.Sized(20).Filled(kit::kSoftBrown));
     info.btnChoice = card.choose;
     card.choose.onClick.Connect(info, &UserProgressInfo::clickChoiceProgress);
+    kit::AddClick(card.choose.object());
     return info;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_view.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/staging.h"
 #include "scenes/level/level_screens.h"
 #include "scenes/services/services.h"
 #include "services/update_notices.h"
@@ -27,6 +28,7 @@ void AddUpdateNotice(Object& parent) {
     engine::Button& ok = kit::TextButton(panel, "update/ok", "reward.ok", {140, -160}).button;
     ok.onClick.Connect(notice, &CheckNewVersion::OnClick);
     notice.btnOK = ok.object();
+    kit::AddClicks(panel, {"update/later", "update/ok"});
 }
 
 void AddThanks(Object& parent) {
@@ -40,6 +42,7 @@ void AddThanks(Object& parent) {
     thanks.numberReward = kit::Amount(panel, "icons/coin", {0, -88}).value;
     kit::TextButton(panel, "thanks/claim", "reward.claim", {0, -180})
         .button.onClick.Connect(thanks, &ThanksUpdate::RewardThanks);
+    kit::AddClicks(panel, {"thanks/claim"});
 }
 
 }  // namespace

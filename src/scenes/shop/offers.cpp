@@ -1,4 +1,5 @@
 // The popups that would sell for money. Nothing opens them while there is no store.
+#include "scenes/kit/staging.h"
 #include "scenes/shop/shop_screens.h"
 #include "shop/iap_manager_starter_pack.h"
 #include "shop/ui_special_offer_handle.h"
@@ -12,7 +13,7 @@ void AddPrice(TimedOffer& offer, Object& panel, const std::string& name, Vec2 at
     const kit::LabelledButton buy =
         kit::TextButton(panel, name + "/buy", "outfit.buy", at, kit::Tone::Green, {270, 92});
     offer.btnBuy = buy.button;
-    Object& price = kit::Group(buy.button.object(), "price", {0, -8});
+    Object& price = kit::Group(buy.button.object(), "price", {0, -13});
     buy.label.object().Sized({220, 44}).SetParent(price);
     offer.startPackPrice = buy.label;
     offer.txtSaleCost = kit::Label(price, "", {0, -8}, {220, 24}, kit::kLabel.Sized(19).Filled(kit::kPink));
@@ -62,6 +63,7 @@ Object& AddNoAdsPopup(Object& popups) {
     kit::TextButton(parts.panel, "no-ads/buy", "outfit.buy", {135, -144})
         .button.onClick.Connect(popup, &NoAdsPopup::BuyNoAds);
     kit::CloseButton(parts.panel, "no-ads/close").onClick.Connect(popup, &NoAdsPopup::ClosedPopup);
+    kit::AddClicks(parts.panel, {"no-ads/restore", "no-ads/buy"});
     return parts.root;
 }
 

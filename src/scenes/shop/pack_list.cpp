@@ -2,7 +2,9 @@
 #include "effects/looping_pops.h"
 #include "engine/animation/rig.h"
 #include "engine/ui/scroll_view.h"
+#include "scenes/kit/staging.h"
 #include "scenes/shop/shop_screens.h"
+#include "scenes/start/motion.h"
 #include "shop/iap_item.h"
 #include "shop/pack_tab.h"
 
@@ -30,6 +32,11 @@ engine::Text& AddBuyButton(Object& card, IAPType type, Vec2 at, Vec2 size) {
     const kit::LabelledButton buy =
         kit::TextButton(card, fmt::format("pack/{}", int(type)), "", at, kit::Tone::Green, size);
     buy.button.onClick.Connect(buy.button.object().Add<IAPItem>(type), &IAPItem::ButtonClick);
+    kit::AddClick(buy.button.object());
+    // Until a store names the price.
+    kit::Label(buy.button.object(), "outfit.buy", buy.label.object().position, buy.label.object().size, buy.label.style)
+        .object()
+        .Add<Motion>([&price = buy.label](Object& word, float) { word.alpha = price.GetText().empty() ? 1 : 0; });
     return buy.label;
 }
 
@@ -86,6 +93,7 @@ Object& AddMoreCard(PackTab& tab) {
     kit::Icon(card, "icons/shop", {0, 34}, 110);
     kit::TextButton(card, "shop/more", "shop.more", {0, -76}, kit::Tone::Blue, {176, 62})
         .button.onClick.Connect(tab, &PackTab::MoreIAP);
+    kit::AddClicks(card, {"shop/more"});
     return card;
 }
 

@@ -22,6 +22,7 @@ void AddTabButtons(ShopController& shop, Object& panel) {
     shop.btnGem = AddTabButton(column, "shop/tab/gem", "icons/gem", "shop.gems", -70);
     shop.btnCoin = AddTabButton(column, "shop/tab/coin", "icons/coins", "shop.coins", -180);
     shop.btnBoost = AddTabButton(column, "shop/tab/boost", "icons/boost-speed", "shop.boosters", -290);
+    kit::AddClick(shop.btnBoost->object());
     shop.spriteSelectBtn = "shop/tab-selected";
     shop.spriteDeselectBtn = "shop/tab";
 }

@@ -25,6 +25,7 @@ void AddInvitation(CustomerAds& offer, Object& parent) {
 
     kit::Ribbon(panel, "visitor.title", 540);
     kit::CloseButton(panel, "visitor/close").onClick.Connect(offer, &CustomerAds::Hide);
+    kit::AddClicks(panel, {"visitor/close"});
 }
 
 struct Prize {

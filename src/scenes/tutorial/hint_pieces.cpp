@@ -126,7 +126,7 @@ engine::Button& Card(Object& parent, std::string titleTerm, engine::Sprite pictu
                      std::string buttonTerm) {
     constexpr Vec2 kPictureAt{0, 98}, kButtonAt{0, -174};
     AddShade(parent);
-    Object& card = kit::Group(parent, "card", {70, -24}).Sized({620, 524});
+    Object& card = kit::Group(parent, "card", {70, -48}).Sized({620, 524});
     card.Add<PopIn>();
     kit::Figure(card, "chef", "wave", {-420, -280}, 1.6f).unscaled = true;
     kit::Box(card, "ui/panel", {0, 0}, card.size);

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/staging.h"
 #include "scenes/layers.h"
 #include "scenes/tutorial/level_hints.h"
 
@@ -30,6 +31,7 @@ void AddHoldButton(Object& edge) {
     Object& button = kit::Group(edge, "recipe/hold", {44, 88}).Sized({72, 72});
     button.Add<UIButtonHandle>();
     button.Add<UIHoldHandle>();
+    kit::AddClick(button);
     kit::Icon(button, "ui/round-gold", {0, 0}, 66);
     kit::Icon(button, "icons/recipe", {0, 3}, 44);
     kit::Label(button, "hint.hold", {0, -31}, {76, 24}, kit::kLabel.Sized(17));

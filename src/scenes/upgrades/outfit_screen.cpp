@@ -1,3 +1,4 @@
+#include "effects/button_feedback.h"
 #include "engine/animation/rig.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/scroll_view.h"
@@ -43,6 +44,7 @@ CharacterBurger& AddCard(Object& list, UIDecorateHandle& screen, int id) {
     outfit.screen = screen;
     card.Add<engine::Button>().onClick.Connect(outfit, &CharacterBurger::OnClickShowFashion);
 
+    card.Add<UIButtonHandle>();
     kit::Box(card, "ui/card", {0, 0}, kCard);
     outfit.imgLight = kit::Box(card, "ui/card-selected", {0, 0}, kCard).object();
     kit::Label(card, fmt::format("outfit.{}", id), {0, 202}, {180, 34}, kit::kLabel.Sized(23));
