@@ -9,8 +9,9 @@ class EveryButton : public PlayTest, public testing::WithParamInterface<const ch
 protected:
     // Each tap is made in a copy of the process, so the tour goes on undisturbed.
     void TryAll(const std::string& screen) {
-        if (HasFailure()) return;           // a copy would inherit the failure
-        if (screen == "win-cheer") return;  // buttons do nothing while a level is being decided
+        if (HasFailure()) return;  // a copy would inherit the failure
+        // Buttons do nothing while a level is being decided.
+        if (screen == "win-cheer" || screen == "level-alarm") return;
         for (const driver::UiItem& item : Ui()) {
             if (!item.tappable || !tried_.insert(item.path).second) continue;
             support::InChildProcess([&] {

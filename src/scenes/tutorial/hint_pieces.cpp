@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/staging.h"
 #include "tutorial/ui_default_mask.h"
 
 namespace dunelark::hint {
@@ -148,7 +149,7 @@ Object& Watch(Object& parent, const Subject& subject) {
 
 Pointer PointAt(Object& parent, const Subject& subject) {
     Aim& aim = AddSpotlight<UIDefaultMask>(parent, subject);
-    aim.button = kit::Group(*aim.stage, "seat").AddChild("hint/target");
+    aim.button = kit::AddClick(kit::Group(*aim.stage, "seat").AddChild("hint/target"));
     aim.hand = kit::PointingHand(*aim.stage, {0, 0});
 
     // While the chef is on her way there is nothing more to tap.
