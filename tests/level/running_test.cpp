@@ -86,6 +86,16 @@ TEST_F(LevelPlay, TheFirstLessonGetsItsSecondCustomerAndNoThird) {
     }
 }
 
+// The second level opens with a rush: its set-up lets one customer in and the first frame of play another.
+TEST_F(LevelPlay, OnlyTheSecondLevelOpensWithTwoCustomersAtOnce) {
+    for (const auto& [level, customers] : {std::pair{kTimeLevel, 2}, {kCustomerLevel, 1}}) {
+        StartLevel(level);
+        Wait(0.5);
+        EXPECT_EQ(Setting::CountPointNull, customers) << level;
+        EXPECT_EQ(State().customers.size(), std::size_t(customers)) << level;
+    }
+}
+
 TEST_F(LevelPlay, TheGoalBarFillsMostlyUpToTheFirstStar) {
     StartLevel(kCustomerLevel);
     TopBar& bar = *TopBar::instance;
