@@ -10,10 +10,11 @@ void MapController::OnEnable() {
     instance = this;
     GameTestSetting::isPauseGame = GameTestSetting::isShowChane = false;
 
-    // A long screen has room for larger buttons, further from its rounded corners.
+    // A long screen has room for larger buttons, further from its rounded corners. The right column grows up
+    // towards the settings in the corner, so it stands lower than the left one.
     if (const Vec2 screen = engine::Screen::Size(); screen.x > 2 * screen.y) {
-        LstBtnLeft->At({100, 390}).Scaled(1.2f);
-        LstBtnRight->At({-100, 268}).Scaled(1.2f);
+        LstBtnLeft->At(kLongScreenLeft).Scaled(kLongScreenScale);
+        LstBtnRight->At(kLongScreenRight).Scaled(kLongScreenScale);
     }
 }
 

@@ -142,6 +142,33 @@ TEST_F(MapTest, ADragOverALevelScrollsAndOnlyWhatIsNearIsActive) {
     EXPECT_LT(active, all / 5);
 }
 
+TEST_F(MapTest, TheSideButtonsStayClearOfTheTopBarAtEveryScreenShape) {
+    const std::vector<std::string> bar = {"/map/hearts", "/map/coins", "/map/gems", "/map/more", "/map/settings"};
+    const std::vector<std::string> side = {"/map/shop",   "/map/outfits", "/map/upgrade",  "/map/wheel",
+                                           "/map/awards", "/map/video",   "/map/to-truck", "/map/travel"};
+    Reach(6);
+    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1680, 720}}) {
+        device.window().size = screen;
+        EarlierLaunch([&] {
+            LeaveTitle();
+            const auto rectOf = [this](const std::string& end) {
+                for (const driver::UiItem& item : Ui()) {
+                    if (item.path.ends_with(end)) return item.rect;
+                }
+                ADD_FAILURE() << end << " is not drawn";
+                return engine::Rect{};
+            };
+            for (const std::string& button : side) {
+                const engine::Rect place = rectOf(button);
+                EXPECT_TRUE(place.Intersection({{0, 0}, screen}) == place) << screen.x << button;
+                for (const std::string& counter : bar) {
+                    EXPECT_TRUE(place.Intersection(rectOf(counter)).IsEmpty()) << screen.x << button << counter;
+                }
+            }
+        });
+    }
+}
+
 TEST_F(MapTest, TheVideoLockEndsEvenWhenItsLastSecondIsMissed) {
     Reach(6);
     SetClock("2026-03-10 23:50:00");
