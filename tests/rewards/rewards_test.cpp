@@ -3,6 +3,7 @@
 #include "core/game_test_constan.h"
 #include "core/game_test_data.h"
 #include "core/game_test_setting.h"
+#include "core/sounds.h"
 #include "customers/heart_time_lest.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -100,6 +101,7 @@ TEST_F(Rewards, ADoubledDailyBonusClaimsItselfAndPaysOnce) {
     DailyBonus::Instance->Close();
     Wait(2);
     EXPECT_EQ(Wallet::GetCoin(), 200);
+    EXPECT_EQ(TimesHeard(sounds::kReward), 1);
 }
 
 TEST_F(Rewards, TheWheelPaysWhatItsPointerShows) {
@@ -133,6 +135,26 @@ TEST_F(Rewards, TheWheelPaysWhatItsPointerShows) {
     GameTestSetting::Num_Levels = 1;
     for (int* weight : weights) *weight = weight == &Common::SpinPack4 ? 100 : 0;
     EXPECT_EQ(SpinWheel::Draw(), SpinWheel::kSmallGems) << "all weight lies on a locked booster";
+}
+
+TEST_F(Rewards, TheWheelQuietensTheMusicWhileItTurnsAndSoundsItsPrize) {
+    Launch();
+    OpenQuietMap(2);
+    EXPECT_TRUE(IsSounding(sounds::kMapMusic));
+    Tap("map/wheel");
+    WaitAndTap("wheel/spin");
+    EXPECT_FALSE(IsSounding(sounds::kMapMusic));
+    Wait(1);
+    EXPECT_TRUE(IsSounding(sounds::kWheelTurn));
+    WaitFor("wheel/claim");
+    EXPECT_FALSE(IsSounding(sounds::kWheelTurn));
+    EXPECT_EQ(TimesHeard(sounds::kWheel), 1);
+    const int rewards = TimesHeard(sounds::kReward);
+    Tap("wheel/claim");
+    EXPECT_EQ(TimesHeard(sounds::kReward), rewards + 1);
+    WaitAndTap("wheel/close");
+    Wait(1);
+    EXPECT_TRUE(IsSounding(sounds::kMapMusic));
 }
 
 TEST_F(Rewards, OneSpinADayIsFree) {
