@@ -218,6 +218,31 @@ TEST_F(Rewards, HurryingTheTruckCostsTwoGemsForEachHalfHourLeft) {
     }
 }
 
+TEST_F(Rewards, ATruckShortOfGemsOpensTheGemShopAndChangesNothing) {
+    Launch();
+    GoToTruck();
+    Tap("truck/collect");
+    for (const auto& [opener, buy, gems] :
+         {std::tuple{"truck/hurry", "delivery/buy", 7}, {"truck/upgrade", "truck-upgrade/buy", 5}}) {
+        SCOPED_TRACE(buy);
+        Wallet::SetGem(gems);
+        const std::string receivedAt = Prefs::GetString(keys::kCupcakeReceiveTime);
+        WaitAndTap(opener);
+        WaitAndTap(buy);
+        WaitFor("shop/close");
+        Wait(1);
+        EXPECT_EQ(SpriteOf("shop/tab/gem"), "shop/tab-selected");
+        EXPECT_EQ(Wallet::GetGem(), gems);
+        EXPECT_EQ(Prefs::GetString(keys::kCupcakeReceiveTime), receivedAt);
+        EXPECT_EQ(Prefs::GetInt(keys::kCupcakeReceiveNumber), 3);
+        Tap("shop/close");
+        Wait(1);
+        if (CanTap("delivery/close")) Tap("delivery/close");
+        if (CanTap("truck-upgrade/close")) Tap("truck-upgrade/close");
+        Wait(1);
+    }
+}
+
 TEST_F(Rewards, TheTruckGrowsToLevelFiveAndNoFurther) {
     Launch();
     GoToTruck();
