@@ -86,6 +86,31 @@ TEST_F(OutfitsTest, EachBonusShowsInPlayAndEndsWithItsOutfit) {
     }
 }
 
+TEST_F(OutfitsTest, AShortfallOpensTheShopOnWhatIsMissingAndBuysNothing) {
+    const struct {
+        Wallet wallet;
+        const char* tab;
+    } cases[] = {{{199, 5}, "shop/tab/coin"}, {{200, 4}, "shop/tab/gem"}, {{199, 4}, "shop/tab/coin"}};
+    GoToMap(45);
+    for (const auto& [wallet, tab] : cases) {
+        SCOPED_TRACE(tab);
+        Tap("map/outfits");
+        WaitFor("outfit/close");
+        SetWallet(wallet);
+        Reach("outfit/buy/15");
+        Tap("outfit/buy/15");
+        WaitFor("shop/close");
+        Wait(1);
+        EXPECT_EQ(SpriteOf(tab), "shop/tab-selected");
+        EXPECT_EQ(InWallet(), wallet);
+        EXPECT_FALSE(Prefs::HasKey(keys::OutfitBought(15)));
+        Tap("shop/close");
+        Wait(1);
+        if (CanTap("outfit/close")) Tap("outfit/close");
+        WaitFor("map/outfits");
+    }
+}
+
 TEST_F(OutfitsTest, OnlyWhatIsOwnedCanBeWornAndOwningBeatsTheLock) {
     Prefs::SetInt(keys::OutfitBought(16), 1);
     OpenWardrobe(6);
