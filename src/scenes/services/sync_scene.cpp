@@ -34,7 +34,7 @@ Card AddCard(Object& panel, const std::string& screen, const Side& side) {
     constexpr Vec2 kLine{300, 60};
     Object& card = kit::Box(panel, "ui/card", {side.x, -34}, {364, 444}).object();
     card.name = screen + "/" + side.name;
-    kit::Label(card, side.term, {46, 170}, {220, 62}, kit::kLabel.Sized(26).Wrapped());
+    kit::Label(card, side.term, {46, 170}, {220, 62}, kit::kLabel.Wrapped());
     return {card,
             kit::Icon(card, side.icon, {-112, 166}, 80),
             kit::Amount(card, "icons/trophy", {0, 84}, kLine).value,
