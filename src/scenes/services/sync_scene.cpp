@@ -83,6 +83,7 @@ void AddSaveScreen(Object& canvas, Object& loading) {
     save.numCoin2 = device.coins;
     save.numGem2 = device.gems;
     device.choose.onClick.Connect(save, &SaveGG::SaveCurrent);
+    for (const Card& card : {cloud, device}) kit::AddClick(card.choose.object());
 }
 
 }  // namespace
