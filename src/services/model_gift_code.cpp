@@ -37,8 +37,9 @@ std::vector<ModelGiftCode> ModelGiftCode::ReadRows(const std::string& json) {
                             NumberIn(row, "state"), TextIn(row, "deviceID")});
         }
         return rows;
-    } catch (const std::exception& error) {
-        engine::Log::Error("The gift codes cannot be read: {}", error.what());
+    } catch (const std::exception&) {
+        // Without the reason, which may quote the server, and a server may repeat the password.
+        engine::Log::Error("The gift codes cannot be read: a row is not in the sheet's form");
         return {};
     }
 }

@@ -78,6 +78,37 @@ TEST_F(Spreadsheet, ThePasswordNeverReachesAServerWhoseCertificateNobodyVouchesF
     EXPECT_EQ(requests, 1);
 }
 
+TEST_F(Spreadsheet, ThePasswordIsNeverLoggedWhateverTheServerSays) {
+    engine::Log::SetLowestLevel(engine::Log::Level::Debug);
+    testing::internal::CaptureStderr();
+    UseServer();
+    OpenMap();
+    Reveal<UIGiftCodeHandle>().inputField->SetText("SUNNYDAY");
+    const std::pair<int, std::string> answers[] = {
+        {500, "open sesame"},
+        {200, "{open sesame"},
+        {200, R"({"sheets":[{"name":"GiftCode","rows":"open sesame"}]})"},
+        {200, R"({"sheets":[{"name":"GiftCode","rows":[{"code":"open sesame","state":"open sesame"}]}]})"},
+    };
+    for (const auto& [status, body] : answers) {
+        server.Answer(status, body);
+        WaitAndTap("gift/claim");
+        AwaitReplies();
+        DataAnanlytics::OnSaveUserData({"open sesame", 1, 2, 3, "pc", "KM", ""}, true);
+        AwaitReplies();
+    }
+    Prefs::SetString(keys::kUserId, "open sesame");
+    engine::Scenes::Load(Player::id_scene_SyncData);
+    WaitForScene(Player::id_scene_SyncData);
+    Reveal<SaveGG>();
+    Tap("save/local/choose");
+    AwaitReplies();
+
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("A spreadsheet request failed: status 500"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("sesame")));
+}
+
 TEST_F(Spreadsheet, ASubscriberIsOneRowWhateverWasTyped) {
     UseServer();
     Launch();

@@ -1,5 +1,6 @@
 // The screens that a store would need. Play never opens them, so the tests do.
 #include "level/game_lost.h"
+#include "level/level_controller.h"
 #include "level/ui_game_play_handle.h"
 #include "map/top_bar_map.h"
 #include "scenes/shop/shop_screens.h"
@@ -86,6 +87,25 @@ TEST_F(Shop, TheRewardPanelShowsEachPackPaysNothingAndAlwaysCloses) {
         EXPECT_FALSE(GroupRewardIAP::Instance) << pack;
     }
     EXPECT_EQ(InWallet(), Wallet(0, 0));
+}
+
+TEST_F(Shop, InALevelThePanelClosesWithNowhereToFlyAndAfterAWinLeadsToTheMap) {
+    Reach(22);
+    StartLevel(16);
+    for (const bool won : {false, true}) {
+        if (won) {
+            LevelController::Current()->TestButton(LevelController::kTestWin);
+            WaitFor("win/continue");
+            Wait(2);
+        }
+        const Wallet wallet = InWallet();
+        IAPControler::ShowRewardBuyIAP(PACK_IAP::COMBO_PACK1);
+        DoubleTap("purchase/claim");
+        Wait(1);
+        EXPECT_FALSE(GroupRewardIAP::Instance) << won;
+        EXPECT_EQ(InWallet(), wallet) << won;
+    }
+    WaitForScene(Player::id_map);
 }
 
 TEST_F(Shop, AnOfferIsOnSaleForSeventyFiveHoursAndClosesToTheLosePopup) {

@@ -62,6 +62,7 @@ CurlHttp::~CurlHttp() {
 }
 
 void CurlHttp::Send(HttpRequest request, std::function<void(const HttpReply&)> done) {
+    ++requestsAskedFor_;
     if (!session_) session_.reset(curl_multi_init());
     auto transfer = std::make_unique<Transfer>(request);
     transfer->done = std::move(done);
@@ -70,6 +71,7 @@ void CurlHttp::Send(HttpRequest request, std::function<void(const HttpReply&)> d
 }
 
 HttpReply CurlHttp::SendAndWait(HttpRequest request) {
+    ++requestsAskedFor_;
     Transfer transfer(request);
     return transfer.Reply(curl_easy_perform(transfer.handle));
 }

@@ -18,6 +18,8 @@ public:
     void Poll() override;
 
     bool IsBusy() const { return !transfers_.empty(); }
+    // How many requests it was asked for in this run, whether or not they got anywhere.
+    int RequestsAskedFor() const { return requestsAskedFor_; }
     // Sleeps until a request has news, or for a moment.
     void AwaitNews();
 
@@ -26,6 +28,7 @@ private:
 
     std::unique_ptr<void, void (*)(void*)> session_;  // made for the first request
     std::vector<std::unique_ptr<Transfer>> transfers_;
+    int requestsAskedFor_ = 0;
 };
 
 }  // namespace platform

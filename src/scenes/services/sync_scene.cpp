@@ -34,7 +34,7 @@ Card AddCard(Object& panel, const std::string& screen, const Side& side) {
     constexpr Vec2 kLine{300, 60};
     Object& card = kit::Box(panel, "ui/card", {side.x, -34}, {364, 444}).object();
     card.name = screen + "/" + side.name;
-    kit::Label(card, side.term, {46, 166}, {220, 70}, kit::kLabel.Wrapped());
+    kit::Label(card, side.term, {46, 170}, {220, 62}, kit::kLabel.Wrapped());
     return {card,
             kit::Icon(card, side.icon, {-112, 166}, 80),
             kit::Amount(card, "icons/trophy", {0, 84}, kLine).value,
@@ -83,6 +83,7 @@ void AddSaveScreen(Object& canvas, Object& loading) {
     save.numCoin2 = device.coins;
     save.numGem2 = device.gems;
     device.choose.onClick.Connect(save, &SaveGG::SaveCurrent);
+    for (const Card& card : {cloud, device}) kit::AddClick(card.choose.object());
 }
 
 }  // namespace

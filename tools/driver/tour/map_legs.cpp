@@ -15,6 +15,7 @@
 #include "map/top_bar_map.h"
 #include "map/ui_map_handle.h"
 #include "services/more_games.h"
+#include "services/save_gg.h"
 #include "services/scene_sync_data_controller.h"
 #include "services/ui_gift_code_handle.h"
 #include "services/update_notices.h"
@@ -240,6 +241,9 @@ void Services(Guide& guide) {
     guide.game.WaitFor("sync/local/choose");
     guide.Show("sync");
     Prefs::DeleteKey(keys::kSyncDataCloud);
+    Prefs::SetString("Num_LevelTemp", "40");
+    guide.Reveal<SaveGG>();
+    guide.Show("save");
 }
 
 }  // namespace driver::tour
