@@ -132,9 +132,11 @@ void BoostGameplay::AddToStock(PlayBooster booster, int amount) {
 
 void BoostGameplay::OpenPurchase(PlayBooster booster) {
     using engine::Localization::Translate;
-    const PlayBoosterInfo& info = PlayBoosterInfo::Of(booster);
     popupInfoBoost->SetActive(true);
     popupInfoBoost->ShowUIBoostInfo();
+    // A number that names no booster opens the popup as it stands, filled with nothing.
+    if (booster < PlayBooster::Speed || booster > PlayBooster::FastCook) return;
+    const PlayBoosterInfo& info = PlayBoosterInfo::Of(booster);
     popupInfoBoost->ShowInfoBoost(int(booster), Translate(info.nameTerm), std::to_string(*info.priceOfThree),
                                   Translate(info.contentTerm));
 }

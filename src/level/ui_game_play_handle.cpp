@@ -137,7 +137,7 @@ void UIGamePlayHandle::ShowLosePopup() {
 
 void UIGamePlayHandle::ReopenBoosterPurchase() {
     const int booster = std::exchange(Setting::isShowPopupBoost, 0);
-    if (booster < int(PlayBooster::Speed) || booster > int(PlayBooster::FastCook)) return;
+    if (booster == 0) return;
     BoostGameplay::Instance->OpenPurchase(PlayBooster(booster));
 }
 

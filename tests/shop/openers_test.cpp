@@ -84,5 +84,16 @@ TEST_F(Shop, ALevelRunsOnBehindItAndOneWonAtTimeUpGetsNoOffer) {
     EXPECT_EQ(Player::GetHeart(), 5);
 }
 
+TEST_F(Shop, ABoosterNumberThatNamesNoBoosterReopensTheBoosterPopupUnfilled) {
+    Reach(22);
+    StartLevel(kCustomerLevel);
+    Tap("hud/coins");
+    WaitForTab("coin");
+    Game::isShowPopupBoost = 4;
+    Tap("shop/close");
+    WaitFor("booster-offer/buy", 3);
+    EXPECT_EQ(Game::isShowPopupBoost, 0);
+}
+
 }  // namespace
 }  // namespace dunelark
