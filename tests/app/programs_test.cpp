@@ -1,3 +1,4 @@
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -101,6 +102,39 @@ TEST_F(Programs, ABadLaunchSaysWhyAndLeavesNoSave) {
         EXPECT_GT(launch.Finish(), 0) << message;
         EXPECT_THAT(launch.Errors(), HasSubstr(message));
         EXPECT_FALSE(fs::exists(save)) << message;
+    }
+}
+
+// A launch that stops at the data file or the settings must not have opened the save, let alone repaired it.
+TEST_F(Programs, ABadLaunchLeavesAnEarlierSaveAsItWas) {
+    Drive("await title/play\ndev-set Levels 7\nwait 0.1\n");
+    const auto snapshot = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(save)) files[entry.path()] = support::ReadFile(entry.path());
+        return files;
+    };
+    const auto before = snapshot();
+    ASSERT_TRUE(before.contains(save + "/player.db"));
+    support::WriteFile(folder / "junk.db", "junk");
+
+    const struct {
+        const char* settings;
+        Words options;
+        const char* message;
+    } cases[] = {
+        {nullptr, {"--database", folder / "absent.db"}, "missing or damaged"},
+        {nullptr, {"--database", folder / "junk.db"}, "missing or damaged"},
+        {R"({"spreadsheet_pasword": "x"})", {}, "\"spreadsheet_pasword\""},
+        {R"({"feedback_address": 7})", {}, "\"feedback_address\""},
+    };
+    for (const auto& [settings, options, message] : cases) {
+        if (settings) support::WriteFile(save + "/settings.json", settings);
+        Process launch(Command("dunelark-driver", options), "get Levels\n");
+        EXPECT_GT(launch.Finish(), 0) << message;
+        EXPECT_THAT(launch.Errors(), HasSubstr(message));
+        EXPECT_EQ(launch.Output(), "") << message;
+        if (settings) fs::remove(save + "/settings.json");
+        EXPECT_TRUE(snapshot() == before) << message;
     }
 }
 

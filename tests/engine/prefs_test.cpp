@@ -121,6 +121,10 @@ TEST_F(Save, ADamagedFileIsSetAsideAndTheLastGoodOneRestored) {
     support::WriteFile(file + ".backup", "junk too");
     Open();
     EXPECT_FALSE(Prefs::HasKey("coins"));
+    Prefs::Close();
+    const std::string aside = fmt::format("{}.damaged-{}", file, ++count);
+    EXPECT_EQ(support::ReadFile(aside), "junk");
+    EXPECT_EQ(support::ReadFile(aside + ".backup"), "junk too");
 }
 
 TEST_F(Save, OnAFullDiskPlayGoesOnAndTheWriteIsTriedAgain) {

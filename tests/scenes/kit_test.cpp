@@ -43,11 +43,37 @@ protected:
         toast.SetActive(true);
         toast.OnSetText(kWord);
     }
+
+    // The icons that the screens share: the wallet, the goals and the nine boosters.
+    void BuildIcons() {
+        constexpr const char* kIcons[] = {
+            "coin",
+            "gem",
+            "heart",
+            "like",
+            "dish",
+            "boost-no-fire",
+            "boost-timer",
+            "boost-price",
+            "boost-speed",
+            "boost-patience",
+            "boost-fast-cook",
+            "boost-customers",
+            "boost-seconds",
+            "boost-chance",
+        };
+        float x = -26.f * (std::size(kIcons) - 1);
+        for (const char* icon : kIcons) {
+            kit::Icon(canvas(), std::string("icons/") + icon, {x, 330}, 48);
+            x += 52;
+        }
+    }
 };
 
 TEST_F(KitTest, EveryPieceHasItsArtFitsItsWordsAndIsLargeEnoughToTap) {
     BuildPopup();
     BuildEdges();
+    BuildIcons();
     Wait(2);
     for (const driver::UiItem& item : Ui()) EXPECT_FALSE(item.overflow) << item.path;
     for (const char* name : {"close", "buy", "go", "shop", "settings", "tab", "field"}) {

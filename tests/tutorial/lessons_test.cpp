@@ -1,5 +1,6 @@
 #include "core/game_test_data.h"
 #include "customers/customer_object.h"
+#include "engine/animation/rig.h"
 #include "hint_fixture.h"
 #include "kitchen/character_object.h"
 #include "kitchen/clock_manage.h"
@@ -139,6 +140,16 @@ TEST_F(HintTest, ATargetActsOnceAndWaitsItsTurnBehindAnotherTap) {
     EXPECT_EQ(CharacterObject::Instance->CurrentIndexTouch, 0);
     WaitUntil([] { return TapQueue::Size() == 0; });
     EXPECT_EQ(Step(), burger_step::kFirstPattyCooks);
+}
+
+TEST_F(HintTest, TheChefOnACardSaysHerPieceAndThenWaits) {
+    Prefs::DeleteKey("Tutorial7");
+    LoadLevel(7);
+    WaitFor("hint/ok");
+    const Ref<engine::Rig> chef = engine::Scenes::Find("card/chef")->Get<engine::Rig>();
+    EXPECT_EQ(chef->CurrentClip(), "say");
+    Wait(3);
+    EXPECT_EQ(chef->CurrentClip(), "idle");
 }
 
 TEST_F(HintTest, ASpotlightFollowsAResizedWindow) {

@@ -139,8 +139,9 @@ Values SaveFile::Read() try {
     throw std::runtime_error(fmt::format("The save {} cannot be read: {}", file_.string(), error.what()));
 }
 
-Values SaveFile::ReadSpareCopy() const {
+Values SaveFile::ReadSpareCopy() {
     const std::optional<Values> spare = fs::exists(spare_) ? ReadRows(spare_) : std::nullopt;
+    spareIsDamaged_ = !spare && fs::exists(spare_);
     Log::Warning("The save {} is damaged; {}", file_.string(),
                  spare ? "the copy from the last good launch is restored" : "there is no good copy to restore");
     return spare.value_or(Values{});
@@ -178,6 +179,10 @@ void SaveFile::SetDamagedFileAside() const {
         if (fs::exists(WithEnding(file_, ending))) fs::rename(WithEnding(file_, ending), WithEnding(aside, ending));
     }
     Log::Warning("The damaged save is kept as {}", aside.string());
+    if (spareIsDamaged_ && fs::exists(spare_)) {
+        fs::rename(spare_, WithEnding(aside, ".backup"));
+        Log::Warning("Its damaged spare copy is kept as {}", WithEnding(aside, ".backup").string());
+    }
 }
 
 void SaveFile::KeepSpareCopy(const Values& values) const try {

@@ -35,12 +35,13 @@ private:
     class FolderLock;
 
     void Lock();
-    Values ReadSpareCopy() const;
+    Values ReadSpareCopy();
     void SetDamagedFileAside() const;
     static void WriteWhole(const std::filesystem::path& file, const Values& values);
 
     std::filesystem::path folder_, file_, spare_;
     State state_ = State::Absent;
+    bool spareIsDamaged_ = false;  // then it goes aside with the file, before a new copy can replace it
     std::unique_ptr<FolderLock> lock_;
     std::unique_ptr<Connection> connection_;
 };

@@ -1,5 +1,6 @@
 #include "scenes/kit/kit.h"
 
+#include "effects/bubbles.h"
 #include "engine/animation/rig.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
@@ -151,7 +152,9 @@ std::vector<Ref<Object>> Stars(Object& parent, Vec2 at, float size, int count) {
 }
 
 Text& Badge(Object& parent, Vec2 at, std::string text) {
-    Text& label = Label(Icon(parent, "ui/badge", at, 34).object(), "", {0, 0}, {27, 24}, kLabel.Sized(18));
+    Object& badge = Icon(parent, "ui/badge", at, 34).object();
+    badge.Add<UIBubbleHandle>();  // the first time it is seen
+    Text& label = Label(badge, "", {0, 0}, {27, 24}, kLabel.Sized(18));
     label.SetText(std::move(text));
     return label;
 }

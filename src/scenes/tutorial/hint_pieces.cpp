@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "effects/looping_pops.h"
 #include "engine/animation/rig.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -129,7 +130,10 @@ engine::Button& Card(Object& parent, std::string titleTerm, engine::Sprite pictu
     AddShade(parent);
     Object& card = kit::Group(parent, "card", {70, -48}).Sized({620, 524});
     card.Add<PopIn>();
-    kit::Figure(card, "chef", "wave", {-420, -280}, 1.6f).unscaled = true;
+    // She says her piece while the card is read, and then waits with the player.
+    engine::Rig& chef = kit::Figure(card, "chef", "say", {-420, -280}, 1.6f);
+    chef.unscaled = true;
+    chef.object().Add<UICharacterHandle>();
     kit::Box(card, "ui/panel", {0, 0}, card.size);
     kit::Ribbon(card, std::move(titleTerm));
 
