@@ -192,6 +192,19 @@ TEST_F(Customers, ATipBubbleHoldsTheLevelUntilItCollectsItself) {
     EXPECT_EQ(customer->MoveTarget, Target::DONTSERVE);
 }
 
+// No BBQ station makes shrimp with both sides, so an order for it stands for one of the two that are made.
+TEST_F(Customers, AnOrderForTheFullShrimpBecomesOneOfTheOtherTwo) {
+    constexpr int kFullShrimpOrder = 7;
+    OpenEmptyBar(kBbqMenuLevel);
+    CustomerObject& customer = *Arrived(kFullShrimpOrder);
+    std::set<int> ordered;
+    for (int visit = 0; visit < 40; ++visit) {
+        ordered.insert(customer.ProductID.begin(), customer.ProductID.end());
+        customer.LoadInfoOrder(kBbqMenuLevel, kFullShrimpOrder);
+    }
+    EXPECT_EQ(ordered, (std::set<int>{BbqDish::kShrimpCucumber, BbqDish::kShrimpLemon}));
+}
+
 // A missing picture or template fails the test by itself.
 TEST_F(Customers, EveryDishOfEveryRestaurantHasALookOfItsOwn) {
     OpenEmptyBar();
