@@ -1,3 +1,5 @@
+#include <set>
+
 #include "customers/customer_object.h"
 #include "customers/status_object.h"
 #include "engine/animation/rig.h"
@@ -101,6 +103,26 @@ TEST_P(RoutedMenuTest, EveryDishIsCookedParkedAndServed) {
 
 INSTANTIATE_TEST_SUITE_P(AtEachRank, RoutedMenuTest,
                          testing::Combine(testing::Values(kFullSeafoodMenu, kFullSteakMenu), testing::Values(1, 2, 3)));
+
+// A missing picture or template fails the test by itself.
+TEST_F(RoutedKitchenTest, EveryDishHasALookOfItsOwnInTheOrderBubble) {
+    for (const int level : {kFullSeafoodMenu, kFullSteakMenu}) {
+        StartEmptyKitchen(level);
+        StatusObject& bubble = *PlaceCustomer(0, 1).StatusObj;
+        std::set<std::string> looks;
+        const Recipes menu = level == kFullSeafoodMenu ? SeafoodRecipes() : SteakRecipes();
+        for (const auto& [dish, _] : menu) {
+            bubble.CheckMaxFood1(dish);
+            Frame();
+            std::string look;
+            for (const auto& image : bubble.plates[0].disk->GetAll<engine::Image>()) {
+                if (image->IsRunning()) look += image->sprite.Path() + ";";
+            }
+            looks.insert(look);
+        }
+        EXPECT_EQ(looks.size(), menu.size()) << level;
+    }
+}
 
 TEST_F(RoutedKitchenTest, BinnedAndBurntFoodCostsCoins) {
     for (const auto& [level, tray, pan, side, sideDish] :
