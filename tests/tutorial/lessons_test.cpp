@@ -8,6 +8,7 @@
 #include "kitchen/station.h"
 #include "kitchen/tap_queue.h"
 #include "level/level_controller.h"
+#include "services/user_data_sync_task.h"
 
 namespace dunelark {
 namespace {
@@ -20,6 +21,11 @@ struct Lesson {
     Steps taps;
     int dishesServed = 0;
 };
+
+// The BBQ's serving lessons write their keys past the record of what goes to the server.
+bool IsKeptOnTheDevice(int level) {
+    return std::ranges::count(std::array{31, 33, 35, 41, 43}, level) == 1;
+}
 
 const Lesson kLessons[] = {
     {1, "TutorialHC", "OK", {2, 19, 5, 56, 6, 9, 54, 55, 56, 57, 22}, 4},
@@ -60,6 +66,7 @@ TEST_P(Lessons, AreLearntByFollowingTheHandAndNeverGivenAgain) {
     SeatPupil(std::get<Pupil>(GetParam()));
     SkipTutorials();
     Prefs::DeleteKey(lesson.key);
+    UserDataSyncTask::DataNeedSync.erase(lesson.key);
     if (pupil == Pupil::Returning) {
         EarlierLaunch([&] {
             LoadLevel(lesson.level);
@@ -74,6 +81,7 @@ TEST_P(Lessons, AreLearntByFollowingTheHandAndNeverGivenAgain) {
     EXPECT_EQ(Setting::Current_Dishes, lesson.dishesServed);
     EXPECT_EQ(Prefs::GetString(lesson.key), lesson.value);
     EXPECT_EQ(Prefs::GetInt(lesson.key), lesson.value.empty() ? 1 : 0);
+    EXPECT_EQ(UserDataSyncTask::DataNeedSync.contains(lesson.key), !IsKeptOnTheDevice(lesson.level));
     if (pupil == Pupil::Restless && Setting::IDRestaurant <= kBbqRestaurant) {
         EXPECT_EQ(Play(driver::Skill::Expert).outcome, driver::Outcome::Won);
     }
