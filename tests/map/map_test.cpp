@@ -33,6 +33,30 @@ TEST_F(MapTest, ShowsProgressAroundTheCurrentLevel) {
     EXPECT_FALSE(Shows("prelevel"));
 }
 
+TEST_F(MapTest, NoButtonOfTheFrameCoversAnotherAtAnyScreenShape) {
+    Reach(45);
+    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1680, 720}}) {
+        device.window().size = screen;
+        if (screen.x == 1024) {
+            OpenMap();
+        } else {
+            engine::Scenes::Load(Player::id_map);
+            Wait(2.2);
+        }
+        std::vector<driver::UiItem> buttons;
+        for (const driver::UiItem& item : Ui()) {
+            if (item.tappable && item.path.find("/hud/") != std::string::npos) buttons.push_back(item);
+        }
+        EXPECT_GE(buttons.size(), 10u);
+        for (std::size_t a = 0; a < buttons.size(); ++a) {
+            for (std::size_t b = a + 1; b < buttons.size(); ++b) {
+                EXPECT_TRUE(buttons[a].rect.Intersection(buttons[b].rect).IsEmpty())
+                    << screen.x << ": " << buttons[a].path << " and " << buttons[b].path;
+            }
+        }
+    }
+}
+
 TEST_F(MapTest, WinningTheHighestLevelLeadsOnAndAReplayDoesNot) {
     Reach(2);
     OpenMap();

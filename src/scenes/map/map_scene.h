@@ -29,10 +29,11 @@ struct MapScene {
     Ref<LevelScreen> levelScreen{};
 };
 
-// Where each kit::SideButton stands.
+// Where each kit::SideButton stands. On a screen more than twice as wide as high the columns grow by a fifth, and
+// the top one on the right must still clear the corner buttons of the top bar.
 namespace side_place {
-inline constexpr Vec2 kShop{0, 170}, kOutfits{0, 60}, kUpgrade{0, -50};                      // in `left`
-inline constexpr Vec2 kWheel{0, 292}, kAchievements{0, 182}, kVideo{0, 72}, kOffer{0, -38};  // `right`
+inline constexpr Vec2 kShop{0, 146}, kOutfits{0, 36}, kUpgrade{0, -74};                      // in `left`
+inline constexpr Vec2 kWheel{0, 268}, kAchievements{0, 158}, kVideo{0, 48}, kOffer{0, -62};  // `right`
 }  // namespace side_place
 
 void BuildMapScene(Object& root);
