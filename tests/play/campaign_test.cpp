@@ -1,6 +1,8 @@
 // The game that players get, from an empty save to its last level. tools/balance checks the same on more seeds.
 #include <algorithm>
 
+#include "core/keys.h"
+#include "engine/prefs/prefs.h"
 #include "support/play_test.h"
 
 namespace {
@@ -33,8 +35,16 @@ TEST_F(ShippedCampaign, ACasualPlayerWinsEveryLevelWithinThreeAttemptsAndSeldomW
     EXPECT_LT(std::ranges::count(levels, 3, &LevelRecord::stars), kLastLevel / 2);
 }
 
-TEST_F(ShippedCampaign, AnExpertEarnsThreeStarsEverywhere) {
+// On the way every lesson has been followed to its end, so none will be given again.
+TEST_F(ShippedCampaign, AnExpertEarnsThreeStarsEverywhereAndLearnsEveryLesson) {
     for (const LevelRecord& each : PlayToTheEnd(Skill::Expert)) EXPECT_EQ(each.stars, 3) << "level " << each.level;
+    using namespace dunelark::keys;
+    std::vector<std::string> lessons{kTutorialHC,      kTutorialSpeed,   kTutorialPatience, kTutorialFastcook,
+                                     kTutorialKetchup, kTutorialLectuce, kTutorialTomato,   kTutorialUpgrade,
+                                     kUnlockNofire,    kUnlockTimer,     kUnlockPrice,      kUnlockCupcakeMap,
+                                     IsFinish(1),      IsFinish(2),      IsFinish(3),       kTutorialMap};
+    for (const int level : {3, 7, 9, 21, 31, 33, 35, 37, 39, 41, 43}) lessons.push_back(Tutorial(level));
+    for (const std::string& key : lessons) EXPECT_TRUE(engine::Prefs::HasKey(key)) << key;
 }
 
 TEST_F(ShippedCampaign, TheFirstLessonDoesNotWinItsLevelForThePlayer) {
