@@ -93,6 +93,15 @@ TEST_F(MapHints, TheUpgradeLessonEndsWhenNothingIsRecommended) {
     WaitFor("prelevel/play");
 }
 
+// The no-burn booster opens at level 10 and the timer at 15.
+TEST_F(MapHints, TwoBoostersThatOpenAtOnceShowTheLaterHintAndStoreBothKeys) {
+    Reach(15, keys::kUnlockTimer);
+    Prefs::DeleteKey(keys::kUnlockNofire);
+    OpenMap();
+    EXPECT_EQ(Follow(), (Steps{map_step::kTimerBooster, map_step::kBoosterChosen}));
+    EXPECT_TRUE(Prefs::HasKey(keys::kUnlockNofire) && Prefs::HasKey(keys::kUnlockTimer));
+}
+
 TEST_F(MapHints, ABoosterHintMakesWayForTheShopWhenThereIsNoneInStock) {
     Reach(10, keys::kUnlockNofire);
     GameTestData::boostTestNoFire = 0;
