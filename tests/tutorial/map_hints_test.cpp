@@ -93,6 +93,17 @@ TEST_F(MapHints, TheUpgradeLessonEndsWhenNothingIsRecommended) {
     WaitFor("prelevel/play");
 }
 
+// The lesson ends with the press, whether or not the upgrade could be paid for.
+TEST_F(MapHints, TheUpgradeLessonEndsThoughThePlayerCannotPay) {
+    Reach(5, keys::kTutorialUpgrade);
+    Prefs::SetInt(keys::kCoins, 0);
+    OpenMap();
+    const auto ranks = GameTestSetting::GetUpgradeState();
+    EXPECT_EQ(Follow(), (Steps{map_step::kUpgradeButton, map_step::kBuyUpgrade}));
+    EXPECT_TRUE(Prefs::HasKey(keys::kTutorialUpgrade));
+    EXPECT_EQ(GameTestSetting::GetUpgradeState(), ranks);
+}
+
 // The no-burn booster opens at level 10 and the timer at 15.
 TEST_F(MapHints, TwoBoostersThatOpenAtOnceShowTheLaterHintAndStoreBothKeys) {
     Reach(15, keys::kUnlockTimer);
