@@ -160,6 +160,22 @@ TEST_F(HintTest, TheChefOnACardSaysHerPieceAndThenWaits) {
     EXPECT_EQ(chef->CurrentClip(), "idle");
 }
 
+// A chef who reaches the first bar slot ends the lesson, which has not been learnt, so it comes again.
+TEST_F(HintTest, ABoosterLessonLeftAtTheBarIsGivenAgain) {
+    SkipTutorials();
+    Prefs::DeleteKey(keys::kTutorialSpeed);
+    LoadLevel(4);
+    WaitUntil([] { return Step() == burger_step::kSpeedBooster; });
+    TapQueue::Add(0, TypePosChar::BAR1);
+    WaitUntil([] { return TapQueue::Size() == 0; });
+    EXPECT_FALSE(Step());
+    EXPECT_FALSE(Prefs::HasKey(keys::kTutorialSpeed));
+
+    LoadLevel(4);
+    WaitUntil([] { return Step().has_value(); });
+    EXPECT_EQ(Step(), burger_step::kSpeedBooster);
+}
+
 TEST_F(HintTest, ASpotlightFollowsAResizedWindow) {
     LoadLevel(4);
     WaitFor("hint/target");
