@@ -176,6 +176,19 @@ TEST_F(HintTest, ABoosterLessonLeftAtTheBarIsGivenAgain) {
     EXPECT_EQ(Step(), burger_step::kSpeedBooster);
 }
 
+// Level 13 forbids burning.
+TEST_F(HintTest, TheNoBurningRuleIsNotExplainedUnderTheNoBurnCovers) {
+    for (const bool covered : {true, false}) {
+        SkipTutorials();
+        Prefs::DeleteKey(keys::IsFinish(1));
+        Setting::isNofire = covered;
+        LoadLevel(13);
+        WaitUntil([] { return Setting::isStartGame; });
+        Wait(1);
+        EXPECT_EQ(Step(), covered ? std::nullopt : std::optional(burger_step::kNoBurning)) << covered;
+    }
+}
+
 TEST_F(HintTest, ASpotlightFollowsAResizedWindow) {
     LoadLevel(4);
     WaitFor("hint/target");
