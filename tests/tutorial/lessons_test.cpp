@@ -176,6 +176,16 @@ TEST_F(HintTest, ABoosterLessonLeftAtTheBarIsGivenAgain) {
     EXPECT_EQ(Step(), burger_step::kSpeedBooster);
 }
 
+// Level 2 teaches nothing, and level 19 is of the one type whose rule is never explained.
+TEST_F(HintTest, SomeLevelsNeverTeachOnAnEmptySave) {
+    for (const int level : {2, 19}) {
+        LoadLevel(level);
+        WaitUntil([] { return Setting::isStartGame; });
+        Wait(1);
+        EXPECT_FALSE(Step()) << level;
+    }
+}
+
 // Level 13 forbids burning.
 TEST_F(HintTest, TheNoBurningRuleIsNotExplainedUnderTheNoBurnCovers) {
     for (const bool covered : {true, false}) {
