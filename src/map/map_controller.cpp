@@ -10,8 +10,7 @@ void MapController::OnEnable() {
     instance = this;
     GameTestSetting::isPauseGame = GameTestSetting::isShowChane = false;
 
-    // A long screen has room for larger buttons, further from its rounded corners. The right column grows up
-    // towards the settings in the corner, so it stands lower than the left one.
+    // A long screen has room for larger buttons, further from its rounded corners.
     if (const Vec2 screen = engine::Screen::Size(); screen.x > 2 * screen.y) {
         LstBtnLeft->At(kLongScreenLeft).Scaled(kLongScreenScale);
         LstBtnRight->At(kLongScreenRight).Scaled(kLongScreenScale);

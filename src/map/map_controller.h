@@ -27,7 +27,7 @@ protected:
 
 private:
     // Where the side columns stand on a screen more than twice as wide as it is high, from the lower corners.
-    static constexpr Vec2 kLongScreenLeft{100, 390}, kLongScreenRight{-100, 228};
+    static constexpr Vec2 kLongScreenLeft{100, 390}, kLongScreenRight{-100, 268};
     static constexpr float kLongScreenScale = 1.2f;
 };
 
