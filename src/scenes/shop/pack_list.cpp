@@ -80,8 +80,9 @@ Object& AddPackCard(PackTab& tab, int index) {
     const IAPType first = coins ? IAPType::IAP_2500_COINS : IAPType::IAP_10_GEMS;
     Object& card = AddSmallCard(*tab.LstSmallItem, index);
     PackTab::PackCard& parts = tab.packs[index];
-    kit::Icon(card, fmt::format("shop/{}-{}", coins ? "coins" : "gems", index + 1), {0, 34}, 130);
-    parts.amount = kit::Label(card, "", {0, -24}, {180, 40}, kit::kAmount.Sized(32));
+    // The picture stops short of the amount under it.
+    kit::Icon(card, fmt::format("shop/{}-{}", coins ? "coins" : "gems", index + 1), {0, 46}, 100);
+    parts.amount = kit::Label(card, "", {0, -22}, {180, 40}, kit::kAmount.Sized(32));
     if (index > 0) parts.txtMore = kit::Label(card, "", {0, 96}, {180, 28}, kit::kLabel.Sized(20).Filled(kit::kPink));
     parts.price = AddBuyButton(card, IAPType(int(first) + index), {0, -76}, {176, 62});
     return card;

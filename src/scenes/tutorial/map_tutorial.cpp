@@ -17,6 +17,8 @@ namespace step = map_step;
 // How long a popup takes to come to rest, and the map to finish its scroll to the truck.
 constexpr float kPopupSeconds = 0.45f, kScrollSeconds = 0.35f;
 constexpr Vec2 kOverTitle{10, 168}, kOverButtons{10, -250}, kBesideDetails{-290, -150};
+// On the pre-level screen: over its stars, which leaves the goal in sight.
+constexpr Vec2 kOverStars{10, 214};
 
 class MapHints {
 public:
@@ -72,7 +74,8 @@ void MapHints::AddPreLevelTour() {
     PointAt(step::kStars, stars, "hint.stars", kOverButtons).Connect(tutorial_, &TutorialMap::NextStep);
 
     for (const int number : {step::kFirstPlay, step::kPlay}) {
-        PointAt(number, InPreLevel("prelevel/play"), "hint.play").Connect(tutorial_, &TutorialMap::ClickbntPlay);
+        PointAt(number, InPreLevel("prelevel/play"), "hint.play", kOverStars)
+            .Connect(tutorial_, &TutorialMap::ClickbntPlay);
     }
 }
 
@@ -87,10 +90,10 @@ void MapHints::AddBoosters() {
         {step::kPriceBooster, "prelevel/booster/3", "hint.price-booster", &LevelScreen::UsingBosster3},
     };
     for (const auto& booster : kBoosters) {
-        PointAt(booster.step, InPreLevel(booster.slot, kPopupSeconds), booster.term)
+        PointAt(booster.step, InPreLevel(booster.slot, kPopupSeconds), booster.term, kOverButtons)
             .Connect(tutorial_, [&tutorial = tutorial_, tap = booster.tap] { tutorial.ChooseBooster(tap); });
     }
-    PointAt(step::kBoosterChosen, InPreLevel("prelevel/play"), "hint.booster-chosen")
+    PointAt(step::kBoosterChosen, InPreLevel("prelevel/play"), "hint.booster-chosen", kOverStars)
         .Connect(tutorial_, &TutorialMap::ClickbntPlay);
 }
 
@@ -99,7 +102,7 @@ void MapHints::AddFirstUpgrade() {
     Overlay(step::kBeforeUpgrade);
     Overlay(step::kUpgradesOpening);
 
-    PointAt(step::kUpgradeButton, InPreLevel("prelevel/upgrade", kPopupSeconds), "hint.upgrade")
+    PointAt(step::kUpgradeButton, InPreLevel("prelevel/upgrade", kPopupSeconds), "hint.upgrade", kOverStars)
         .Connect(tutorial_, &TutorialMap::UpgradeClick);
     PointAt(step::kMapUpgradeButton, {tutorial_.btnUpgrade->object()}, "hint.upgrade")
         .Connect(tutorial_, &TutorialMap::UpgradeClick);
