@@ -2,6 +2,7 @@
 
 #include "core/audio_manage.h"
 #include "core/dishes.h"
+#include "core/game_test_data.h"
 #include "core/game_test_setting.h"
 #include "core/keys.h"
 #include "core/user_data_utils.h"
@@ -209,9 +210,12 @@ void TutorialHC::OnCompleteTusFastcook() {
     CompleteWithBooster(PlayBooster::FastCook);
 }
 
-// The key comes first: without it the bar takes the booster for locked.
+// The key comes first: without it the bar takes the booster for locked. The lesson's booster is on the house, so a
+// stock that has run dry gets one: else the tap that the lesson asks for would open an offer to buy it.
 void TutorialHC::CompleteWithBooster(PlayBooster booster) {
-    UserDataUtils::SetInt(PlayBoosterInfo::Of(booster).tutorialKey, 1);
+    const PlayBoosterInfo& info = PlayBoosterInfo::Of(booster);
+    UserDataUtils::SetInt(info.tutorialKey, 1);
+    if (info.stock->Get() < 1) BoostGameplay::Instance->AddToStock(booster, 1);
     BoostGameplay::Instance->Use(booster);
     CloseStep();
 }

@@ -231,6 +231,29 @@ TEST_F(HintTest, ThePatienceLessonSpendsABoosterOnTwoAngryCustomers) {
     EXPECT_EQ(GameTestData::boostTestPatience.Get(), stock - 1);
 }
 
+// A save can come with none left, as after junk in its keys; the lesson must not turn into an offer.
+TEST_F(HintTest, TheBoosterLessonsWorkWithAnEmptyStock) {
+    const struct {
+        int level;
+        const BoosterStock& stock;
+        bool (*isUsed)();
+    } lessons[] = {
+        {4, GameTestData::boostShoeTestSpeed, [] { return Setting::isSpeedBoost; }},
+        {5, GameTestData::boostTestPatience, [] { return Setting::Count_Pacitence == 1; }},
+        {6, GameTestData::boostTestFastCook, [] { return Setting::isUsingFaskcook; }},
+    };
+    for (const auto& lesson : lessons) {
+        lesson.stock = 0;
+        LoadLevel(lesson.level);
+        Follow();
+        Wait(1);
+        EXPECT_TRUE(lesson.isUsed()) << "level " << lesson.level;
+        EXPECT_FALSE(Shows("booster-offer/buy")) << "level " << lesson.level;
+        EXPECT_FALSE(State().paused) << "level " << lesson.level;
+        EXPECT_EQ(lesson.stock.Get(), 0) << "level " << lesson.level;
+    }
+}
+
 TEST_F(HintTest, TheNoBurnCoversReachTheGrillsWhenTheLessonEnds) {
     LoadLevel(31);
     Setting::isNofire = true;
