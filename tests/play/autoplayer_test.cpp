@@ -68,5 +68,17 @@ TEST_F(LevelTest, ACampaignWaitsForAHeartAndBuysTheRecommendedUpgrade) {
                 testing::ThrowsMessage<driver::Refusal>(testing::HasSubstr("lost level 10")));
 }
 
+// As after a monkey that wandered off into the seafood restaurant, where the autoplayer cannot cook.
+TEST_F(LevelTest, ACampaignLeavesAKitchenThatItDoesNotKnow) {
+    SkipTutorials();
+    engine::Prefs::SetInt(keys::kLevels, 71);
+    StartLevel(71);
+    engine::Prefs::SetInt(keys::kLevels, 70);
+    const auto levels = PlayCampaign(70, Skill::Expert);
+    ASSERT_EQ(levels.size(), 1U);
+    EXPECT_EQ(levels[0].level, 70);
+    EXPECT_EQ(engine::Prefs::GetInt(keys::kLevels), 71);
+}
+
 }  // namespace
 }  // namespace dunelark

@@ -81,7 +81,14 @@ void Campaign::PlayUntil(const std::function<bool()>& done) {
 }
 
 void Campaign::Step() {
+    if (LeaveUnknownKitchen()) return;
     IsLevelOpen() ? PlayLevel() : FindWay();
+}
+
+// A level in a kitchen that the autoplayer cannot cook in is given up, as a player gives one up: through the pause.
+bool Campaign::LeaveUnknownKitchen() {
+    if (!LevelController::Current() || GameTestSetting::IDRestaurant <= kBbqRestaurant) return false;
+    return TryTap("confirm/yes") || TryTap("pause/quit") || TryTap("hud/pause");
 }
 
 void Campaign::PlayFor(double seconds) {

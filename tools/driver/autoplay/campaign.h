@@ -21,6 +21,7 @@ public:
 private:
     void PlayUntil(const std::function<bool()>& done);
     void Step();
+    bool LeaveUnknownKitchen();
     void FindWay();
     void PlayLevel();
     bool Shop();
