@@ -35,8 +35,9 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
-    // Null when the file cannot be read.
-    virtual std::shared_ptr<Texture> LoadTexture(const std::string& file) = 0;
+    // Null when the file cannot be read. A picture that is larger than the pixels it is shown on, `shownSize`, may be
+    // kept at that size until it is drawn larger; a size of 0 keeps every pixel of the file.
+    virtual std::shared_ptr<Texture> LoadTexture(const std::string& file, Vec2 shownSize) = 0;
     virtual std::shared_ptr<Texture> CreateTexture(const Bitmap& bitmap) = 0;
 
     virtual void BeginFrame() = 0;

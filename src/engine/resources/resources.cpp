@@ -11,6 +11,7 @@
 
 #include "engine/application.h"
 #include "engine/log.h"
+#include "engine/ui/canvas.h"
 #include "platform/renderer.h"
 
 namespace engine {
@@ -56,11 +57,15 @@ bool HasKeyUnder(const Map& map, const std::string& prefix) {
     return first != map.end() && first->first.starts_with(prefix);
 }
 
+// Packaged art is drawn for screens finer than most, so a picture is read at the size at which the screen shows it,
+// which is as sharp there and takes less memory. The edges of a nine-slice picture are all shown at once, and its
+// middle stretched, so it is read in full.
 std::shared_ptr<platform::Texture> MakeTexture(const SpriteData& sprite) {
     platform::Renderer& renderer = Application::Platform().renderer();
     if (sprite.file.empty()) return renderer.CreateTexture(sprite.bitmap);
     std::shared_ptr<platform::Texture> texture = texturesByFile[sprite.file].lock();
-    if (!texture) texturesByFile[sprite.file] = texture = renderer.LoadTexture(sprite.file);
+    const Vec2 shownSize = sprite.slices == Sprite::Border{} ? sprite.size * Screen::PixelsPerUnit() : Vec2{0};
+    if (!texture) texturesByFile[sprite.file] = texture = renderer.LoadTexture(sprite.file, shownSize);
     return texture;
 }
 
@@ -72,11 +77,16 @@ SpriteData& AddSprite(const std::string& path) {
     return *(sprites[Lower(path)] = std::make_shared<SpriteData>(SpriteData{.path = path}));
 }
 
-// A tile is a sprite too, in a folder that no scene reads ahead.
-Sprite::Tile ReadTile(const std::string& folder, const nlohmann::json& entry) {
+// A tile is a sprite too, in a folder that no scene reads ahead. Its size is that of its whole picture.
+Sprite::Tile ReadTile(const std::string& folder, const nlohmann::json& entry, Vec2 backdropSize) {
     const std::string file = entry.at("file"), path = "tiles/" + file;
-    if (!Resources::HasSprite(path)) AddSprite(path).file = folder + file;
-    return {path, ToRect(entry.at("place")), ToRect(entry.at("uv"))};
+    const Rect place = ToRect(entry.at("place")), uv = ToRect(entry.at("uv"));
+    if (!Resources::HasSprite(path)) {
+        SpriteData& tile = AddSprite(path);
+        tile.file = folder + file;
+        if (!uv.IsEmpty()) tile.size = backdropSize * place.Size() / uv.Size();
+    }
+    return {path, place, uv};
 }
 
 void ReadArtIndex(const std::string& folder) {
@@ -90,7 +100,9 @@ void ReadArtIndex(const std::string& folder) {
             sprite.slices = {slice->at(0), slice->at(1), slice->at(2), slice->at(3)};
         }
         if (entry.contains("tiles")) {
-            for (const nlohmann::json& tile : entry.at("tiles")) sprite.tiles.push_back(ReadTile(folder, tile));
+            for (const nlohmann::json& tile : entry.at("tiles")) {
+                sprite.tiles.push_back(ReadTile(folder, tile, sprite.size));
+            }
         } else {
             sprite.file = folder + entry.at("file").get<std::string>();
         }

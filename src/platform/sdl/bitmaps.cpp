@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace platform::bitmaps {
 namespace {
@@ -81,6 +83,61 @@ Bitmap Halved(const Bitmap& bitmap) {
         }
     }
     return half;
+}
+
+namespace {
+
+// Which source pixels each of `count` pixels covers along one side of `length`, and how much of each.
+struct Span {
+    int first = 0;
+    std::vector<float> shares;
+};
+
+std::vector<Span> Spans(int length, int count) {
+    const double step = double(length) / count;
+    std::vector<Span> spans(count);
+    for (int i = 0; i < count; ++i) {
+        const double start = i * step, end = std::min(double(length), start + step);
+        Span& span = spans[i];
+        span.first = int(start);
+        for (int source = span.first; source < end; ++source) {
+            const double covered = std::min(end, source + 1.0) - std::max(start, double(source));
+            span.shares.push_back(float(covered / step));
+        }
+    }
+    return spans;
+}
+
+}  // namespace
+
+Bitmap Shrunk(const Bitmap& bitmap, int width, int height) {
+    width = std::clamp(width, 1, bitmap.width);
+    height = std::clamp(height, 1, bitmap.height);
+    const std::vector<Span> across = Spans(bitmap.width, width), down = Spans(bitmap.height, height);
+    std::vector<float> rows(std::size_t(width) * bitmap.height * kChannels);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const std::uint8_t* in = &bitmap.pixels[std::size_t(y) * bitmap.width * kChannels];
+        float* out = &rows[std::size_t(y) * width * kChannels];
+        for (const Span& span : across) {
+            for (std::size_t i = 0; i < span.shares.size(); ++i) {
+                for (int c = 0; c < kChannels; ++c) out[c] += span.shares[i] * in[(span.first + i) * kChannels + c];
+            }
+            out += kChannels;
+        }
+    }
+    Bitmap small{width, height};
+    small.pixels.resize(std::size_t(width) * height * kChannels);
+    std::uint8_t* out = small.pixels.data();
+    const std::size_t pitch = std::size_t(width) * kChannels;
+    for (const Span& span : down) {
+        for (std::size_t x = 0; x < pitch; ++x) {
+            float sum = 0;
+            for (std::size_t i = 0; i < span.shares.size(); ++i)
+                sum += span.shares[i] * rows[(span.first + i) * pitch + x];
+            *out++ = std::uint8_t(std::clamp(std::lround(sum), 0L, 255L));
+        }
+    }
+    return small;
 }
 
 }  // namespace platform::bitmaps

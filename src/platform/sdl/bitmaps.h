@@ -13,5 +13,7 @@ bool IsOpaque(const Bitmap& bitmap);
 void Premultiply(Bitmap& bitmap);
 // Half as wide and half as high, each pixel the mean of four.
 Bitmap Halved(const Bitmap& bitmap);
+// Smaller, each pixel the mean of what it covers.
+Bitmap Shrunk(const Bitmap& bitmap, int width, int height);
 
 }  // namespace platform::bitmaps

@@ -25,6 +25,10 @@ constexpr float kMostTexelsReadTwice = 128'000;
 // Beyond this many bytes of textures, those that have not been drawn for a while are dropped, to be read again.
 constexpr std::size_t kTextureBudget = 22'000'000;
 constexpr long kFramesAlwaysKept = 1;
+// A picture is read at the size at which it is shown, when that saves this share of its pixels or more...
+constexpr float kLeastSaving = 0.2f;
+// ...and again in full when it is drawn this much larger, as when it is zoomed or the window grows.
+constexpr float kFewestTexelsPerPixel = 0.7f;
 
 float Area(Vec2 a, Vec2 b, Vec2 c) {
     return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
@@ -117,7 +121,8 @@ class SdlRenderer::Picture final : public Texture {
 public:
     using Source = std::function<std::optional<Bitmap>()>;
 
-    Picture(const std::shared_ptr<Device>& device, Source source) : device_(device), source_(std::move(source)) {}
+    Picture(const std::shared_ptr<Device>& device, Source source, Vec2 shownSize = {0, 0})
+        : device_(device), source_(std::move(source)), shownSize_(shownSize) {}
     ~Picture() override { Unload(); }
 
     // Null when the picture cannot be read.
@@ -132,10 +137,14 @@ public:
         const Vertex &a = triangles[0], &b = triangles[1], &c = triangles[2];
         const float mostTexels = Area(a.position, b.position, c.position) * kMostTexelsPerPixel;
         int halvings = 0;
-        for (float texels = Area(a.uv, b.uv, c.uv) * texels_; texels > mostTexels && halvings < kSizes - 1;
-             texels /= 4) {
-            ++halvings;
+        float texels = Area(a.uv, b.uv, c.uv) * texels_;
+        if (shrunk_ && texels < Area(a.position, b.position, c.position) * kFewestTexelsPerPixel) {
+            Unload();
+            shownSize_ = {0, 0};
+            if (!Copy(0)) return nullptr;
+            texels = Area(a.uv, b.uv, c.uv) * texels_;
         }
+        for (; texels > mostTexels && halvings < kSizes - 1; texels /= 4) ++halvings;
         MarkUsed();
         return Copy(halvings);
     }
@@ -168,10 +177,16 @@ private:
             for (auto& copy : copies_) copy = copy.value_or(nullptr);
             return;
         }
-        texels_ = float(bitmap->width) * float(bitmap->height);
         opaque_ = bitmaps::IsOpaque(*bitmap);
         const auto device = device_.lock();
         if (!opaque_) device->Prepare(*bitmap);
+        const float shown = std::max(shownSize_.x / float(bitmap->width), shownSize_.y / float(bitmap->height));
+        shrunk_ = shown > 0 && shown * shown <= 1 - kLeastSaving;
+        if (shrunk_) {
+            bitmap =
+                bitmaps::Shrunk(*bitmap, int(std::ceil(bitmap->width * shown)), int(std::ceil(bitmap->height * shown)));
+        }
+        texels_ = float(bitmap->width) * float(bitmap->height);
         const int sizes = smallOnesToo || (texels_ > kMostTexelsReadTwice && !opaque_) ? kSizes : 1;
         for (int halvings = 0; halvings < sizes; ++halvings) {
             if (halvings > 0) bitmap = bitmaps::Halved(*bitmap);
@@ -187,18 +202,21 @@ private:
     Source source_;
     std::array<std::optional<SDL_Texture*>, kSizes> copies_;
     std::optional<std::list<Picture*>::iterator> place_;  // among the loaded
+    Vec2 shownSize_;                                      // 0 once it has been drawn larger
     std::size_t bytes_ = 0;
     long lastUsed_ = 0;
-    float texels_ = 0;
+    float texels_ = 0;  // of the largest copy
     bool opaque_ = false;
+    bool shrunk_ = false;
 };
 
 SdlRenderer::SdlRenderer(std::unique_ptr<Surface> surface) : device_(std::make_shared<Device>(std::move(surface))) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
-std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& file) {
-    auto picture = std::make_shared<Picture>(device_, [file] { return bitmaps::Load(file); });
+std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& file, Vec2 shownSize) {
+    auto picture = std::make_shared<Picture>(
+        device_, [file] { return bitmaps::Load(file); }, shownSize);
     const bool readable = device_->surface->IsWatched() ? picture->Copy(0) != nullptr : access(file.c_str(), R_OK) == 0;
     return readable ? picture : nullptr;
 }

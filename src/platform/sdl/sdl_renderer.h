@@ -28,7 +28,7 @@ public:
     explicit SdlRenderer(std::unique_ptr<Surface> surface);
     ~SdlRenderer() override;
 
-    std::shared_ptr<Texture> LoadTexture(const std::string& file) override;
+    std::shared_ptr<Texture> LoadTexture(const std::string& file, Vec2 shownSize) override;
     std::shared_ptr<Texture> CreateTexture(const Bitmap& bitmap) override;
 
     void BeginFrame() override;
