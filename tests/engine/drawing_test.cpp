@@ -95,6 +95,15 @@ TEST_F(Drawing, APictureDroppedToMakeRoomComesBack) {
     ExpectPixels({{{0, 0}, kRed}});
 }
 
+// At its own size the screen shows a picture of twice its density as a mean, however much of it is kept. Drawn twice as
+// large, every pixel of it shows again.
+TEST_F(Drawing, APictureShownLargerThanItWasReadForIsReadInFull) {
+    Image& image = Add("checks", {0, 0}, {100, 100});
+    ExpectPixels({{{0, 0}, 0x808080}, {{1, 0}, 0x808080}});
+    image.object().Sized({200, 200});
+    ExpectPixels({{{0, 0}, kWhite}, {{1, 0}, kBlack}, {{0, 1}, kBlack}});
+}
+
 TEST_F(Drawing, ARigShowsTheChosenPictureWhereItsBoneIs) {
     auto& rig = canvas().AddChild("flag").Add<Rig>("flag", "raise");
     ExpectPixels({{{200, 0}, kRed}, {{0, 200}, kBlack}});

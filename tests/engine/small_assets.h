@@ -14,6 +14,13 @@ protected:
             frame.pixels.insert(frame.pixels.end(), {red, 0, std::uint8_t(255 - red), 255});
         }
         Write("art/frame.png", device.renderer().EncodePng(frame));
+        // White and black by turns, at twice the density of the canvas.
+        platform::Bitmap checks{200, 200};
+        for (int i = 0; i < 200 * 200; ++i) {
+            const std::uint8_t grey = (i % 200 + i / 200) % 2 == 0 ? 255 : 0;
+            checks.pixels.insert(checks.pixels.end(), {grey, grey, grey, 255});
+        }
+        Write("art/checks.png", device.renderer().EncodePng(checks));
         Write("art/red.png", device.renderer().EncodePng({1, 1, {255, 0, 0, 255}}));
         Write("art/green.png", device.renderer().EncodePng({1, 1, {0, 255, 0, 255}}));
         Write("art/index.json", R"({
@@ -23,6 +30,7 @@ protected:
                 {"file": "green.png", "place": [0.25, 0, 0.5, 0.5], "uv": [0, 0, 1, 1]},
                 {"file": "frame.png", "place": [0.5, 0.5, 1, 1], "uv": [0.4, 0.4, 0.6, 0.6]}]},
             "red": {"file": "red.png", "size": [100, 100]},
+            "checks": {"file": "checks.png", "size": [100, 100]},
             "packages/Extra/green": {"file": "green.png", "size": [100, 100]}})");
         Write("rigs/flag.json", R"({
             "bones": [{"name": "root"}, {"name": "pole", "parent": "root"}, {"name": "tip", "parent": "pole", "x": 200}],

@@ -110,32 +110,31 @@ std::vector<Span> Spans(int length, int count) {
 
 }  // namespace
 
+// A row at a time, so that it needs little more memory than the two pictures.
 Bitmap Shrunk(const Bitmap& bitmap, int width, int height) {
     width = std::clamp(width, 1, bitmap.width);
     height = std::clamp(height, 1, bitmap.height);
     const std::vector<Span> across = Spans(bitmap.width, width), down = Spans(bitmap.height, height);
-    std::vector<float> rows(std::size_t(width) * bitmap.height * kChannels);
-    for (int y = 0; y < bitmap.height; ++y) {
-        const std::uint8_t* in = &bitmap.pixels[std::size_t(y) * bitmap.width * kChannels];
-        float* out = &rows[std::size_t(y) * width * kChannels];
-        for (const Span& span : across) {
-            for (std::size_t i = 0; i < span.shares.size(); ++i) {
-                for (int c = 0; c < kChannels; ++c) out[c] += span.shares[i] * in[(span.first + i) * kChannels + c];
-            }
-            out += kChannels;
-        }
-    }
-    Bitmap small{width, height};
-    small.pixels.resize(std::size_t(width) * height * kChannels);
-    std::uint8_t* out = small.pixels.data();
     const std::size_t pitch = std::size_t(width) * kChannels;
-    for (const Span& span : down) {
-        for (std::size_t x = 0; x < pitch; ++x) {
-            float sum = 0;
-            for (std::size_t i = 0; i < span.shares.size(); ++i)
-                sum += span.shares[i] * rows[(span.first + i) * pitch + x];
-            *out++ = std::uint8_t(std::clamp(std::lround(sum), 0L, 255L));
+    Bitmap small{width, height};
+    small.pixels.resize(pitch * height);
+    std::vector<float> sums(pitch);
+    std::uint8_t* out = small.pixels.data();
+    for (const Span& rows : down) {
+        std::ranges::fill(sums, 0.f);
+        for (std::size_t row = 0; row < rows.shares.size(); ++row) {
+            const std::uint8_t* in = &bitmap.pixels[(rows.first + row) * std::size_t(bitmap.width) * kChannels];
+            float* sum = sums.data();
+            for (const Span& columns : across) {
+                for (std::size_t column = 0; column < columns.shares.size(); ++column) {
+                    const float share = rows.shares[row] * columns.shares[column];
+                    const std::uint8_t* pixel = in + (columns.first + column) * kChannels;
+                    for (int c = 0; c < kChannels; ++c) sum[c] += share * pixel[c];
+                }
+                sum += kChannels;
+            }
         }
+        for (const float sum : sums) *out++ = std::uint8_t(std::clamp(std::lround(sum), 0L, 255L));
     }
     return small;
 }

@@ -23,7 +23,7 @@ constexpr float kMostTexelsPerPixel = 4.4f;
 // Reading a larger picture a second time would stall a frame, so it gets its small copies at once.
 constexpr float kMostTexelsReadTwice = 128'000;
 // Beyond this many bytes of textures, those that have not been drawn for a while are dropped, to be read again.
-constexpr std::size_t kTextureBudget = 22'000'000;
+constexpr std::size_t kTextureBudget = 12'000'000;
 constexpr long kFramesAlwaysKept = 1;
 // A picture is read at the size at which it is shown, when that saves this share of its pixels or more...
 constexpr float kLeastSaving = 0.2f;
