@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_renderer.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@ constexpr float kMostTexelsReadTwice = 128'000;
 // Beyond this many bytes of textures, those that have not been drawn for a while are dropped, to be read again.
 constexpr std::size_t kTextureBudget = 12'000'000;
 constexpr long kFramesAlwaysKept = 1;
+constexpr std::size_t kDroppedBeforeTrim = 4'000'000;
 // A picture is read at the size at which it is shown, when that saves this share of its pixels or more...
 constexpr float kLeastSaving = 0.2f;
 // ...and again in full when it is drawn this much larger, as when it is zoomed or the window grows.
@@ -48,6 +50,7 @@ public:
     const std::unique_ptr<Surface> surface;
     std::list<Picture*> loaded;  // the longest unused first
     std::size_t loadedBytes = 0;
+    std::size_t droppedBytes = 0;  // since memory was last given back
     long frame = 0;
 
     SDL_Renderer* Context() {
@@ -229,8 +232,15 @@ void SdlRenderer::BeginFrame() {
     SDL_Renderer* context = device_->Context();
     SetClip(std::nullopt);
     const long oldestKept = ++device_->frame - kFramesAlwaysKept;
+    const std::size_t loaded = device_->loadedBytes;
     while (device_->loadedBytes > kTextureBudget && device_->loaded.front()->LastUsed() < oldestKept) {
         device_->loaded.front()->Unload();
+    }
+    // The allocator would keep what the dropped pictures leave between the pictures that stay.
+    device_->droppedBytes += loaded - device_->loadedBytes;
+    if (device_->droppedBytes > kDroppedBeforeTrim) {
+        device_->droppedBytes = 0;
+        malloc_trim(0);
     }
     device_->surface->BeginFrame();
     SDL_SetRenderDrawColor(context, 0, 0, 0, SDL_ALPHA_OPAQUE);
