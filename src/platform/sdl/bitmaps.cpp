@@ -110,31 +110,46 @@ std::vector<Span> Spans(int length, int count) {
 
 }  // namespace
 
-// A row at a time, so that it needs little more memory than the two pictures.
+// A row at a time, so that it needs little more memory than the two pictures. A source row that two rows share is
+// narrowed once.
 Bitmap Shrunk(const Bitmap& bitmap, int width, int height) {
     width = std::clamp(width, 1, bitmap.width);
     height = std::clamp(height, 1, bitmap.height);
     const std::vector<Span> across = Spans(bitmap.width, width), down = Spans(bitmap.height, height);
     const std::size_t pitch = std::size_t(width) * kChannels;
+    const auto narrow = [&](int row, std::vector<float>& line) {
+        const std::uint8_t* in = &bitmap.pixels[std::size_t(row) * bitmap.width * kChannels];
+        float* out = line.data();
+        for (const Span& columns : across) {
+            const std::uint8_t* pixel = in + std::size_t(columns.first) * kChannels;
+            float r = 0, g = 0, b = 0, a = 0;
+            for (const float share : columns.shares) {
+                r += share * pixel[0];
+                g += share * pixel[1];
+                b += share * pixel[2];
+                a += share * pixel[kAlpha];
+                pixel += kChannels;
+            }
+            *out++ = r;
+            *out++ = g;
+            *out++ = b;
+            *out++ = a;
+        }
+    };
     Bitmap small{width, height};
     small.pixels.resize(pitch * height);
-    std::vector<float> sums(pitch);
+    std::vector<float> sums(pitch), line(pitch);
+    int narrowed = -1;
     std::uint8_t* out = small.pixels.data();
     for (const Span& rows : down) {
         std::ranges::fill(sums, 0.f);
         for (std::size_t row = 0; row < rows.shares.size(); ++row) {
-            const std::uint8_t* in = &bitmap.pixels[(rows.first + row) * std::size_t(bitmap.width) * kChannels];
-            float* sum = sums.data();
-            for (const Span& columns : across) {
-                for (std::size_t column = 0; column < columns.shares.size(); ++column) {
-                    const float share = rows.shares[row] * columns.shares[column];
-                    const std::uint8_t* pixel = in + (columns.first + column) * kChannels;
-                    for (int c = 0; c < kChannels; ++c) sum[c] += share * pixel[c];
-                }
-                sum += kChannels;
-            }
+            const int source = rows.first + int(row);
+            if (source != narrowed) narrow(narrowed = source, line);
+            const float share = rows.shares[row];
+            for (std::size_t i = 0; i < pitch; ++i) sums[i] += share * line[i];
         }
-        for (const float sum : sums) *out++ = std::uint8_t(std::clamp(std::lround(sum), 0L, 255L));
+        for (const float sum : sums) *out++ = std::uint8_t(std::min(sum + 0.5f, 255.f));
     }
     return small;
 }
