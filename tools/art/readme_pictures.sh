@@ -4,6 +4,10 @@
 set -euo pipefail
 
 root=$(dirname "$(readlink -f "$0")")/../..
+if ! convert -version 2>/dev/null | grep -q ImageMagick; then
+    echo "This needs ImageMagick's convert (Debian package imagemagick)." >&2
+    exit 1
+fi
 driver=${1:-$root/build/release/dunelark-driver}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
