@@ -35,7 +35,7 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
-    // Null when the file cannot be read. A picture that is larger than the pixels it is shown on, `shownSize`, may be
+    // Null when the file cannot be opened. A picture that is larger than the pixels it is shown on, `shownSize`, may be
     // kept at that size until it is drawn larger; a size of 0 keeps every pixel of the file.
     virtual std::shared_ptr<Texture> LoadTexture(const std::string& file, Vec2 shownSize) = 0;
     virtual std::shared_ptr<Texture> CreateTexture(const Bitmap& bitmap) = 0;
@@ -44,6 +44,14 @@ public:
     virtual void SetClip(std::optional<Rect> pixels) = 0;
     // Three vertices to a triangle. Without a texture they are plain colour.
     virtual void Draw(Texture* texture, std::span<const Vertex> triangles) = 0;
+    // Whether pictures are read on other threads, so that naming those about to be drawn before drawing any of them
+    // lets them be read side by side.
+    virtual bool ReadsAhead() const { return false; }
+    // A picture that is about to be drawn, or to scroll into view. It is kept in memory as if it had been drawn, and
+    // begins to be read when it is not.
+    virtual void ReadAhead(Texture* /*texture*/) {}
+    // Waits until the pictures that are being read ahead are read.
+    virtual void FinishReading() {}
     // What has been drawn since BeginFrame.
     virtual Bitmap ReadPixels() = 0;
     virtual void Present() = 0;

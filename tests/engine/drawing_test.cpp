@@ -1,5 +1,8 @@
+#include <filesystem>
+
 #include "engine/animation/rig.h"
 #include "engine/application.h"
+#include "engine/input/pointer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -11,7 +14,7 @@ namespace {
 
 constexpr std::uint32_t kBlack = 0, kWhite = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
 
-class Drawing : public SmallAssetsTest {
+class PixelTest : public SmallAssetsTest {
 protected:
     struct Probe {
         Vec2 point;  // on the canvas
@@ -35,7 +38,19 @@ protected:
     }
 };
 
-TEST_F(Drawing, ANineSliceKeepsItsBorderAtEveryScreenSize) {
+// Each test draws for screenshots, and as for a window, where pictures are read on other threads.
+class Drawing : public PixelTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        if (GetParam()) device.DrawAsForAWindow();
+        PixelTest::SetUp();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, Drawing, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AsForAWindow" : "ForScreenshots"; });
+
+TEST_P(Drawing, ANineSliceKeepsItsBorderAtEveryScreenSize) {
     Add("ui/frame", {0, 0}, {400, 200});
     for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{1024, 768}}) {
         device.window().size = screen;
@@ -44,7 +59,7 @@ TEST_F(Drawing, ANineSliceKeepsItsBorderAtEveryScreenSize) {
     }
 }
 
-TEST_F(Drawing, FillsShowTheirShare) {
+TEST_P(Drawing, FillsShowTheirShare) {
     for (const auto& [fill, x] :
          {std::pair{Image::Fill::FromLeft, -300}, {Image::Fill::FromBottom, 0}, {Image::Fill::Clockwise, 300}}) {
         Image& image = Add("red", {x, 0}, {200, 200});
@@ -61,7 +76,7 @@ TEST_F(Drawing, FillsShowTheirShare) {
                   {{250, 50}, kBlack}});
 }
 
-TEST_F(Drawing, HolesClipsAndFadesLetThroughWhatIsBehind) {
+TEST_P(Drawing, HolesClipsAndFadesLetThroughWhatIsBehind) {
     Add(Sprite::Solid(), {0, 0}, {1280, 720});
     Object& window = canvas().AddChild("window").At({0, 100}).Sized({40, 40});
     window.Add<Clip>();
@@ -75,7 +90,7 @@ TEST_F(Drawing, HolesClipsAndFadesLetThroughWhatIsBehind) {
 }
 
 // The tile that is off the screen has no file, so reading it would count as missing.
-TEST_F(Drawing, ABackdropReadsOnlyTheTilesInViewAndCanHideAllBehindIt) {
+TEST_P(Drawing, ABackdropReadsOnlyTheTilesInViewAndCanHideAllBehindIt) {
     Add(Sprite::Solid(), {0, 0}, {1280, 720});
     Image& wall = Add("wall", {0, 0}, {0, 0});
     ExpectPixels({{{-5, 5}, kGreen}, {{5, -5}, kRed}, {{600, -350}, kRed}, {{5, 5}, kWhite}});
@@ -86,7 +101,7 @@ TEST_F(Drawing, ABackdropReadsOnlyTheTilesInViewAndCanHideAllBehindIt) {
     EXPECT_TRUE(Faults::Missing().empty());
 }
 
-TEST_F(Drawing, APictureDroppedToMakeRoomComesBack) {
+TEST_P(Drawing, APictureDroppedToMakeRoomComesBack) {
     Image& image = Add("red", {0, 0}, {100, 100});
     ExpectPixels({{{0, 0}, kRed}});
     image.sprite = {"huge", {3000, 3000, std::vector<std::uint8_t>(3000 * 3000 * 4, 255)}};
@@ -97,14 +112,14 @@ TEST_F(Drawing, APictureDroppedToMakeRoomComesBack) {
 
 // At its own size the screen shows a picture of twice its density as a mean, however much of it is kept. Drawn twice as
 // large, every pixel of it shows again.
-TEST_F(Drawing, APictureShownLargerThanItWasReadForIsReadInFull) {
+TEST_P(Drawing, APictureShownLargerThanItWasReadForIsReadInFull) {
     Image& image = Add("checks", {0, 0}, {100, 100});
     ExpectPixels({{{0, 0}, 0x808080}, {{1, 0}, 0x808080}});
     image.object().Sized({200, 200});
     ExpectPixels({{{0, 0}, kWhite}, {{1, 0}, kBlack}, {{0, 1}, kBlack}});
 }
 
-TEST_F(Drawing, ARigShowsTheChosenPictureWhereItsBoneIs) {
+TEST_P(Drawing, ARigShowsTheChosenPictureWhereItsBoneIs) {
     auto& rig = canvas().AddChild("flag").Add<Rig>("flag", "raise");
     ExpectPixels({{{200, 0}, kRed}, {{0, 200}, kBlack}});
     Wait(1);
@@ -114,7 +129,7 @@ TEST_F(Drawing, ARigShowsTheChosenPictureWhereItsBoneIs) {
     ExpectPixels({{{0, 200}, kBlack}});
 }
 
-TEST_F(Drawing, FilteringLeavesNoDarkRimAndAShrunkenPatternNoMoire) {
+TEST_P(Drawing, FilteringLeavesNoDarkRimAndAShrunkenPatternNoMoire) {
     Add(Sprite::Solid(), {0, 0}, {1280, 720});
     Add({"edge", {2, 1, {255, 255, 255, 255, 0, 0, 0, 0}}}, {-300, 0}, {200, 200});
     platform::Bitmap stripes{512, 512};
@@ -126,7 +141,7 @@ TEST_F(Drawing, FilteringLeavesNoDarkRimAndAShrunkenPatternNoMoire) {
     ExpectPixels({{{-300, 0}, kWhite}, {{0, 0}, 0x404040}, {{1, 0}, 0x404040}, {{2, 0}, 0x404040}});
 }
 
-TEST_F(Drawing, ALabelsOutlineLiesAroundItsFill) {
+TEST_P(Drawing, ALabelsOutlineLiesAroundItsFill) {
     const TextStyle style{.size = 200, .fill = Color::Hex(kRed), .outline = Color::Hex(kGreen), .outlineWidth = 12};
     canvas().AddChild("label").Sized({400, 400}).Add<Text>(style).SetText("I");
     const platform::Bitmap shot = Application::Screenshot();
@@ -137,6 +152,39 @@ TEST_F(Drawing, ALabelsOutlineLiesAroundItsFill) {
         if (!bands.ends_with(band)) bands += band;
     }
     EXPECT_EQ(bands, ".ofo.");
+}
+
+// The screen's right edge lies at 640, and what lies within a quarter of the screen beyond it is read ahead. The
+// files are gone by the time the pictures come into view.
+class ReadingAhead : public PixelTest {
+protected:
+    void SetUp() override {
+        device.DrawAsForAWindow();
+        PixelTest::SetUp();
+    }
+};
+
+// The screen's right edge lies at 640. Of what the player drags, what lies within a quarter of the screen beyond it is
+// read ahead; of what stays put, nothing is. The files are gone by the time the pictures come into view.
+TEST_F(ReadingAhead, WhatIsAboutToScrollIntoViewIsReadBeforeItIsSeen) {
+    struct Strip final : PointerHandler {
+        bool TakesDrags() const override { return true; }
+    };
+    Object& strip = canvas().AddChild("strip");
+    strip.Add<Strip>();
+    strip.AddChild("near").At({760, 100}).Sized({100, 100}).Add<Image>("checks");
+    strip.AddChild("far").At({1200, 100}).Sized({100, 100}).Add<Image>("packages/Extra/green");
+    Image& still = Add("red", {760, -100}, {100, 100});
+    ExpectPixels({{{0, 0}, kBlack}});
+    device.renderer().FinishReading();
+    for (const char* file : {"checks.png", "green.png", "red.png"}) {
+        std::filesystem::remove(device.facts.assetFolder + "/art/" + file);
+    }
+    strip.position = {-860, 0};
+    still.object().position = {-100, -100};
+    ExpectPixels({{{-100, 100}, 0x808080}, {{340, 100}, kBlack}, {{-100, -100}, kBlack}});
+    EXPECT_EQ(Faults::Missing(), (std::vector<std::string>{"picture packages/Extra/green", "picture red"}));
+    Faults::Clear();
 }
 
 // Leaves <build>/showcase.png, for the eye.

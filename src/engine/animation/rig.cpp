@@ -139,6 +139,17 @@ void Rig::Paint(Painter& painter, int raise) {
     }
 }
 
+void Rig::ReadAhead(Painter& painter, int raise) {
+    const std::vector<Transform> bones = PoseBones();
+    for (std::size_t i = 0; i < data_->slots.size(); ++i) {
+        const RigData::Slot& slot = data_->slots[i];
+        const RigData::Display* display = DisplayOf(slot, ShownDisplay(i));
+        if (slot.raise != raise || !display) continue;
+        const Transform placement = bones[slot.bone] * display->placement;
+        if (painter.Nears(placement.Bounds(RectOf(display->sprite)))) painter.ReadAhead(display->sprite.Texture());
+    }
+}
+
 const std::vector<int>& Rig::Raises() const {
     return data_->raises;
 }

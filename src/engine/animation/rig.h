@@ -43,6 +43,7 @@ public:
     Vec2 BonePosition(std::string_view bone) const;
 
     void Paint(Painter& painter, int raise) override;
+    void ReadAhead(Painter& painter, int raise) override;
     const std::vector<int>& Raises() const override;
     Rect LocalBounds() const override;
 

@@ -58,7 +58,9 @@ void DrawList::Collect(Object& object, Item inherited, const Rect& parentRect) {
         } else if (component->role() == Component::Role::Clip) {
             clips = true;
         } else if (component->role() == Component::Role::PointerHandler) {
-            if (static_cast<const PointerHandler&>(*component).IsDimmed()) item.tint = item.tint * kDimmed;
+            const auto& handler = static_cast<const PointerHandler&>(*component);
+            if (handler.IsDimmed()) item.tint = item.tint * kDimmed;
+            item.scrolls |= handler.TakesDrags();
         }
     }
     if (shownLayers_ >> object.renderLayer & 1U) AddItemsOf(object, item);
@@ -99,7 +101,16 @@ void DrawList::Paint() const {
     const Transform toPixels = Screen::CanvasToPixels();
     std::optional<Rect> clip;
     const auto cover = std::find_if(items_.rbegin(), items_.rend(), HidesAllBehind);
-    for (const Item& item : std::span(cover == items_.rend() ? items_.begin() : cover.base() - 1, items_.end())) {
+    const std::span shown(cover == items_.rend() ? items_.begin() : cover.base() - 1, items_.end());
+    if (renderer.ReadsAhead()) {
+        for (const Item& item : shown) {
+            if (!item.graphic) continue;
+            Painter painter(renderer, item.toCanvas, toPixels, item.tint * item.graphic->color);
+            painter.SetScrolls(item.scrolls);
+            Faults::Guard([&] { item.graphic->ReadAhead(painter, item.raise); });
+        }
+    }
+    for (const Item& item : shown) {
         if (!item.graphic || (item.clip && item.CanvasBounds().IsEmpty())) continue;
         if (item.clip != clip) {
             clip = item.clip;

@@ -20,6 +20,7 @@ public:
         Color tint;  // from the objects above it
         std::optional<Rect> clip;
         bool interactive;
+        bool scrolls;  // the player drags it about
         int layer, order, raise;
 
         Rect CanvasBounds() const;

@@ -134,6 +134,18 @@ Rect Image::LocalBounds() const {
     return {rect.Centre() - half, rect.Centre() + half};
 }
 
+void Image::ReadAhead(Painter& painter, int /*raise*/) {
+    const Rect rect = LocalBounds();
+    if (hole || rect.IsEmpty() || !painter.Nears(rect)) return;
+    const auto at = [&](float across, float down) { return rect.min + rect.Size() * Vec2{across, 1 - down}; };
+    for (const auto& [picture, place, uv] : sprite.Tiles()) {
+        if (painter.Nears({at(place.min.x, place.max.y), at(place.max.x, place.min.y)})) {
+            painter.ReadAhead(picture.Texture());
+        }
+    }
+    if (sprite.Tiles().empty()) painter.ReadAhead(sprite.Texture());
+}
+
 void Image::Paint(Painter& painter, int /*raise*/) {
     if (hole) return PaintAroundHole(painter, *hole);
     const Rect rect = LocalBounds();

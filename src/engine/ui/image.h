@@ -29,6 +29,7 @@ public:
     void SetNativeSize() { object().size = sprite.Size(); }
 
     void Paint(Painter& painter, int raise) override;
+    void ReadAhead(Painter& painter, int raise) override;
     Rect LocalBounds() const override;
 };
 

@@ -47,4 +47,9 @@ bool Painter::Sees(const Rect& rect) const {
     return !toPixels_.Bounds(rect).Intersection({{0, 0}, screen_}).IsEmpty();
 }
 
+bool Painter::Nears(const Rect& rect) const {
+    const Vec2 margin = screen_ * nearShare_;
+    return !toPixels_.Bounds(rect).Intersection({-margin, screen_ + margin}).IsEmpty();
+}
+
 }  // namespace engine

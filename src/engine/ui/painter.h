@@ -17,8 +17,18 @@ public:
     void Quad(platform::Texture* texture, const Rect& rect, const Transform& placement, Color color);
     void Triangles(platform::Texture* texture, std::span<platform::Vertex> vertices);
 
+    // How far beyond each edge of the screen Nears() reaches for what the player drags, as a share of the screen's
+    // size: a dozen frames of a quick drag, time enough to read what is about to come into view.
+    static constexpr float kNearShare = 0.25f;
+
     // Whether any of a rectangle is on the screen. What is not need not even be loaded.
     bool Sees(const Rect& rect) const;
+    // Whether any of it lies on the screen, or, where it scrolls, so near it that it may come into view within a few
+    // frames.
+    bool Nears(const Rect& rect) const;
+    void SetScrolls(bool scrolls) { nearShare_ = scrolls ? kNearShare : 0; }
+    // Lets the renderer read a picture before it is drawn.
+    void ReadAhead(platform::Texture* texture) { renderer_.ReadAhead(texture); }
     const Transform& ToCanvas() const { return toCanvas_; }
     const Transform& ToPixels() const { return toPixels_; }
     platform::Renderer& Renderer() const { return renderer_; }
@@ -28,6 +38,7 @@ private:
     Transform toCanvas_, toPixels_;
     Vec2 screen_;
     Color tint_;
+    float nearShare_ = 0;
 };
 
 }  // namespace engine

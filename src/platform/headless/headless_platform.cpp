@@ -15,6 +15,10 @@ HeadlessPlatform::HeadlessPlatform()
 
 HeadlessPlatform::~HeadlessPlatform() = default;
 
+void HeadlessPlatform::DrawAsForAWindow() {
+    renderer_ = std::make_unique<SdlRenderer>(std::make_unique<OffscreenSurface>(window_, true));
+}
+
 void HeadlessPlatform::PassTime(double seconds) {
     clock_.seconds += seconds;
     sound_.PassTime(seconds);

@@ -101,6 +101,9 @@ public:
 
     // Moves the wall clock, and the sounds that are playing.
     void PassTime(double seconds);
+    // Draws as for a window, where every frame is shown: pictures are read on other threads, and ahead of need. Only
+    // before the game starts.
+    void DrawAsForAWindow();
 
 private:
     ScriptedWindow window_;

@@ -15,7 +15,7 @@ public:
 
     // The same one every time.
     virtual SDL_Renderer* Context() = 0;
-    // Whether every frame is drawn, so that pictures are worth reading ahead.
+    // Whether every frame is drawn, so that pictures are worth reading ahead, on other threads.
     virtual bool IsWatched() const { return false; }
     virtual void BeginFrame() {}
     virtual void Present() {}
@@ -34,6 +34,9 @@ public:
     void BeginFrame() override;
     void SetClip(std::optional<Rect> pixels) override;
     void Draw(Texture* texture, std::span<const Vertex> triangles) override;
+    bool ReadsAhead() const override;
+    void ReadAhead(Texture* texture) override;
+    void FinishReading() override;
     Bitmap ReadPixels() override;
     void Present() override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/painter.h"
 
 namespace dunelark {
 
@@ -22,7 +23,8 @@ Object& MapLayer::StretchAt(Vec2 place) {
 }
 
 void MapLayer::LateUpdate() {
-    const Vec2 corner = engine::Screen::CanvasSize() / 2.0f;
+    // What is about to scroll into view is active too, so that its pictures are read ahead.
+    const Vec2 corner = engine::Screen::CanvasSize() * (0.5f + engine::Painter::kNearShare);
     const engine::Rect seen = object().ToCanvas().Inverse().Bounds({-corner, corner});
     const std::size_t first = StretchOf(seen.min.x - reach_), last = StretchOf(seen.max.x + reach_);
     for (std::size_t i = 0; i < stretches_.size(); ++i) stretches_[i]->SetActive(i >= first && i <= last);
