@@ -15,8 +15,8 @@ namespace {
 
 namespace Localization = engine::Localization;
 
-// The font size, in screen pixels, below which a word is hard to read at arm's length.
-constexpr float kReadablePixels = 13;
+// The font size, in screen pixels, below which a word is hard to read on a tablet held at arm's length.
+constexpr float kReadablePixels = 12.5f;
 
 // The upgrade screens and the shop are full of small words: names on tiles, prices, counts on packs.
 constexpr std::string_view kPopups[] = {"/popups/upgrades/", "/popups/shop/"};

@@ -45,7 +45,7 @@ ItemHandle& AddEntry(Object& list, UpgradeScreen& screen, int id) {
     entry.txtUnlockAt = kit::Label(card, "", {0, -16}, {126, 26}, kit::kBody.Sized(19).Filled(kit::kRed));
     AddGoods(card, entry);
     // Two lines, so that a long name need not shrink.
-    kit::Label(card, screen.catalogue[id].name, {0, -50}, {130, 44}, kit::kBody.Sized(19));
+    kit::Label(card, screen.catalogue[id].name, {0, -50}, {122, 44}, kit::kBody.Sized(19));
 
     entry.ObjRecomemend = kit::Icon(card, "upgrades/recommended", {48, 60}, 58).object().Hidden();
     entry.ObjRecomemend->Add<ZoomBtn>();
