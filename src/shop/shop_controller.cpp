@@ -23,6 +23,7 @@ using UI = GameSupportTestUI;
 constexpr Vec2 kWindowPlace{0, 30};
 constexpr float kTopBarY = 275, kTabletLevelTopBarY = 300, kTopBarAwayY = 450;
 constexpr Vec2 kSelectedTabShift{10, -6};
+constexpr float kPhoneScale = 0.95f, kTabletScale = 1.05f;
 
 bool IsTabletLevel() {
     return G::isSceneIPAD && UIGamePlayHandle::Instance;
@@ -69,14 +70,13 @@ void ShopController::OnDisable() {
     PutRewardAway();
 }
 
+// A tablet's screen is as wide as a phone's on the canvas and taller, so the panel may grow there.
 void ShopController::LayOut() {
     Get<Popup>()->panel->SetLocalPosition(kWindowPlace);
     if (!G::isSceneIPAD) {
-        imgBG->Scaled(0.95f).SetLocalPosition({40, -70});
-    } else if (UIGamePlayHandle::Instance) {
-        imgBG->Scaled(0.9f).SetLocalPosition({40, -78});
-    } else if (UIMapHandle::Instance) {
-        imgBG->Scaled(0.85f).SetLocalPosition({40, -70});
+        imgBG->Scaled(kPhoneScale).SetLocalPosition({40, -70});
+    } else {
+        imgBG->Scaled(kTabletScale).SetLocalPosition({40, UIGamePlayHandle::Instance ? -78 : -70});
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 #include "engine/text/localization.h"
 
@@ -15,6 +17,8 @@ constexpr const char* kFamilies = "Comfortaa, Noto Sans, Noto Sans Thai";
 // As shares of the font's size.
 constexpr float kLineHeight = 1.24f, kCapitalHeight = 0.76f, kOutlinedWeight = 0.048f, kPlainWeight = 0.012f;
 constexpr float kShrinkStep = 0.94f;
+// A text keeps its phrases whole only while it need not shrink further than this for them.
+constexpr float kPhraseShrink = 0.9f;
 
 template <auto Free>
 struct Freer {
@@ -49,6 +53,82 @@ bool HasFineStrokes(const char* text) {
         if (g_unichar_iswide(character) || g_unichar_get_script(character) == G_UNICODE_SCRIPT_THAI) return true;
     }
     return false;
+}
+
+// Where a line may begin is not where it reads well. Thai runs its words together and Korean may break between
+// any two syllables; both put spaces between phrases, so a line should begin after a space. Japanese and Chinese
+// may break between any two characters (Pango already keeps small kana and closing marks off the start of a line);
+// a line reads better when it begins a phrase: after a space or a mark such as 、。！, or where kanji, katakana,
+// a digit or an opening bracket follows hiragana or a closing bracket, as in 料理を|出し、|上の|ゲージを. Where a
+// phrase is too long for its line, the text falls back to the language's own breaks.
+enum class Phrasing { Words, Spaced, Ideographic };
+
+Phrasing PhrasingOf(const char* text) {
+    Phrasing found = Phrasing::Words;
+    for (; *text != '\0'; text = g_utf8_next_char(text)) {
+        switch (g_unichar_get_script(g_utf8_get_char(text))) {
+            case G_UNICODE_SCRIPT_THAI:
+            case G_UNICODE_SCRIPT_HANGUL: return Phrasing::Spaced;
+            case G_UNICODE_SCRIPT_HAN:
+            case G_UNICODE_SCRIPT_HIRAGANA:
+            case G_UNICODE_SCRIPT_KATAKANA: found = Phrasing::Ideographic; break;
+            default: break;
+        }
+    }
+    return found;
+}
+
+bool EndsIdeographicPhrase(gunichar character) {
+    return g_unichar_get_script(character) == G_UNICODE_SCRIPT_HIRAGANA ||
+           g_unichar_type(character) == G_UNICODE_CLOSE_PUNCTUATION;
+}
+
+bool StartsIdeographicPhrase(gunichar character) {
+    switch (g_unichar_get_script(character)) {
+        case G_UNICODE_SCRIPT_HAN:
+        case G_UNICODE_SCRIPT_KATAKANA:
+        case G_UNICODE_SCRIPT_LATIN: return true;
+        default: return g_unichar_isdigit(character) || g_unichar_type(character) == G_UNICODE_OPEN_PUNCTUATION;
+    }
+}
+
+bool IsMark(gunichar character) {
+    const GUnicodeType type = g_unichar_type(character);
+    return type == G_UNICODE_OTHER_PUNCTUATION || type == G_UNICODE_CLOSE_PUNCTUATION;
+}
+
+bool PhraseStartsAt(Phrasing phrasing, gunichar before, gunichar character) {
+    constexpr gunichar kThaiRepeat = 0x0E46, kHonourificO = 0x304A, kHonourificGo = 0x3054;  // ๆ, お, ご
+    if (g_unichar_isspace(before)) return character != kThaiRepeat;
+    if (phrasing == Phrasing::Spaced) return false;
+    if (g_unichar_type(before) == G_UNICODE_OTHER_PUNCTUATION) return !IsMark(character);
+    // お客さん, ご注文: the prefix belongs to the word after it.
+    if (before == kHonourificO || before == kHonourificGo) return false;
+    return EndsIdeographicPhrase(before) && StartsIdeographicPhrase(character);
+}
+
+// Forbids a break inside each phrase. Returns false when the text has no phrases but its words.
+bool KeepPhrases(PangoLayout* layout) {
+    const char* text = pango_layout_get_text(layout);
+    const Phrasing phrasing = PhrasingOf(text);
+    if (phrasing == Phrasing::Words) return false;
+    const Owned<PangoAttrList, pango_attr_list_unref> phrases(pango_attr_list_new());
+    const auto keep = [&](const char* start, const char* end) {
+        if (g_utf8_next_char(start) >= end) return;
+        PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+        whole->start_index = static_cast<guint>(start - text);
+        whole->end_index = static_cast<guint>(end - text);
+        pango_attr_list_insert(phrases.get(), whole);
+    };
+    const char* start = text;
+    for (const char* at = g_utf8_next_char(text); *start != '\0' && *at != '\0'; at = g_utf8_next_char(at)) {
+        if (!PhraseStartsAt(phrasing, g_utf8_get_char(g_utf8_prev_char(at)), g_utf8_get_char(at))) continue;
+        keep(start, at);
+        start = at;
+    }
+    keep(start, text + std::strlen(text));
+    pango_layout_set_attributes(layout, phrases.get());
+    return true;
 }
 
 void SetColor(cairo_t* cairo, Color color) {
@@ -115,11 +195,23 @@ struct TypesetText::Layout {
         return (box.x <= 0 || needed.x <= box.x + 1) && (box.y <= 0 || needed.y <= box.y + 1);
     }
 
-    void ShrinkToFit() {
-        const float smallest = style.size * style.smallestShare;
+    void ShrinkTo(float smallest) {
         for (fits = BreakLines(); !fits && style.size > smallest + 0.01f; fits = BreakLines()) {
             style = style.Sized(std::max(style.size * kShrinkStep, smallest));
         }
+    }
+
+    // Whole phrases first, shrinking a little for them; failing that, any break that the language allows.
+    void ShrinkToFit() {
+        const TextStyle given = style;
+        const float smallest = given.size * given.smallestShare;
+        if (style.wrap && box.x > 0 && KeepPhrases(pango.get())) {
+            ShrinkTo(std::max(smallest, given.size * kPhraseShrink));
+            if (fits) return;
+            pango_layout_set_attributes(pango.get(), nullptr);
+            style = given;
+        }
+        ShrinkTo(smallest);
     }
 
     // Centred lines are made about equally long, so that no word is left alone on the last.
@@ -189,6 +281,20 @@ TypesetText::~TypesetText() = default;
 
 bool TypesetText::Overflows() const {
     return !layout_->fits || pango_layout_get_unknown_glyphs_count(layout_->pango.get()) > 0;
+}
+
+float TypesetText::Size() const {
+    return layout_->style.size;
+}
+
+std::vector<std::string> TypesetText::Lines() const {
+    const std::string_view text = pango_layout_get_text(layout_->pango.get());
+    std::vector<std::string> lines;
+    for (const Layout::Line& line : layout_->lines) {
+        lines.emplace_back(text.substr(static_cast<std::size_t>(line.glyphs->start_index),
+                                       static_cast<std::size_t>(line.glyphs->length)));
+    }
+    return lines;
 }
 
 Rect TypesetText::Bounds() const {

@@ -47,7 +47,7 @@ void AddComboBoosters(Object& card, int index) {
     for (const StockedBooster booster : Pack::Of(PACK_IAP::COMBO_PACK1 + index).boosters) {
         Object& icon =
             kit::Icon(card, InfoOf(booster).icon, {-74 + 68 * (place % 3), -30 - 48 * (place / 3)}, 44).object();
-        labels.LstTxtBoostNum.emplace_back(kit::Label(icon, "", {24, -10}, {40, 22}, kit::kLabel.Sized(17)));
+        labels.LstTxtBoostNum.emplace_back(kit::Label(icon, "", {24, -10}, {42, 23}, kit::kLabel.Sized(18)));
         ++place;
     }
 }

@@ -13,7 +13,7 @@ engine::Button& AddTabButton(Object& column, std::string name, engine::Sprite ic
     engine::Button& button = kit::BareButton(column, std::move(name), {-556, y}, {120, 104});
     button.object().Add<engine::Image>("shop/tab");
     kit::Icon(button.object(), std::move(icon), {0, 14}, 60);
-    kit::Label(button.object(), std::move(term), {0, -26}, {104, 26}, kit::kLabel.Sized(20));
+    kit::Label(button.object(), std::move(term), {0, -26}, {114, 28}, kit::kLabel.Sized(20));
     return button;
 }
 

@@ -23,9 +23,9 @@ Vec2 PlaceOf(float column, int row) {
 void AddGoods(Object& card, ItemHandle& entry) {
     Object& goods = kit::Group(card, "goods");
     entry.objUnlockItem = goods;
-    entry.imgItem = kit::Box(goods, {}, {0, 25}, {118, 92});
+    entry.imgItem = kit::Box(goods, {}, {0, 38}, {112, 78});
     entry.imgItem->preserveAspect = true;
-    entry.imgStar = kit::Box(goods, {}, {0, -28}, {84, 30});
+    entry.imgStar = kit::Box(goods, {}, {0, -16}, {76, 25});
     entry.objBest = kit::Icon(goods, "upgrades/best", {-48, 58}, 52).object().Hidden();
 }
 
@@ -41,10 +41,11 @@ ItemHandle& AddEntry(Object& list, UpgradeScreen& screen, int id) {
 
     kit::Box(card, "ui/card", {0, 0}, kCard);
     entry._selectEffect = kit::Figure(card, "upgrades/highlight", "animation", {0, 0});
-    entry.ObjLockItem = kit::Figure(card, "upgrades/crate", "idle", {0, 24});
-    entry.txtUnlockAt = kit::Label(card, "", {0, -31}, {120, 26}, kit::kBody.Sized(18).Filled(kit::kRed));
+    entry.ObjLockItem = kit::Figure(card, "upgrades/crate", "idle", {0, 37}, 0.85f);
+    entry.txtUnlockAt = kit::Label(card, "", {0, -16}, {126, 26}, kit::kBody.Sized(19).Filled(kit::kRed));
     AddGoods(card, entry);
-    kit::Label(card, screen.catalogue[id].name, {0, -55}, {122, 26}, kit::kBody.Sized(16));
+    // Two lines, so that a long name need not shrink.
+    kit::Label(card, screen.catalogue[id].name, {0, -50}, {122, 44}, kit::kBody.Sized(19));
 
     entry.ObjRecomemend = kit::Icon(card, "upgrades/recommended", {48, 60}, 58).object().Hidden();
     entry.ObjRecomemend->Add<ZoomBtn>();
@@ -80,7 +81,7 @@ void AddProgress(Object& list, UpgradeScreen& screen) {
             const float share = float(tier) / UIRewardHandle::kTiers;
             screen.gifts.push_back(AddGift(well, screen, tier, {bar.x + barWidth * (share - 0.5f) - 6, 2}));
         }
-        kit::Label(well, "upgrade.gifts", {0, 58}, {size.x - 30, 28}, kit::kBody.Sized(17));
+        kit::Label(well, "upgrade.gifts", {0, 58}, {size.x - 16, 30}, kit::kBody.Sized(19));
     }
     screen.imgProgress = kit::ProgressBar(well, bar, {barWidth, 30}, "ui/bar-gold");
     screen.txtProgress = kit::Label(well, "", bar, {140, 28}, kit::kLabel.Sized(19));
