@@ -16,7 +16,8 @@ void RegisterScenes() {
     const std::vector<std::string> kitchenArt{"kitchen", "clock"};
 
     engine::Scenes::Register(GameTestConstan::id_start, BuildStartScene);
-    engine::Scenes::Register(GameTestConstan::id_map, BuildMapScene, {"map", "mapscreen"});
+    // The map's pictures lie along a long road: what comes near the screen is read as the player scrolls.
+    engine::Scenes::Register(GameTestConstan::id_map, BuildMapScene, {"mapscreen"});
     engine::Scenes::Register(GameTestConstan::id_burger, BuildBurgerScene, kitchenArt);
     engine::Scenes::Register(GameTestConstan::id_BBQ, BuildBbqScene, kitchenArt);
     engine::Scenes::Register(GameTestConstan::id_seadfood, BuildSeafoodScene, kitchenArt);

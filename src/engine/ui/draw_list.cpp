@@ -103,8 +103,15 @@ void DrawList::Paint() const {
     const auto cover = std::find_if(items_.rbegin(), items_.rend(), HidesAllBehind);
     const std::span shown(cover == items_.rend() ? items_.begin() : cover.base() - 1, items_.end());
     if (renderer.ReadsAhead()) {
+        const Vec2 near = Screen::CanvasSize() * Painter::kNearShare;
         for (const Item& item : shown) {
             if (!item.graphic) continue;
+            // What a clip hides is not read; in what scrolls, what lies just beyond the clip's edge is.
+            if (item.clip) {
+                const Vec2 margin = item.scrolls ? near : Vec2{0};
+                const Rect reach{item.clip->min - margin, item.clip->max + margin};
+                if (item.toCanvas.Bounds(item.graphic->LocalBounds()).Intersection(reach).IsEmpty()) continue;
+            }
             Painter painter(renderer, item.toCanvas, toPixels, item.tint * item.graphic->color);
             painter.SetScrolls(item.scrolls);
             Faults::Guard([&] { item.graphic->ReadAhead(painter, item.raise); });
