@@ -126,28 +126,27 @@ int Rig::ShownDisplay(std::size_t slot) const {
                  : displays_[slot];
 }
 
-void Rig::Paint(Painter& painter, int raise) {
+void Rig::ForEachShown(int raise, const std::function<void(std::size_t, const Sprite&, const Transform&)>& use) const {
     const std::vector<Transform> bones = PoseBones();
     for (std::size_t i = 0; i < data_->slots.size(); ++i) {
         const RigData::Slot& slot = data_->slots[i];
         const RigData::Display* display = DisplayOf(slot, ShownDisplay(i));
-        if (slot.raise != raise || !display) continue;
-        const Transform placement = bones[slot.bone] * display->placement;
-        if (!painter.Sees(placement.Bounds(RectOf(display->sprite))) || !display->sprite.Texture()) continue;
-        const float alpha = clip_ ? clip_->slots[i].alpha.At(time_, 1) : 1;
-        painter.Quad(display->sprite.Texture(), RectOf(display->sprite), placement, Color{}.WithAlpha(alpha));
+        if (slot.raise == raise && display) use(i, display->sprite, bones[slot.bone] * display->placement);
     }
 }
 
+void Rig::Paint(Painter& painter, int raise) {
+    ForEachShown(raise, [&](std::size_t slot, const Sprite& sprite, const Transform& placement) {
+        if (!painter.Sees(placement.Bounds(RectOf(sprite))) || !sprite.Texture()) return;
+        const float alpha = clip_ ? clip_->slots[slot].alpha.At(time_, 1) : 1;
+        painter.Quad(sprite.Texture(), RectOf(sprite), placement, Color{}.WithAlpha(alpha));
+    });
+}
+
 void Rig::ReadAhead(Painter& painter, int raise) {
-    const std::vector<Transform> bones = PoseBones();
-    for (std::size_t i = 0; i < data_->slots.size(); ++i) {
-        const RigData::Slot& slot = data_->slots[i];
-        const RigData::Display* display = DisplayOf(slot, ShownDisplay(i));
-        if (slot.raise != raise || !display) continue;
-        const Transform placement = bones[slot.bone] * display->placement;
-        if (painter.Nears(placement.Bounds(RectOf(display->sprite)))) painter.ReadAhead(display->sprite.Texture());
-    }
+    ForEachShown(raise, [&](std::size_t, const Sprite& sprite, const Transform& placement) {
+        if (painter.Nears(placement.Bounds(RectOf(sprite)))) painter.ReadAhead(sprite.Texture());
+    });
 }
 
 const std::vector<int>& Rig::Raises() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@ namespace engine {
 
 struct RigData;
 struct RigClip;
+class Sprite;
 
 // A cut-out figure from assets/rigs, standing at its object's pivot and moving on game time.
 class Rig : public Graphic {
@@ -54,6 +56,8 @@ protected:
 private:
     std::vector<Transform> PoseBones() const;
     int ShownDisplay(std::size_t slot) const;
+    // Each slot of this raise with a picture to show: its index, its picture and where that lies.
+    void ForEachShown(int raise, const std::function<void(std::size_t, const Sprite&, const Transform&)>& use) const;
 
     std::shared_ptr<const RigData> data_;
     std::vector<int> displays_;
