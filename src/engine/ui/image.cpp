@@ -89,11 +89,16 @@ void PaintTiled(Painter& painter, const Sprite& sprite, const Rect& rect) {
     }
 }
 
+// Where a tile lies in its backdrop's rectangle. A tile's place is given from the backdrop's top left.
+Rect CellOf(const Rect& rect, const Rect& place) {
+    const auto at = [&](float across, float down) { return rect.min + rect.Size() * Vec2{across, 1 - down}; };
+    return {at(place.min.x, place.max.y), at(place.max.x, place.min.y)};
+}
+
 // Only the tiles on the screen are ever read.
 void PaintBackdrop(Painter& painter, const Sprite& sprite, const Rect& rect) {
-    const auto at = [&](float across, float down) { return rect.min + rect.Size() * Vec2{across, 1 - down}; };
     for (const auto& [picture, place, uv] : sprite.Tiles()) {
-        const Rect cell{at(place.min.x, place.max.y), at(place.max.x, place.min.y)};
+        const Rect cell = CellOf(rect, place);
         if (painter.Sees(cell) && picture.Texture()) painter.Quad(picture.Texture(), cell, uv);
     }
 }
@@ -137,11 +142,8 @@ Rect Image::LocalBounds() const {
 void Image::ReadAhead(Painter& painter, int /*raise*/) {
     const Rect rect = LocalBounds();
     if (hole || rect.IsEmpty() || !painter.Nears(rect)) return;
-    const auto at = [&](float across, float down) { return rect.min + rect.Size() * Vec2{across, 1 - down}; };
     for (const auto& [picture, place, uv] : sprite.Tiles()) {
-        if (painter.Nears({at(place.min.x, place.max.y), at(place.max.x, place.min.y)})) {
-            painter.ReadAhead(picture.Texture());
-        }
+        if (painter.Nears(CellOf(rect, place))) painter.ReadAhead(picture.Texture());
     }
     if (sprite.Tiles().empty()) painter.ReadAhead(sprite.Texture());
 }

@@ -156,8 +156,9 @@ public:
     }
 
 private:
-    // Half the machine's cores, for the game and the system keep the others busy.
-    static int ThreadCount() { return std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, 4); }
+    // Half the machine's cores, for the game and the system keep the others busy; more would only wait for the disk.
+    static constexpr int kMostThreads = 4;
+    static int ThreadCount() { return std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, kMostThreads); }
 
     void Start() {
         // The decoders are made ready once, here, so that the threads find them ready.
