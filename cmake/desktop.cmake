@@ -3,6 +3,7 @@
 set(game_id org.dunelark.Dunelark)
 set(DUNELARK_WEBSITE "https://dunelark.org" CACHE STRING "Where the game's page, and docs/screenshot.jpg on it, are published")
 set(release_date 2026-12-29)  # of the version in project()
+# Each size must stay a picture of its own: the art build names a picture that sprites share after the first of them.
 set(icon_sizes 16 24 32 48 64 128 256 512)
 
 set(desktop_sources ${PROJECT_SOURCE_DIR}/assets/desktop)
