@@ -302,16 +302,20 @@ TEST_F(Rewards, AchievementTiersAreClaimedOneAfterAnotherAndEachPaysOnce) {
     EXPECT_FALSE(Shows("award/9")) << "it has gone to the bottom of the list";
 }
 
+// A recipe card that is first shown for a level, on the map.
+UIRandomFoodHandle& ShowRecipeCard(int level) {
+    GameTestSetting::IDRestaurant = level <= 30 ? 1 : (level - 31) / 40 + 2;
+    GameTestSetting::Num_Levels = level;
+    Object& holder = engine::Scenes::Root().AddChild("holder").Hidden();
+    Object& card = AddRecipeCard(holder, {0, 0});
+    holder.SetActive(true);
+    return *card.Get<UIRandomFoodHandle>();
+}
+
 TEST_F(Rewards, TheRecipeCardShowsEachNewDishOnceAndNoneBeforeItsLevel) {
     Launch();
     OpenQuietMap(2);
-    Object& card = AddRecipeCard(engine::Scenes::Root().AddChild("holder").Hidden(), {0, 0});
-    const auto show = [&](int level) {
-        GameTestSetting::IDRestaurant = level <= 30 ? 1 : (level - 31) / 40 + 2;
-        GameTestSetting::Num_Levels = level;
-        card.Parent()->Hidden().SetActive(true);
-        return card.Get<UIRandomFoodHandle>()->rand;
-    };
+    const auto show = [](int level) { return ShowRecipeCard(level).rand; };
     const std::pair<int, int> unlocks[] = {{3, 2},  {12, 3},  {18, 4},  {25, 5},  {33, 1},  {35, 2},
                                            {41, 4}, {43, 6},  {74, 1},  {76, 2},  {80, 3},  {90, 4},
                                            {93, 5}, {113, 1}, {115, 2}, {117, 3}, {125, 4}, {127, 5}};
@@ -320,6 +324,18 @@ TEST_F(Rewards, TheRecipeCardShowsEachNewDishOnceAndNoneBeforeItsLevel) {
         EXPECT_EQ(show(level), dish);
     }
     EXPECT_TRUE(Prefs::HasKey("key4open2"));
+}
+
+TEST_F(Rewards, ARecipeCardChoosesItsDishOnceHoweverOftenItIsShown) {
+    Launch();
+    OpenQuietMap(2);
+    UIRandomFoodHandle& card = ShowRecipeCard(3);
+    ASSERT_EQ(card.rand, 2);
+    GameTestSetting::Num_Levels = 12;  // the next dish's level
+    card.object().Parent()->SetActive(false);
+    card.object().Parent()->SetActive(true);
+    EXPECT_EQ(card.rand, 2);
+    EXPECT_FALSE(Prefs::HasKey(keys::UnlockMark(2, kBurgerRestaurant)));
 }
 
 }  // namespace
