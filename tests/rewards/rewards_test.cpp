@@ -204,17 +204,27 @@ TEST_F(Rewards, TheTruckDeliversEveryTwoHoursOrAtOnceForGems) {
     WaitFor("truck/collect");
 }
 
+// The countdown shows the whole seconds left, so it turns to 01:29:59 with the price, at half an hour gone.
 TEST_F(Rewards, HurryingTheTruckCostsTwoGemsForEachHalfHourLeft) {
     Launch();
     GoToTruck();
     Tap("truck/collect");
     WaitAndTap("truck/hurry");
     WaitFor("delivery/buy");
-    for (const auto& [minutesLeft, price] : {std::pair{150.0, "8"}, {90.5, "8"}, {90, "6"}, {30.5, "4"}, {0.5, "2"}}) {
+    const struct {
+        double minutesLeft;
+        const char* price;
+        const char* countdown;
+    } cases[] = {
+        {150, "8", "02:29:59"},  {90.5, "8", "01:30:29"}, {90 + 0.5 / 60, "8", "01:30:00"}, {90, "6", "01:29:59"},
+        {30.5, "4", "00:30:29"}, {0.5, "2", "00:00:29"},  {0.5 / 60, "2", "00:00:00"},
+    };
+    for (const auto& [minutesLeft, price, countdown] : cases) {
         const DateTime began = DateTime::Now() + (minutesLeft - 120) * DateTime::kMinute;
         Prefs::SetString(keys::kCupcakeReceiveTime, began.ToString());
         Frame();
         EXPECT_EQ(TextOf("delivery/buy"), price) << minutesLeft;
+        EXPECT_EQ(TextOf("truck/hurry"), countdown) << minutesLeft;
     }
 }
 
