@@ -1,10 +1,12 @@
 #include "scenes/rewards/rewards.h"
 #include "core/common.h"
+#include "core/game_support_test_ui.h"
 #include "core/game_test_constan.h"
 #include "core/game_test_data.h"
 #include "core/game_test_setting.h"
 #include "core/sounds.h"
 #include "customers/heart_time_lest.h"
+#include "effects/popup.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "map/achievement_control.h"
@@ -155,6 +157,26 @@ TEST_F(Rewards, TheWheelQuietensTheMusicWhileItTurnsAndSoundsItsPrize) {
     WaitAndTap("wheel/close");
     Wait(1);
     EXPECT_TRUE(IsSounding(sounds::kMapMusic));
+}
+
+TEST_F(Rewards, TheWheelSwellsToFullSizeAndThenShrinksAwayAsItCloses) {
+    Launch();
+    OpenQuietMap(2);
+    Tap("map/wheel");
+    WaitFor("wheel/close");
+    Wait(1);
+    const Object& panel = *SpinWheel::Instance->Get<Popup>()->panel;
+    Tap("wheel/close");
+    std::vector<float> scales;
+    while (Shows("wheel/close") && scales.size() < 60) {
+        scales.push_back(panel.scale.x);
+        Frame();
+    }
+    const auto peak = std::ranges::max_element(scales);
+    EXPECT_NEAR(*peak, GameSupportTestUI::startScale.x, 0.002f);
+    EXPECT_NEAR((peak - scales.begin()) / 60.0, GameSupportTestUI::timeClose3, 0.05);
+    EXPECT_TRUE(std::ranges::is_sorted(peak, scales.end(), std::greater{})) << "then it only shrinks";
+    EXPECT_NEAR(scales.size() / 60.0, GameSupportTestUI::timeClose3 + GameSupportTestUI::timeClose15, 0.05);
 }
 
 TEST_F(Rewards, OneSpinADayIsFree) {
