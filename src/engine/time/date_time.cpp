@@ -71,7 +71,7 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 // The fewest digits of the fraction that read back as this very moment, so that a stamp moved on by whole seconds
 // keeps its fraction as it was written.
 std::string DateTime::ToString() const {
-    const std::string whole =
+    std::string whole =
         fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
     const double fraction = seconds_ - std::floor(seconds_);
     if (fraction == 0) return whole;
