@@ -20,8 +20,11 @@ public:
     void OnRefreshNetworkState() {}
     void ShowDailyBonus();
     void onCheckShowDailyBonus() { ShowDailyBonus(); }
+    // Gives the side columns their places for the screen's present shape. Run again whenever the window is resized.
+    void PlaceSideButtons();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
 
@@ -29,6 +32,11 @@ private:
     // Where the side columns stand on a screen more than twice as wide as it is high, from the lower corners.
     static constexpr Vec2 kLongScreenLeft{100, 390}, kLongScreenRight{-100, 268};
     static constexpr float kLongScreenScale = 1.2f;
+
+    struct Place {
+        Vec2 at, scale;
+    };
+    Place sceneLeft_{}, sceneRight_{};  // as the scene built them, for the other shapes
 };
 
 }  // namespace dunelark

@@ -17,25 +17,14 @@ namespace {
 
 constexpr engine::TextStyle kPainted{.size = 23, .fill = kit::kBrown};
 
-// Keeps the map's edges out of sight, whatever shape the window takes.
-class FillScreen : public engine::Component {
-protected:
-    void OnEnable() override { Fit(); }
-    void Update() override {
-        if (screen_ != engine::Screen::CanvasSize()) Fit();
-    }
-
-private:
-    void Fit() {
-        screen_ = engine::Screen::CanvasSize();
-        engine::ScrollView& scroll = *Get<engine::ScrollView>();
-        const Vec2 place = scroll.NormalizedPosition();
-        scroll.content->Scaled(CoveringScale());
-        scroll.SetNormalizedPosition(place);
-    }
-
-    Vec2 screen_{0};
-};
+// Keeps the map's edges out of sight whatever shape the window takes. A new shape brings the current level back
+// into view, unless the player has dragged the map elsewhere since.
+void FitToScreen(engine::ScrollView& scroll, ManageLevel& levels) {
+    scroll.object().Add<engine::ScreenLayout>([&scroll, &levels] {
+        scroll.KeepMiddleThrough([&] { scroll.content->Scaled(CoveringScale()); });
+        if (!scroll.MovedByPlayer()) levels.OnScrollToTarget();
+    });
+}
 
 // Returns the origin of the layout's coordinates.
 Object& AddScrollingPage(MapScene& map, float width) {
@@ -44,7 +33,7 @@ Object& AddScrollingPage(MapScene& map, float width) {
     scroll.horizontal = true;
     scroll.vertical = false;
     scroll.content = view.AddChild("grid").Sized({width, 0});
-    view.Add<FillScreen>();
+    FitToScreen(scroll, map.levels);
     map.levels.objMap = view;
     map.levels.scrollMap = scroll;
     return kit::Group(*scroll.content, "page").Anchored(engine::Anchor::Left);
