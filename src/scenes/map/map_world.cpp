@@ -41,7 +41,7 @@ Object& AddScrollingPage(MapScene& map, float width) {
 
 struct RestaurantParts {
     Ref<engine::Button> button;
-    Ref<Object> upgradeIcon;
+    Ref<Object> upgradeIcon, board;
     Ref<engine::Text> progress;
 };
 
@@ -59,7 +59,7 @@ RestaurantParts AddRestaurant(MapLayer& layer, const MapLayout::Region& region, 
     Object& board = kit::Picture(stretch, "map/name-board", region.board).object().Scaled(0.8f);
     kit::Figure(board, "lark", id % 2 ? "sing" : "idle", {56, 52}, 0.8f);
     kit::Label(board, std::move(nameTerm), {0, 29}, {160, 28}, kPainted.Filled(kit::kRed));
-    return {house.Add<engine::Button>(), arrow, kit::Label(board, "", {0, 3}, {160, 26}, kPainted)};
+    return {house.Add<engine::Button>(), arrow, board, kit::Label(board, "", {0, 3}, {160, 26}, kPainted)};
 }
 
 Object& AddNewBadge(MapLayer& layer, const MapLayout::Region& region) {
@@ -71,7 +71,7 @@ Object& AddNewBadge(MapLayer& layer, const MapLayout::Region& region) {
     return badge;
 }
 
-void AddPlaces(MapScene& map, MapLayer& layer, const MapLayout& layout) {
+MapSights AddPlaces(MapScene& map, MapLayer& layer, const MapLayout& layout) {
     UIMapHandle& hub = map.hub;
     const RestaurantParts burger = AddRestaurant(layer, layout.regions.at(0), 1, "map.burger");
     const RestaurantParts bbq = AddRestaurant(layer, layout.regions.at(1), 2, "BBQ");
@@ -89,6 +89,13 @@ void AddPlaces(MapScene& map, MapLayer& layer, const MapLayout& layout) {
 
     Object& sign = kit::Picture(layer.StretchAt(layout.signboard), "map/signboard", layout.signboard).object();
     kit::Label(sign, "map.coming-soon", {0, 21}, {190, 60}, kit::kLabel.Sized(26).Wrapped());
+
+    MapSights sights{.signs = {sign, map.levels.LstNewRes.front()}};
+    for (const RestaurantParts& each : {burger, bbq, seafood, steak}) {
+        sights.signs.push_back(each.board);
+        sights.houses.emplace_back(each.button->object());
+    }
+    return sights;
 }
 
 Object& AddStrollingBoy(MapLayer& layer, Vec2 at) {
@@ -143,10 +150,11 @@ void BuildMapWorld(MapScene& map) {
 
     MapLayer& places = AddMapLayer(page, "places", 420);
     map.hub.rectBoy = AddStrollingBoy(places, layout.stroll);
-    AddPlaces(map, places, layout);
+    MapSights sights = AddPlaces(map, places, layout);
     // The truck bakes while it is out of sight, so it belongs to no stretch.
     map.truck = kit::Picture(page, "map/truck", layout.truck).object();
     AddLevels(map.levels, page, layout.levels);
+    RestClearOfHud(map, std::move(sights));
 }
 
 }  // namespace dunelark
