@@ -21,9 +21,9 @@ void MapController::OnEnable() {
 void MapController::PlaceSideButtons() {
     const Vec2 screen = engine::Screen::Size();
     const bool isLong = screen.x > 2 * screen.y;
-    const auto place = [](Object& column, const Place& at) {
-        column.position = at.at;
-        column.scale = at.scale;
+    const auto place = [](Object& row, const Place& at) {
+        row.position = at.at;
+        row.scale = at.scale;
     };
     place(*LstBtnLeft, isLong ? Place{kLongScreenLeft, Vec2{kLongScreenScale}} : sceneLeft_);
     place(*LstBtnRight, isLong ? Place{kLongScreenRight, Vec2{kLongScreenScale}} : sceneRight_);

@@ -128,6 +128,34 @@ TEST_P(ResizeTest, LaysTheScreenOutAfreshAndChangesNothingElse) {
     }
 }
 
+// What the player has dragged to the middle stays there; only an undragged map goes back to the current level.
+TEST_F(MapTest, ADraggedMapKeepsItsPlaceThroughAResize) {
+    Reach(12);
+    OpenMap();
+    Drag({1100, 640}, {300, 640});
+    Wait(3);
+    // Canvas units from the middle of the screen to each level's button, where the screen is 720 units high.
+    const auto fromMiddle = [this] {
+        const std::regex levelPath(".*map/level/[0-9]+");
+        const Vec2 screen = device.window().size;
+        std::map<std::string, float> levels;
+        for (const driver::UiItem& item : Ui()) {
+            if (std::regex_match(item.path, levelPath))
+                levels[item.path] = (item.rect.Centre().x - screen.x / 2) * 720 / screen.y;
+        }
+        return levels;
+    };
+    const std::map<std::string, float> before = fromMiddle();
+    const auto current = before.find("Canvas/world/grid/page/levels/stretch/map/level/12");
+    ASSERT_TRUE(current == before.end() || std::abs(current->second) > 300) << "the drag has moved the map";
+    ASSERT_FALSE(before.empty());
+    const auto& [middle, offset] =
+        *std::ranges::min_element(before, {}, [](const auto& each) { return std::abs(each.second); });
+    Resize({1280, 500});
+    Wait(0.5);
+    EXPECT_NEAR(fromMiddle()[middle], offset, 2) << middle;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ResizeTest, testing::ValuesIn(kResized),
                          [](const auto& row) { return std::string(row.param.name); });
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -35,12 +34,18 @@ class Settling {
 public:
     Settling(const ManageLevel& map, Object& hud, const Object& level, const Object& current, const MapSights& sights)
         : scroll_(*map.scrollMap), hud_(Drawn(hud)), screen_(ScreenRect()) {
-        // The level beyond the highest that the map rests on may be the current one, and must stay in view then.
-        if (const Rect near = AtRest(current); near.Intersection(screen_) == near) {
-            shown_ = near;
-            strict_.push_back(near);
+        // Beyond the highest level that the map rests on, those up to the current one can be played too, and stay in
+        // view as much as the middle would show of them.
+        const int rested = level.Get<DragSelectLevel>()->idLevel, reached = current.Get<DragSelectLevel>()->idLevel;
+        for (const Ref<DragSelectLevel>& button : map.Drag_Level) {
+            const Rect place = AtRest(button->object());
+            levels_.push_back(place);
+            const float shown = Area(place.Intersection(screen_));
+            if (button->idLevel > rested && button->idLevel <= reached && shown > 0) {
+                beyond_.push_back({place, shown});
+                strict_.push_back(place);
+            }
         }
-        for (const Ref<DragSelectLevel>& button : map.Drag_Level) levels_.push_back(AtRest(button->object()));
         for (const Ref<Object>& house : sights.houses) levels_.push_back(AtRest(*house));
         for (const Ref<Object>& sign : sights.signs) strict_.push_back(AtRest(*sign));
         strict_.push_back(AtRest(level));
@@ -51,8 +56,10 @@ public:
     // a sign would be covered, or the level too near a side.
     float WorstCoverAt(Vec2 by) const {
         const Rect level = Shifted(strict_.back(), by);
-        const bool currentLeaves = shown_ && Shifted(*shown_, by).Intersection(screen_) != Shifted(*shown_, by);
-        if (currentLeaves || level.min.x < screen_.min.x + kEdgeRoom - level.Size().x / 2 ||
+        const bool beyondLeaves = std::ranges::any_of(beyond_, [&](const Sight& each) {
+            return Area(Shifted(each.place, by).Intersection(screen_)) < each.shown - 1;
+        });
+        if (beyondLeaves || level.min.x < screen_.min.x + kEdgeRoom - level.Size().x / 2 ||
             level.max.x > screen_.max.x - kEdgeRoom + level.Size().x / 2)
             return std::numeric_limits<float>::infinity();
         for (const Rect& each : strict_) {
@@ -71,7 +78,7 @@ private:
         return {-half, half};
     }
 
-    // Everything that the HUD draws or takes taps with, on the canvas.
+    // Everything that the HUD draws, on the canvas.
     static std::vector<Rect> Drawn(Object& hud) {
         std::vector<Rect> drawn;
         hud.ForEach([&](Object& each) {
@@ -93,8 +100,12 @@ private:
 
     engine::ScrollView& scroll_;
     std::vector<Rect> hud_, levels_, strict_;  // the last of strict_ is the level to rest on
+    struct Sight {
+        Rect place;
+        float shown;  // how much of it is on the screen
+    };
+    std::vector<Sight> beyond_;
     Rect screen_;
-    std::optional<Rect> shown_;
     Vec2 from_{0};
 };
 

@@ -6,6 +6,7 @@
 #include "map/manage_level.h"
 #include "map/ui_map_handle.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/staging.h"
 #include "scenes/map/map_layer.h"
 #include "scenes/map/map_layout.h"
 #include "scenes/map/map_screens.h"
@@ -50,6 +51,7 @@ RestaurantParts AddRestaurant(MapLayer& layer, const MapLayout::Region& region, 
     Object& stretch = layer.StretchAt(region.at);
     Object& house = kit::Group(stretch, fmt::format("map/restaurant/{}", id), region.at).Sized({310, 260});
     house.Add<UIButtonHandle>();
+    kit::AddClick(house);
     kit::Picture(house, region.restaurant);
 
     Object& arrow = kit::Picture(house, "ui/round-gold", {136, -88}).object();
