@@ -99,6 +99,28 @@ TEST_F(SetupTest, EveryStationCanBeTappedAtEveryScreenShape) {
     }
 }
 
+// The burger kitchen's recipe drawer shows only its tab with the "?" at the left edge while its lesson is due, beside
+// the first place at the bar, where the first customer of level 1 asks for two dishes in a wide bubble.
+TEST_F(SetupTest, TheRecipeTabAndTheFirstOrderStayApartAtEveryScreenShape) {
+    const auto onScreen = [this](const std::string& end) {
+        for (const driver::UiItem& item : Ui()) {
+            if (item.path.ends_with(end)) return item.rect.Intersection({{0, 0}, device.window().size});
+        }
+        ADD_FAILURE() << end << " is not drawn";
+        return engine::Rect{};
+    };
+    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1680, 720}, Vec2{1440, 720}, Vec2{1280, 500},
+                              Vec2{800, 1280}, Vec2{640, 480}, Vec2{2560, 1440}}) {
+        device.window().size = screen;
+        SkipTutorials();
+        Prefs::DeleteKey(keys::kInstructionDishTutorial);
+        LoadLevel(1);
+        WaitUntil([this] { return Shows("order/0"); });
+        Wait(1);
+        EXPECT_TRUE(onScreen("recipe/bar").Intersection(onScreen("order/0")).IsEmpty()) << screen.x << "x" << screen.y;
+    }
+}
+
 // The hints lie over the stations, so these tests queue the chef's work directly.
 TEST_F(SetupTest, ALessonFollowsTheChefAndEndsAtTheFirstBarSlot) {
     using Tap = TypeMovePos;
