@@ -55,7 +55,7 @@ struct Rule {
 };
 
 // An offender is a row of `view` that meets `condition`; the rule names `column`.
-Rule Value(std::string says, std::string_view view, std::string_view column, std::string_view condition) {
+Rule ValueRule(std::string says, std::string_view view, std::string_view column, std::string_view condition) {
     return {std::move(says), fmt::format("select t, k, '{1}', {1} from {0} where {2}", view, column, condition)};
 }
 
@@ -77,36 +77,38 @@ std::vector<Rule> Rules() {
          "where id.n <= products and rank.n <= iif(id.n <= items or (r, id.n) = (4, 14), 3, 1) "
          "and not (r = 1 and id.n between 14 and 18) and (r, id.n, rank.n) not in (select r, IdProduct, Rank from "
          "Upgrades)"},
-        Value(fmt::format("a budget is {} to {} customers, or {} to {} seconds", kFewestCustomers, kMostCustomers,
-                          kShortestTimeLevel, kLongestTimeLevel),
-              "Levels", "Budget",
-              fmt::format("iif(Type in Timed, Budget not between {} and {}, Budget not between {} and {})",
-                          kShortestTimeLevel, kLongestTimeLevel, kFewestCustomers, kMostCustomers)),
-        Value("the star thresholds rise from above 0", "Levels", "Star1", "Star1 < 1"),
-        Value("the star thresholds rise from above 0", "Levels", "Star2", "Star2 <= Star1"),
-        Value("the star thresholds rise from above 0", "Levels", "Star3", "Star3 <= Star2"),
-        Value("a customer's patience is above 0", "Levels", "Patience", "Patience <= 0"),
-        Value("a level's type is 1 to 18", "Levels", "Type", "Type not between 1 and 18"),
-        Value("the combo window is 1 s at least", "Levels", "ComboSeconds", "ComboSeconds < 1"),
-        Value("the shortest wait between customers is 1 s at least", "Intervals", "Shortest", "Shortest < 1"),
-        Value("the wait between customers ends after it begins, within a minute", "Intervals", "Below",
-              fmt::format("Below < Shortest or Below > {}", kLongestWait)),
-        Value("a customer orders a dish", "Orders", "Dish1", "Dish1 = 0"),
+        ValueRule(fmt::format("a budget is {} to {} customers, or {} to {} seconds", kFewestCustomers, kMostCustomers,
+                              kShortestTimeLevel, kLongestTimeLevel),
+                  "Levels", "Budget",
+                  fmt::format("iif(Type in Timed, Budget not between {} and {}, Budget not between {} and {})",
+                              kShortestTimeLevel, kLongestTimeLevel, kFewestCustomers, kMostCustomers)),
+        ValueRule("the star thresholds rise from above 0", "Levels", "Star1", "Star1 < 1"),
+        ValueRule("the star thresholds rise from above 0", "Levels", "Star2", "Star2 <= Star1"),
+        ValueRule("the star thresholds rise from above 0", "Levels", "Star3", "Star3 <= Star2"),
+        ValueRule("a customer's patience is above 0", "Levels", "Patience", "Patience <= 0"),
+        ValueRule("a level's type is 1 to 18", "Levels", "Type", "Type not between 1 and 18"),
+        ValueRule("the combo window is 1 s at least", "Levels", "ComboSeconds", "ComboSeconds < 1"),
+        ValueRule("the shortest wait between customers is 1 s at least", "Intervals", "Shortest", "Shortest < 1"),
+        ValueRule("the wait between customers ends after it begins, within a minute", "Intervals", "Below",
+                  fmt::format("Below < Shortest or Below > {}", kLongestWait)),
+        ValueRule("a customer orders a dish", "Orders", "Dish1", "Dish1 = 0"),
         {"the restaurant makes no such dish by this level",
          "select t, k, c, dish from Wanted left join Menu using (r, dish) where opens is null or ID_Level < opens"},
-        Value("either shrimp dish cannot be the last of an order", "Orders", "Extra2",
-              fmt::format("r = {} and Extra2 = 8", kBbqRestaurant)),
-        Value("cook times and prices are 1 at least", "Upgrades", "Value", "Value < 1"),
-        Value("an upgrade costs 1 coin at least", "Upgrades", "Coins", "Rank > 1 and IdProduct <= 12 and Coins < 1"),
-        Value("a gem price is not below 0", "Upgrades", "Gems", "Gems < 0"),
-        Value("a pan takes 1 s at least to burn", "Upgrades", "BurnSeconds", "IdProduct in (2, 3) and BurnSeconds < 1"),
-        Value("customers take some time to walk", "Walks", "CustomerSeconds", "Id = 1 and CustomerSeconds <= 0"),
-        Value("the fast cook time is above 0", "BoosterRows", "FastCook", "Level = 2 and FastCook <= 0"),
+        ValueRule("either shrimp dish cannot be the last of an order", "Orders", "Extra2",
+                  fmt::format("r = {} and Extra2 = 8", kBbqRestaurant)),
+        ValueRule("cook times and prices are 1 at least", "Upgrades", "Value", "Value < 1"),
+        ValueRule("an upgrade costs 1 coin at least", "Upgrades", "Coins",
+                  "Rank > 1 and IdProduct <= 12 and Coins < 1"),
+        ValueRule("a gem price is not below 0", "Upgrades", "Gems", "Gems < 0"),
+        ValueRule("a pan takes 1 s at least to burn", "Upgrades", "BurnSeconds",
+                  "IdProduct in (2, 3) and BurnSeconds < 1"),
+        ValueRule("customers take some time to walk", "Walks", "CustomerSeconds", "Id = 1 and CustomerSeconds <= 0"),
+        ValueRule("the fast cook time is above 0", "BoosterRows", "FastCook", "Level = 2 and FastCook <= 0"),
     };
     for (const char* booster : {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance",
                                 "Speed", "Patience", "FastCook"}) {
-        rules.push_back(Value("a booster costs 1 gem at least", "BoosterRows", booster,
-                              fmt::format("Level = 1 and {} < 1", booster)));
+        rules.push_back(ValueRule("a booster costs 1 gem at least", "BoosterRows", booster,
+                                  fmt::format("Level = 1 and {} < 1", booster)));
     }
     return rules;
 }
