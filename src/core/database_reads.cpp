@@ -15,6 +15,13 @@ std::vector<ColumnRead> Numbers(int first, int last) {
     return columns;
 }
 
+// Numbers from column `first` on, under the names that the launch rules know them by.
+std::vector<ColumnRead> Named(int first, std::initializer_list<std::string_view> names) {
+    std::vector<ColumnRead> columns;
+    for (const std::string_view name : names) columns.push_back({first++, Kind::Number, name});
+    return columns;
+}
+
 std::vector<ColumnRead> Plus(std::vector<ColumnRead> columns, const std::vector<ColumnRead>& more) {
     columns.insert(columns.end(), more.begin(), more.end());
     return columns;
@@ -71,15 +78,7 @@ std::vector<TableRead> AllReads() {
          .view = "Intervals"},
         {.table = "FOOD",
          .keys = {"IDRestaurant"},
-         .columns = {{1, Kind::Number, "From1"},
-                     {2, Kind::Number, "From2"},
-                     {3, Kind::Number, "From3"},
-                     {4, Kind::Number, "From4"},
-                     {5, Kind::Number, "From5"},
-                     {6, Kind::Number, "From6"},
-                     {7, Kind::Number, "From7"},
-                     {8, Kind::Number, "From8"},
-                     {9, Kind::Number, "From9"}},
+         .columns = Named(1, {"From1", "From2", "From3", "From4", "From5", "From6", "From7", "From8", "From9"}),
          .rows = {kBurgerRestaurant, kBbqRestaurant, kSeafoodRestaurant, kSteakHouseRestaurant},
          .view = "Unlocks"},
         {.table = "SpeedChar",
@@ -89,15 +88,8 @@ std::vector<TableRead> AllReads() {
          .view = "Walks"},
         {.table = "PriceBoostShop",
          .keys = {"Level"},
-         .columns = {{1, Kind::Number, "NoBurn"},
-                     {2, Kind::Number, "Timer"},
-                     {3, Kind::Number, "DoublePrice"},
-                     {4, Kind::Number, "MoreCustomers"},
-                     {5, Kind::Number, "MoreSeconds"},
-                     {6, Kind::Number, "SecondChance"},
-                     {7, Kind::Number, "Speed"},
-                     {8, Kind::Number, "Patience"},
-                     {9, Kind::Number, "FastCook"}},
+         .columns = Named(1, {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance", "Speed",
+                              "Patience", "FastCook"}),
          .rows = {1, 2},
          .view = "BoosterRows"},
         {.table = "Shop", .keys = {"ID"}, .columns = Numbers(1, 14)},
