@@ -197,8 +197,9 @@ void ConnectDB::LoadCookingTime(int id, int rank, std::string_view tableName) {
 }
 
 void ConnectDB::LoadPriceFood(int id, int rank, std::string_view tableName) {
-    for (const Row& row : Select(tableName, {{"IdProduct", id}, {"Rank", rank}}))
+    for (const Row& row : Select(tableName, {{"IdProduct", id}, {"Rank", rank}})) {
         _price = row.Int(upgrade_column::kValue);
+    }
 }
 
 void ConnectDB::LoadPriceFood() {

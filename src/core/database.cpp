@@ -106,6 +106,7 @@ void Database::CheckIntegrity() const {
 std::vector<std::string> Database::Columns(std::string_view table) const {
     const SQLite::Statement query(*connection_, "select * from " + Identifier(table) + " limit 0");
     std::vector<std::string> names;
+    names.reserve(std::size_t(query.getColumnCount()));
     for (int column = 0; column < query.getColumnCount(); ++column) names.emplace_back(query.getColumnName(column));
     return names;
 }

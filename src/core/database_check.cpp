@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -120,7 +121,8 @@ std::string Quoted(std::string_view name) {
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 [[noreturn]] void Breach(std::string_view table, std::string_view row, std::string_view column, std::string_view says) {
@@ -232,17 +234,13 @@ std::string ViewsOf(const std::map<std::string_view, std::vector<std::string>>& 
 }
 
 // Names the column of an offender as the file calls it.
-void BreachOf(const Database& database, const Row& offender, std::string_view says) {
-    const std::string table = offender.Text(0), row = offender.Text(1), rulesName = offender.Text(2);
-    std::string column;
-    if (!rulesName.empty()) {
-        const auto& reads = TableReads();
-        const auto read = std::ranges::find(reads, table, &TableRead::table);
-        const auto named = std::ranges::find(read->columns, rulesName, &ColumnRead::name);
-        column = ColumnName(database.Columns(table), named->position);
-        return Breach(table, row, column, fmt::format("{} (it holds {})", says, offender.Describe(3)));
-    }
-    Breach(table, row, column, says);
+[[noreturn]] void BreachOf(const Database& database, const Row& offender, std::string_view says) {
+    const std::string &table = offender.Text(0), &row = offender.Text(1), &rulesName = offender.Text(2);
+    if (rulesName.empty()) Breach(table, row, "", says);
+    const auto read = std::ranges::find(TableReads(), table, &TableRead::table);
+    const auto named = std::ranges::find(read->columns, rulesName, &ColumnRead::name);
+    Breach(table, row, ColumnName(database.Columns(table), named->position),
+           fmt::format("{} (it holds {})", says, offender.Describe(3)));
 }
 
 }  // namespace
