@@ -30,6 +30,17 @@ protected:
         return answers;
     }
 
+    // A level row that holds no number where one is read, which would leave the loading screen at 0 % for good.
+    std::string DamagedDatabase(const std::string& file) const {
+        return support::AlteredDatabase(
+            file, support::Loosen("Gameplay1") + "update Gameplay1 set Star3 = null where LEVELS = 3");
+    }
+    std::map<std::string, std::string> SaveFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(save)) files[entry.path()] = support::ReadFile(entry.path());
+        return files;
+    }
+
     // Installs the built game as a packager would, and gives the prefix.
     fs::path Install() const {
         const fs::path prefix = folder / "usr";
@@ -37,6 +48,7 @@ protected:
         return prefix;
     }
 
+    static constexpr const char* kBreach = "table Gameplay1, row LEVELS 3, column 4 (Star3): it holds NULL";
     const support::TempFolder folder;
     const std::string save = folder / "save";
 };
@@ -105,6 +117,7 @@ TEST_F(Programs, TheSameSeedAndCommandsGiveTheSameGameWhetherOrNotItIsDrawn) {
 
 TEST_F(Programs, ABadLaunchSaysWhyAndLeavesNoSave) {
     support::WriteFile(folder / "junk.db", "junk");
+    const std::string damaged = DamagedDatabase(folder / "damaged.db");
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
         unsetenv(variable);
     struct Case {
@@ -122,6 +135,7 @@ TEST_F(Programs, ABadLaunchSaysWhyAndLeavesNoSave) {
              Case{"dunelark-driver", {"--seed", "-1"}, "--seed"},
              Case{"dunelark-driver", {"--database", folder / "absent.db"}, "missing or damaged"},
              Case{"dunelark-driver", {"--database", folder / "junk.db"}, "missing or damaged"},
+             Case{"dunelark-driver", {"--database", damaged}, kBreach},
          }) {
         Process launch(Command(program, options));
         EXPECT_GT(launch.Finish(), 0) << message;
@@ -133,12 +147,7 @@ TEST_F(Programs, ABadLaunchSaysWhyAndLeavesNoSave) {
 // A launch that stops at the data file or the settings must not have opened the save, let alone repaired it.
 TEST_F(Programs, ABadLaunchLeavesAnEarlierSaveAsItWas) {
     Drive("await title/play\ndev-set Levels 7\nwait 0.1\n");
-    const auto snapshot = [&] {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : fs::directory_iterator(save)) files[entry.path()] = support::ReadFile(entry.path());
-        return files;
-    };
-    const auto before = snapshot();
+    const auto before = SaveFiles();
     ASSERT_TRUE(before.contains(save + "/player.db"));
     support::WriteFile(folder / "junk.db", "junk");
 
@@ -149,6 +158,7 @@ TEST_F(Programs, ABadLaunchLeavesAnEarlierSaveAsItWas) {
     } cases[] = {
         {nullptr, {"--database", folder / "absent.db"}, "missing or damaged"},
         {nullptr, {"--database", folder / "junk.db"}, "missing or damaged"},
+        {nullptr, {"--database", DamagedDatabase(folder / "damaged.db")}, kBreach},
         {R"({"spreadsheet_pasword": "x"})", {}, "\"spreadsheet_pasword\""},
         {R"({"feedback_address": 7})", {}, "\"feedback_address\""},
     };
@@ -159,8 +169,24 @@ TEST_F(Programs, ABadLaunchLeavesAnEarlierSaveAsItWas) {
         EXPECT_THAT(launch.Errors(), HasSubstr(message));
         EXPECT_EQ(launch.Output(), "") << message;
         if (settings) fs::remove(save + "/settings.json");
-        EXPECT_TRUE(snapshot() == before) << message;
+        EXPECT_TRUE(SaveFiles() == before) << message;
     }
+}
+
+// The player's own installation with a damaged database, in a real window.
+TEST_F(Programs, TheWindowTellsOfADamagedDatabaseAndLeavesTheSaveAsItWas) {
+    Drive("await title/play\ndev-set Levels 7\nwait 0.1\n");
+    const auto before = SaveFiles();
+    const fs::path prefix = Install();
+    DamagedDatabase(prefix / "share/dunelark/Dunelark.db");
+
+    const support::VirtualDisplay display;
+    Process game({prefix / "bin/dunelark", "--save-dir", save});
+    EXPECT_TRUE(support::Eventually([] { return Process({"xdotool", "search", "--name", "Dunelark"}).Finish() == 0; }));
+    // A game that played on would never end by itself.
+    ASSERT_TRUE(support::Eventually([&] { return game.Errors().find(kBreach) != std::string::npos; }));
+    EXPECT_EQ(game.Finish(), 1);
+    EXPECT_TRUE(SaveFiles() == before);
 }
 
 TEST_F(Programs, APhoneLaunchesIntoAFolderThatDoesNotExistYet) {
