@@ -40,6 +40,21 @@ constexpr Guest kGuests[] = {
 constexpr std::array kSayings{"walk",   "happy",  "sad",    "angry",  "eating", "thanks",
                               "refuse", "order1", "order2", "order3", "order4"};
 
+// Where a tip's label rises: by restaurant, then by place.
+using LabelPlaces = std::array<std::array<Vec2, 6>, 4>;
+constexpr LabelPlaces kTabletLabels{{
+    {{{-362.9f, -60}, {-226.9f, -60}, {-127, 175}, {50, 175}, {247, 175}, {439, 175}}},
+    {{{-406, -10}, {-260, -10}, {-156, 175}, {46, 175}, {288, 175}, {498, 175}}},
+    {{{-418, -38}, {-309, -38}, {-114, 150}, {54, 150}, {235, 150}, {401, 150}}},
+    {{{-408, -73}, {-227, -73}, {-140, 136}, {29, 136}, {216, 136}, {380, 136}}},
+}};
+constexpr LabelPlaces kWideLabels{{
+    {{{-422.9f, 150}, {-267.9f, 150}, {-126, 172}, {50, 172}, {297, 172}, {494, 172}}},
+    {{{-470, 25}, {-275, 25}, {-145, 160}, {62, 160}, {300, 160}, {500, 160}}},
+    {{{-510, 25}, {-346, 25}, {-111, 160}, {68, 160}, {295, 160}, {489, 160}}},
+    {{{-534, -20}, {-331, -20}, {-137, 134}, {71, 134}, {321, 134}, {529, 134}}},
+}};
+
 constexpr float kBarEdgeY = -4;
 // What flies to the goal icon passes over the heads-up bar.
 constexpr int kFlightOrder = 50;
@@ -89,13 +104,21 @@ void BuildTipLabel(Object& label) {
     label.Add<BonusController>().textCoin = kit::Label(label, {}, {0, 0}, {140, 50}, kit::kAmount);
 }
 
+std::vector<Vec2> TipLabelPlaces(int restaurant) {
+    const LabelPlaces& places = GameTestSetting::isSceneIPAD ? kTabletLabels : kWideLabels;
+    const auto row = std::size_t(restaurant - 1);
+    if (row >= places.size()) return {};
+    return {places[row].begin(), places[row].end()};
+}
+
 // It waits at scale 0 until the payment squashes it into view.
-Object& BuildCoinBubble(CustomerObject& customer) {
+Object& BuildCoinBubble(CustomerObject& customer, int restaurant) {
     Object& bubble = kit::Picture(customer.object(), "Order/tratien", {0, 270}).object().Scaled(0);
     bubble.name = "coins";
     auto& coins = bubble.Add<ClickCoin>();
     coins._ObjCus = customer;
     coins.CoinsNum = BuildTipLabel;
+    coins.tipLabelPlaces = TipLabelPlaces(restaurant);
     return bubble;
 }
 
@@ -118,9 +141,9 @@ void BuildCustomer(Object& root, int kind, int restaurant) {
 
     const std::string rig = std::string("customers/") + guest.rig;
     customer.armature = customer.ObjSkeleton = kit::Figure(root, rig, "idle", {0, kBarEdgeY - walkwayY});
-    customer.StatusObj = BuildOrderBubble(customer);
+    customer.StatusObj = BuildOrderBubble(customer, restaurant);
     customer.StatusPopup = customer.RtfStatus = customer.StatusObj->object();
-    customer.ObjCoinsTIP = BuildCoinBubble(customer);
+    customer.ObjCoinsTIP = BuildCoinBubble(customer, restaurant);
 }
 
 PlayYummy& BuildYummy(Object& parent) {
