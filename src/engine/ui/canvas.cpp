@@ -92,7 +92,15 @@ Vec2 ToCanvas(Vec2 pixels) {
 }
 
 void Refresh() {
-    Stage::World().size = CanvasSize();
+    const Vec2 size = CanvasSize();
+    if (Stage::World().size == size) return;
+    Stage::World().size = size;
+    Resized()();
+}
+
+Signal<>& Resized() {
+    static Signal<> resized;
+    return resized;
 }
 
 }  // namespace Screen

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/signal.h"
 
 namespace engine {
 
@@ -63,8 +64,9 @@ float PixelsPerUnit();
 Transform CanvasToPixels();
 Vec2 ToCanvas(Vec2 pixels);
 
-// Fits the canvas to the window. Only the engine calls this.
+// Fits the canvas to the window, and says so when that changed its size. Only the engine calls this.
 void Refresh();
+Signal<>& Resized();
 
 }  // namespace Screen
 }  // namespace engine

@@ -1,16 +1,17 @@
 #include "scenes/customers/customers.h"
 
-#include <algorithm>
 #include <array>
 
 #include "core/audio_manage.h"
 #include "core/common.h"
 #include "core/game_test_setting.h"
+#include "customers/acting.h"
 #include "customers/click_coin.h"
 #include "customers/coin_emitter.h"
 #include "customers/customer_object.h"
 #include "customers/manage_like.h"
 #include "customers/play_yummy.h"
+#include "customers/reward_flights.h"
 #include "customers/status_object.h"
 #include "effects/bonus_controller.h"
 #include "effects/dishes_effect.h"
@@ -20,7 +21,6 @@
 #include "engine/particles/particle_system.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
-#include "level/top_bar.h"
 #include "scenes/customers/order_bubble.h"
 #include "scenes/kit/kit.h"
 #include "scenes/layers.h"
@@ -58,46 +58,6 @@ constexpr LabelPlaces kWideLabels{{
 constexpr float kBarEdgeY = -4;
 // What flies to the goal icon passes over the heads-up bar.
 constexpr int kFlightOrder = 50;
-
-// Keeps the end of the flights' paths on the goal icon, wherever the screen's shape puts that.
-class GoalIconFollower : public engine::Component {
-protected:
-    void Start() override {
-        InvokeRepeating("Follow", 0, 0.5f, [this] { Follow(); });
-    }
-
-private:
-    void Follow() {
-        if (TopBar::instance) object().SetCanvasPosition(TopBar::instance->iconCoins->object().CanvasPosition());
-    }
-};
-
-// Gives a figure's clips their sounds.
-class Acting : public engine::Component {
-protected:
-    void Awake() override { Get<CustomerObject>()->onAnimation.Connect(*this, &Acting::Begin); }
-
-    // The way out ends inside the picture on a wide screen, so the figure fades there.
-    void Update() override {
-        constexpr float kFadeLength = 90;
-        const float x = object().position.x;
-        object().alpha =
-            std::clamp(std::min(x - CustomerObject::kEntranceX, CustomerObject::kExitX - x) / kFadeLength, 0.f, 1.f);
-    }
-
-private:
-    void Begin(std::string_view clip) {
-        CustomerObject& customer = *Get<CustomerObject>();
-        if (clip == last_) return;
-        last_ = clip;
-        if (clip == "happy") Say(customer, CustomerObject::kHappyClip);
-        if (clip == "sad") Say(customer, CustomerObject::kSadClip);
-        if (clip == "angry" || clip == "walk-angry") Say(customer, CustomerObject::kAngryClip);
-    }
-    static void Say(CustomerObject& customer, int saying) { customer.PlaySound(false, customer._audioClip.at(saying)); }
-
-    std::string last_;
-};
 
 void BuildTipLabel(Object& label) {
     label.Add<engine::Canvas>(layers::kEffects);
