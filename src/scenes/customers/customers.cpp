@@ -32,7 +32,7 @@ struct Guest {
     const char* rig;
     const char* voice;
 };
-// Their place here, from 1, is their kind.
+// Their place here, from 1, is their kind (guest::kCurls and on).
 constexpr Guest kGuests[] = {
     {"curls", "woman"},   {"tourist", "man"},   {"surfer", "boy"},    {"granny", "grandma"}, {"captain", "grandpa"},
     {"lifeguard", "man"}, {"pigtails", "girl"}, {"blogger", "woman"}, {"painter", "man"},    {"diver", "woman"},
