@@ -181,7 +181,7 @@ struct KitchenRules {
     // Serves the customer at a bar slot, and moves a lesson on or ends it.
     void (*visitBar)(CharacterObject& chef, Station& bar, int slot) = nullptr;
     std::vector<int> bars{};   // station numbers by bar slot
-    std::vector<int> seats{};  // station numbers of the seats where customers wait to be served
+    std::vector<int> seats{};  // station numbers of the seats that customers are shown to
     // Closing the level locks the bars and the seats. The BBQ leaves its bar to the tap blocker instead.
     bool locksBarsWhenClosed = true;
 
