@@ -1,3 +1,4 @@
+#include "core/game_test_constan.h"
 #include "kitchen/product_object.h"
 #include "kitchen_fixture.h"
 #include "tutorial/steps.h"
@@ -27,6 +28,37 @@ TEST_F(SetupTest, ANewFoodIsAnnouncedOnceAndOnlyFromItsLevel) {
     EXPECT_EQ(TimesHeard("effects/unlock"), 3);
     StartLevel(2);
     EXPECT_FALSE(Shows(NameOf(kSausages)));
+}
+
+// Each food opens on the level that its row names, not one level later: that level's lesson is about it.
+TEST_F(SetupTest, EachFoodOpensOnItsOwnLevel) {
+    const struct {
+        int level, station;
+    } foods[] = {
+        {3, kSausages},
+        {7, kCupcakes},
+        {9, kSnacks},
+        {12, kKetchup},
+        {18, kLettuce},
+        {21, kFryer},
+        {25, kTomato},
+        {31, bbq_station::kMeat},
+        {33, bbq_station::kShrimp},
+        {35, bbq_station::kChili},
+        {37, bbq_station::kCheese},
+        {39, bbq_station::kSoupBowls},
+        {41, bbq_station::kSauce},
+        {43, bbq_station::kLemon},
+    };
+    for (const auto& [level, station] : foods) {
+        SCOPED_TRACE(level);
+        if (level != GameTestConstan::level_Rest1 + 1) {
+            StartEmptyKitchen(level - 1);
+            EXPECT_FALSE(Shows(NameOf(station)));
+        }
+        StartEmptyKitchen(level);
+        EXPECT_TRUE(CanTap(NameOf(station)));
+    }
 }
 
 TEST_F(SetupTest, TheBbqShowsAnUpgradeOnce) {

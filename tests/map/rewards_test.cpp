@@ -104,6 +104,23 @@ TEST_F(Rewards, ADoubledDailyBonusClaimsItselfAndPaysOnce) {
     EXPECT_EQ(TimesHeard(sounds::kReward), 1);
 }
 
+TEST_F(Rewards, ADoubledGemDayPaysTwiceItsGems) {
+    for (const auto& [coins, gems] : {std::pair{100, 0}, {200, 0}}) {
+        EarlierLaunch([&] { ExpectCard(coins, gems); });
+        SetClock((DateTime(device.clock().LocalSeconds()) + DateTime::kDay).ToString());
+    }
+    Launch();
+    OpenMap(2);
+    const int coinsBefore = Wallet::GetCoin(), gemsBefore = Wallet::GetGem();
+    WaitAndTap("daily/double");
+    EXPECT_TRUE(ShowsText("+6"));
+    Wait(10.1);
+    DailyBonus::Instance->Close();
+    Wait(2);
+    EXPECT_EQ(Wallet::GetGem() - gemsBefore, 6);
+    EXPECT_EQ(Wallet::GetCoin(), coinsBefore);
+}
+
 TEST_F(Rewards, TheWheelPaysWhatItsPointerShows) {
     Launch();
     OpenQuietMap(2);
