@@ -9,7 +9,8 @@ namespace Prefs = engine::Prefs;
 
 using SaveRepair = EngineTest;
 
-// A level that makes no sense is told again by the stars: the one after the last level with any.
+// A level that makes no sense is told again by the stars: the one after the last level with any. Without a star the
+// player starts at the first level, as a new player does.
 TEST_F(SaveRepair, ALevelThatMakesNoSenseIsRebuiltOnePastTheLastStarredLevel) {
     const struct {
         const char* name;
@@ -28,7 +29,7 @@ TEST_F(SaveRepair, ALevelThatMakesNoSenseIsRebuiltOnePastTheLastStarredLevel) {
         }
         Prefs::SetString(keys::kLevels, "nine");
         RepairSave();
-        EXPECT_EQ(Prefs::GetInt(keys::kLevels), each.rebuilt);
+        EXPECT_EQ(Prefs::GetInt(keys::kLevels, 1), each.rebuilt) << "a save without the level starts at the first";
     }
 }
 

@@ -30,6 +30,21 @@ TEST_F(SetupTest, ANewFoodIsAnnouncedOnceAndOnlyFromItsLevel) {
     EXPECT_FALSE(Shows(NameOf(kSausages)));
 }
 
+// A save may hold the snack's announcement without the cupcakes'; the cupcakes are then announced as the banner leaves.
+TEST_F(SetupTest, AnOpenSnackStandUncoversTheCupcakesFromTheStart) {
+    SkipTutorials();
+    const auto padlocks = [&] {
+        return std::ranges::count_if(Ui(), [](const driver::UiItem& item) { return item.sprite == "kitchen/lock"; });
+    };
+    LoadLevel(10);
+    const auto everyFoodAnnounced = padlocks();
+    Prefs::DeleteKey(keys::NewItem(6));
+    LoadLevel(10);
+    EXPECT_EQ(padlocks(), everyFoodAnnounced);
+    WaitForPlay();
+    EXPECT_EQ(Prefs::GetString(keys::NewItem(6)), "OK");
+}
+
 // Each food opens on the level that its row names, not one level later: that level's lesson is about it.
 TEST_F(SetupTest, EachFoodOpensOnItsOwnLevel) {
     const struct {
