@@ -72,9 +72,6 @@ struct GameTestSetting : ItemLevels {
     static inline std::vector<Ref<CustomerObject>> LstCustomerCreate;    // arriving, waiting or being served
     static inline std::vector<Ref<CustomerObject>> LstCustomerComplete;  // walking out
     static inline std::vector<int> LstCusID;                             // orders whose payment has begun
-    // The burger kitchen's tap queue, two lists in step.
-    static inline std::vector<int> ListId;
-    static inline std::vector<TypePosChar> ListTypePos;
 
     static void OnPauseGame();
     static void UnPauseGame();

@@ -1,7 +1,5 @@
 #include "customers/click_coin.h"
 
-#include <array>
-
 #include "core/audio_manage.h"
 #include "core/game_test_data.h"
 #include "core/game_test_setting.h"
@@ -23,21 +21,6 @@ constexpr float kTipWaitSeconds = 2;
 constexpr int kFlyingCoins = 5;
 constexpr float kFlightSeconds = 1.2f;
 constexpr int kDoublingBonus = 100;
-
-// Where a tip's label rises: by restaurant, then by place.
-using LabelPlaces = std::array<std::array<Vec2, 6>, 4>;
-constexpr LabelPlaces kTabletLabels{{
-    {{{-362.9f, -60}, {-226.9f, -60}, {-127, 175}, {50, 175}, {247, 175}, {439, 175}}},
-    {{{-406, -10}, {-260, -10}, {-156, 175}, {46, 175}, {288, 175}, {498, 175}}},
-    {{{-418, -38}, {-309, -38}, {-114, 150}, {54, 150}, {235, 150}, {401, 150}}},
-    {{{-408, -73}, {-227, -73}, {-140, 136}, {29, 136}, {216, 136}, {380, 136}}},
-}};
-constexpr LabelPlaces kWideLabels{{
-    {{{-422.9f, 150}, {-267.9f, 150}, {-126, 172}, {50, 172}, {297, 172}, {494, 172}}},
-    {{{-470, 25}, {-275, 25}, {-145, 160}, {62, 160}, {300, 160}, {500, 160}}},
-    {{{-510, 25}, {-346, 25}, {-111, 160}, {68, 160}, {295, 160}, {489, 160}}},
-    {{{-534, -20}, {-331, -20}, {-137, 134}, {71, 134}, {321, 134}, {529, 134}}},
-}};
 
 }  // namespace
 
@@ -102,10 +85,8 @@ void ClickCoin::ShowLabel() {
     Object& label = engine::Instantiate(CoinsNum, *engine::Scenes::Find("Canvas"), "tip").Scaled(1);
     label.Get<BonusController>()->textCoin->SetText("+" + std::to_string(NumCoins + Tip()));
 
-    const LabelPlaces& places = GameTestSetting::isSceneIPAD ? kTabletLabels : kWideLabels;
-    const auto restaurant = std::size_t(GameTestSetting::IDRestaurant - 1), place = std::size_t(id - 1);
-    if (restaurant < places.size() && place < places[restaurant].size())
-        label.SetLocalPosition(places[restaurant][place]);
+    const auto place = std::size_t(id - 1);
+    if (place < tipLabelPlaces.size()) label.SetLocalPosition(tipLabelPlaces[place]);
 }
 
 void ClickCoin::StartFlight() {

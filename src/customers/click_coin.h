@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/fwd.h"
 
 namespace dunelark {
@@ -14,7 +16,8 @@ public:
 
     TypeCoins _typeCoins = TypeCoins::PAYMENT;
     Ref<CustomerObject> _ObjCus;
-    engine::Template CoinsNum;  // a tip bubble's floating label
+    engine::Template CoinsNum;         // a tip bubble's floating label
+    std::vector<Vec2> tipLabelPlaces;  // where that label rises, by place; without one it rises where it is made
 
     int id = 0;  // its place: 1 and 2 at the bar, 3 to 6 at seats
     int NumCoins = 0, NumCoinsTIP = 0;

@@ -171,6 +171,8 @@ void CustomerObject::UnPauseAnimation() {
     if (IsMoving) StartActionMoveCustomer();
 }
 
+// The burger's bar slots are ProductObjects with their own kind of tap and a marker, the BBQ's are ItemClicks; each
+// customer keeps a handle of its own kind, so the two bars take a customer in their own ways.
 void CustomerObject::Arrive() {
     IsMoving = false;
     if (InBurgerRestaurant()) {
@@ -244,7 +246,7 @@ void CustomerObject::BeginOrdering() {
     LoaddingProduct();
 }
 
-// The three slots of the second line share the marker of their first station.
+// Only the burger's bar marks a taken slot. The three slots of the second line share the marker of their first station.
 void CustomerObject::ShowOccupiedMarker(bool shown) {
     if (!InBurgerRestaurant()) return;
     const Ref<Object> marker =
@@ -261,6 +263,7 @@ void CustomerObject::PassExit() {
 }
 
 void CustomerObject::FreeStation() {
+    // A burger customer who left the bar for a chair gave its slot up then, and the slot may be someone else's now.
     if (InBurgerRestaurant() && !IsAtBar()) return;
     if (_productObj) {
         _productObj->IsLock = _productObj->isNull = false;

@@ -17,6 +17,12 @@ class ItemClick;
 class ProductObject;
 class StatusObject;
 
+// The kinds of customer, as the customer templates number them.
+namespace guest {
+inline constexpr int kCurls = 1, kTourist = 2, kSurfer = 3, kGranny = 4, kCaptain = 5, kLifeguard = 6, kPigtails = 7,
+                     kBlogger = 8, kPainter = 9, kDiver = 10;
+}  // namespace guest
+
 // One visit: the customer walks to a free bar slot, orders once or twice, pays and walks out.
 // Walking is in customer_object.cpp, ordering and paying in customer_orders.cpp.
 class CustomerObject : public engine::Component {
@@ -41,7 +47,7 @@ public:
     Ref<Object> ObjCoinsTIP;
     Ref<engine::AudioSource> _audio;
     std::vector<std::string> _audioClip;
-    int cusNumber = 0;
+    int cusNumber = 0;  // its kind
 
     // The walk.
     Target MoveTarget = Target::START;

@@ -3,7 +3,6 @@
 #include "core/audio_manage.h"
 #include "core/connect_db.h"
 #include "core/database_reads.h"
-#include "core/dishes.h"
 #include "core/game_test_setting.h"
 #include "customers/click_coin.h"
 #include "customers/customer_object.h"
@@ -12,12 +11,12 @@
 #include "customers/play_yummy.h"
 #include "customers/status_object.h"
 #include "effects/hand_effect.h"
-#include "engine/random.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "kitchen/kitchen_rules.h"
 #include "level/level_controller.h"
 #include "map/achievement_control.h"
 
@@ -34,8 +33,11 @@ constexpr int kFirstSeatLine = 2;
 constexpr std::string_view kUnservedLayer = "Player1";
 constexpr int kUnservedOrder = 2;
 
+// They take a photo of a finished order.
+constexpr int kPhotographers[] = {guest::kTourist, guest::kBlogger};
+
 bool TakesPhotos(int kind) {
-    return kind == 2 || kind == 8;
+    return std::ranges::find(kPhotographers, kind) != std::end(kPhotographers);
 }
 
 }  // namespace
@@ -49,16 +51,13 @@ void CustomerObject::LoaddingProduct() {
 }
 
 void CustomerObject::LoadInfoOrder(int idLevels, int idCus) {
-    const int restaurant = GameTestSetting::IDRestaurant;
-    const auto pick = [restaurant](int dish) {
-        if (restaurant != kBbqRestaurant || dish != BbqDish::kShrimpFull) return dish;
-        return engine::Random::Range(int(BbqDish::kShrimpCucumber), BbqDish::kShrimpLemon + 1);
-    };
-    const auto rows = ConnectDB::Select(ConnectDB::OrderTable(restaurant), {{"ID_Level", idLevels}, {"ID_Cus", idCus}});
+    const KitchenRules& kitchen = CurrentKitchen();
+    const auto rows = ConnectDB::Select(ConnectDB::OrderTable(GameTestSetting::IDRestaurant),
+                                        {{"ID_Level", idLevels}, {"ID_Cus", idCus}});
     for (const Row& row : rows) {
-        ID_Food1 = pick(row.Int(order_column::kDish1));
-        ID_Food2 = pick(row.Int(order_column::kDish2));
-        ID_Food3 = pick(row.Int(order_column::kExtra1));
+        ID_Food1 = kitchen.OrderedDish(row.Int(order_column::kDish1));
+        ID_Food2 = kitchen.OrderedDish(row.Int(order_column::kDish2));
+        ID_Food3 = kitchen.OrderedDish(row.Int(order_column::kExtra1));
         ID_FastFood = row.Int(order_column::kExtra2);
     }
     AddLstProductID();
@@ -69,7 +68,7 @@ void CustomerObject::AddLstProductID() {
 }
 
 void CustomerObject::SetOrder(int firstStored, int secondStored) {
-    const int offset = GameTestSetting::IDRestaurant == kBurgerRestaurant ? 1 : 0;
+    const int offset = CurrentKitchen().storedDishOffset;
     ProductID.clear();
     for (const int stored : {firstStored, secondStored}) {
         if (stored != 0) ProductID.push_back(stored - offset);

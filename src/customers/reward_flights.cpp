@@ -4,6 +4,8 @@
 #include "effects/dishes_effect.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "level/top_bar.h"
 
 namespace dunelark {
@@ -15,6 +17,15 @@ void LandCoins(int coins, const Ref<Object>& target) {
     GameTestSetting::Current_Coins += coins;
     if (TopBar::instance) TopBar::instance->updateProgressCoin();
     if (target) PulseGoalIcon(*target);
+}
+
+void GoalIconFollower::Start() {
+    // Follows at once, and again whenever the window's new shape moves the icon.
+    object().Add<engine::ScreenLayout>([this] { Follow(); });
+}
+
+void GoalIconFollower::Follow() {
+    if (TopBar::instance) object().SetCanvasPosition(TopBar::instance->iconCoins->object().CanvasPosition());
 }
 
 void DestroyObject::Initialize(Object& parent, Vec2 localPosition, Vec2 localScale) {

@@ -11,6 +11,15 @@ namespace dunelark {
 // The end of every coin's flight: credits `coins`, redraws the goal bar and pulses `target`.
 void LandCoins(int coins, const Ref<Object>& target);
 
+// Keeps its object, the end of the flights' paths, on the goal icon, wherever the screen's shape puts that.
+class GoalIconFollower : public engine::Component {
+protected:
+    void Start() override;
+
+private:
+    void Follow();
+};
+
 // Flies along a named path, and is worth `Coins` at its end.
 class DestroyObject : public engine::Component {
 public:

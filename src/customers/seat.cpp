@@ -6,18 +6,17 @@
 #include "engine/particles/particle_system.h"
 #include "kitchen/station.h"
 #include "kitchen/tap_queue.h"
-#include "level/game_manage.h"
-#include "level/game_play.h"
+#include "level/level_controller.h"
 
 namespace dunelark {
 namespace {
 
 // A second tap on the same seat queues nothing.
-template <class Controller, class Place>
-void CallChefToSeat(const Controller& controller, int index, Place place) {
-    if (controller.IsSelectedCustomer) return;
+void CallChefToSeat(int index, TapKind place) {
+    const LevelController& level = *LevelController::Current();
+    if (level.IsSelectedCustomer) return;
     AudioManage::PlayButtonClick();
-    if (place != controller.TypePos) TapQueue::Add(index, place);
+    if (place != level.TypePos) TapQueue::Add(index, place);
 }
 
 }  // namespace
@@ -47,7 +46,7 @@ void ChairObject::StartMoveCustomer(int index) {
 }
 
 void ChairObject::StartMoveCharacter(int index) {
-    CallChefToSeat(*GamePlay::Instance(), index, TypePos);
+    CallChefToSeat(index, TypePos);
 }
 
 void CharItemClick::StartMoveCustomer(int index) {
@@ -57,7 +56,7 @@ void CharItemClick::StartMoveCustomer(int index) {
 
 void CharItemClick::StartMoveCharacter(int index) {
     ShowTapEffect();
-    CallChefToSeat(*GameManage::Instance(), index, TypePos);
+    CallChefToSeat(index, TypePos);
 }
 
 void CharItemClick::InitException() {

@@ -12,22 +12,8 @@
 #include "kitchen/disable_dish.h"
 
 namespace dunelark {
-namespace {
-
-Vec2 PlatePosition(int plate, int dishes) {
-    const float x = dishes == 1 ? StatusObject::kSinglePlateX : StatusObject::kPlateX.at(plate);
-    switch (GameTestSetting::IDRestaurant) {
-        case kBbqRestaurant:
-        case kSeafoodRestaurant: return {x, 5};
-        case kSteakHouseRestaurant: return {x, 10};
-        default: return {x, 0};
-    }
-}
-
-}  // namespace
-
 void StatusObject::ResetBubble() {
-    object().SetLocalPosition({0, 285});
+    object().SetLocalPosition(restingPlace);
     BubbleOrder->SetActive(false);
     object().Children().front()->SetLocalPosition({0, 0});
     TimeLest->ResetTime();
@@ -49,7 +35,7 @@ void StatusObject::ResetItem(int dishes) {
     for (int index = 0; index < int(plates.size()); ++index) {
         const Plate& plate = plates[index];
         plate.animator->SetEnabled(false);
-        plate.disk->SetLocalPosition(PlatePosition(index, dishes));
+        plate.disk->SetLocalPosition({dishes == 1 ? singlePlateX : plateX.at(index), plateY});
         plate.disk->SetActive(index < dishes);
         DestroyFood(*plate.food);
         ShowDish(index, false);

@@ -22,9 +22,6 @@ public:
         Ref<engine::Animator> animator;
     };
 
-    static constexpr float kSinglePlateX = 8;
-    static constexpr std::array<float, 2> kPlateX{-45, 64};
-
     Ref<CustomerObject> ObjCustomer;
     Ref<Object> BubbleOrder;
     std::array<Plate, 2> plates;
@@ -35,6 +32,10 @@ public:
     Ref<StatePopupAnimation> BubbleEffect;
     Ref<engine::Canvas> ObjCanvas;
     bool isExtraOrder = false;
+    // Where the scene puts the bubble and its plates: one plate alone, or the first and the second of two.
+    Vec2 restingPlace{0};
+    float singlePlateX = 0, plateY = 0;
+    std::array<float, 2> plateX{};
     // With the number of dishes, so that the scene can fit the bubble around them.
     engine::Signal<int> onOrderDrawn;
 

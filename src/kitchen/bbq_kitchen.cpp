@@ -184,6 +184,8 @@ const KitchenRules& BbqKitchen() {
         .price = Common::GetPriceBBQ,
         .visitBar = VisitBar,
         .bars = {std::begin(kBars), std::end(kBars)},
+        .locksBarsWhenClosed = false,
+        .drawnDishes = {{dish::kShrimpFull, dish::kShrimpCucumber, dish::kShrimpLemon}},
     };
     return rules;
 }

@@ -228,6 +228,7 @@ const KitchenRules& BurgerKitchen() {
         .price = Common::GetPriceBurger,
         .visitBar = VisitBar,
         .bars = {std::begin(kBars), std::end(kBars)},
+        .storedDishOffset = 1,
     };
     return rules;
 }

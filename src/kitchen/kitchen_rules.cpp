@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "core/game_test_setting.h"
+#include "engine/random.h"
 #include "engine/ui/image.h"
 #include "kitchen/disable_dish.h"
-#include "kitchen/item_click.h"
-#include "kitchen/menu_bar_add.h"
-#include "kitchen/product_object.h"
-#include "level/game_manage.h"
-#include "level/game_play.h"
+#include "level/level_controller.h"
 #include "tutorial/tutorial_hc.h"
 
 namespace dunelark {
@@ -66,6 +63,11 @@ const DishLook* KitchenRules::Look(int dish, TypeFood kind) const {
     return found == dishes.end() ? nullptr : &*found;
 }
 
+int KitchenRules::OrderedDish(int stored) const {
+    const auto drawn = std::ranges::find(drawnDishes, stored, &DrawnDish::stored);
+    return drawn == drawnDishes.end() ? stored : engine::Random::Range(drawn->first, drawn->last + 1);
+}
+
 const Zone* KitchenRules::ZoneAt(int node) const {
     const auto found = std::ranges::find(zones, node, &Zone::node);
     return found == zones.end() ? nullptr : &*found;
@@ -85,15 +87,12 @@ const KitchenRules& CurrentKitchen() {
 }
 
 Station& StationAt(int number) {
-    if (InBurgerRestaurant()) return *GamePlay::Existing()->ListProductObj.at(number);
-    return *GameManage::Existing()->LstItemClick.at(number);
+    return LevelController::Current()->StationAt(number);
 }
 
 Station& StationOf(const StationAction& action) {
-    if (InBurgerRestaurant() && action.verb == Verb::UseCounter) {
-        return *GamePlay::Existing()->ListMenuBar.at(action.station);
-    }
-    return StationAt(action.station);
+    const LevelController& level = *LevelController::Current();
+    return action.verb == Verb::UseCounter ? level.CounterAt(action.station) : level.StationAt(action.station);
 }
 
 }  // namespace dunelark

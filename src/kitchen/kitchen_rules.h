@@ -155,6 +155,11 @@ void DrawDish(const DishLook& look, Placement placement, engine::Image& picture,
 
 // The kitchen
 
+// An order for `stored` stands for one of the dishes from `first` to `last`, drawn as the order is read.
+struct DrawnDish {
+    int stored, first, last;
+};
+
 // A node of the walk grid at which routes end. A tap sends the chef there by carrying its route index.
 struct Zone {
     int number, node, routeIndex;
@@ -175,7 +180,14 @@ struct KitchenRules {
     int (*price)(int dish) = nullptr;
     // Serves the customer at a bar slot, and moves a lesson on or ends it.
     void (*visitBar)(CharacterObject& chef, Station& bar, int slot) = nullptr;
-    std::vector<int> bars{};  // station numbers by bar slot
+    std::vector<int> bars{};   // station numbers by bar slot
+    std::vector<int> seats{};  // station numbers of the seats that customers are shown to
+    // Closing the level locks the bars and the seats. The BBQ leaves its bar to the tap blocker instead.
+    bool locksBarsWhenClosed = true;
+
+    // The order tables store each dish id plus this.
+    int storedDishOffset = 0;
+    std::vector<DrawnDish> drawnDishes{};
 
     // With zones the chef follows routes over the walk grid, instead of crossing between two spots.
     std::vector<Zone> zones{};
@@ -186,6 +198,8 @@ struct KitchenRules {
     const Zone* ZoneAt(int node) const;
     const StationAction* Action(TapKind tap) const;
     const DishLook* Look(int dish, TypeFood kind = TypeFood::NONE) const;
+    // The dish that an order table's entry asks for; some entries draw it by chance.
+    int OrderedDish(int stored) const;
 
     Held EmptyHand() const { return {.dish = noDish, .busy = false}; }
     bool IsDish(const Held& item) const { return item.busy && item.dish != noDish; }

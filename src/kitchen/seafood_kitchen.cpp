@@ -166,6 +166,7 @@ const KitchenRules& SeafoodKitchen() {
         .price = Common::GetPriceSeafood,
         .visitBar = VisitBar,
         .bars = {std::begin(kBars), std::end(kBars)},
+        .seats = {std::begin(kSeats), std::end(kSeats)},
         .zones =
             {{kFishZone, 38, 1}, {2, 41, 0}, {kCounterZone, 13, 2}, {kLobsterZone, 45, 3}, {5, 125, 4}, {6, 131, 5}},
     };

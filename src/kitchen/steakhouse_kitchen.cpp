@@ -185,6 +185,7 @@ const KitchenRules& SteakHouseKitchen() {
         .price = Common::GetPriceSteakhouse,
         .visitBar = VisitBar,
         .bars = {std::begin(kBars), std::end(kBars)},
+        .seats = {std::begin(kSeats), std::end(kSeats)},
         .zones = {{kSteakZone, 38, 1}, {kMiddleZone, 41, 3}, {kChickenZone, 46, 4}, {7, 131, 6}, {8, 125, 7}},
     };
     return rules;

@@ -14,10 +14,9 @@ struct Tap {
 };
 
 // Appends a tap, starts the chef if it is the only one, and leaves its kind in the level controller's TypePos.
-void Add(int index, TypePosChar kind);
-void Add(int index, TypeMovePos kind);
+void Add(int index, TapKind kind);
 
-// Of the current restaurant's queue.
+// Of the running level's queue; outside a level there is none, and it is empty.
 std::size_t Size();
 std::optional<Tap> Head();
 void DropHead();

@@ -29,14 +29,27 @@ auto PicturesOf(const Setting::Bundle& bundle) {
 
 }  // namespace
 
+Station& GameManage::StationAt(int number) const {
+    return *LstItemClick.at(number);
+}
+
 float GameManage::BarHeight() const {
     return Common::cusPosY_BBQ;
 }
 
 // The BBQ's own set-up draws its stations.
 void GameManage::LoadItem() {
-    if (Setting::IDRestaurant == kSeafoodRestaurant) LoadSeafood();
-    if (Setting::IDRestaurant == kSteakHouseRestaurant) LoadSteakhouse();
+    struct Pictures {
+        int restaurant;
+        void (GameManage::*load)();
+    };
+    static constexpr Pictures kPictures[] = {
+        {kSeafoodRestaurant, &GameManage::LoadSeafood},
+        {kSteakHouseRestaurant, &GameManage::LoadSteakhouse},
+    };
+    for (const Pictures& each : kPictures) {
+        if (each.restaurant == Setting::IDRestaurant) (this->*each.load)();
+    }
 }
 
 void GameManage::LoadSeafood() {
@@ -86,16 +99,6 @@ void GameManage::LoadSteakhouse() {
                               picture("shketchup_", Setting::Tuongot_Up),
                               picture("shnoisoup_", Setting::Pot_Soup_Up),
                           });
-}
-
-// The BBQ leaves its bar to the tap blocker.
-void GameManage::LockBarStations(bool locked) {
-    const auto lock = [&](std::span<const int> bars, std::span<const int> seats) {
-        for (const int bar : bars) LstItemClick.at(bar)->IsLock = locked;
-        for (const int seat : seats) LstItemClick.at(seat)->IsLock = locked;
-    };
-    if (Setting::IDRestaurant == kSeafoodRestaurant) lock(seafood_station::kBars, seafood_station::kSeats);
-    if (Setting::IDRestaurant == kSteakHouseRestaurant) lock(steak_station::kBars, steak_station::kSeats);
 }
 
 }  // namespace dunelark

@@ -6,7 +6,6 @@
 namespace dunelark {
 
 class ItemClick;
-enum class TypeMovePos;
 
 // The level controller of the BBQ, the Seafood restaurant and the SteakHouse.
 class GameManage : public Singleton<GameManage, LevelController> {
@@ -14,15 +13,15 @@ public:
     std::vector<Ref<ItemClick>> LstItemClick;  // by station number
     std::vector<Ref<engine::Image>> LstItem;   // ten station pictures; the BBQ has none
 
-    // The tap queue: appended and removed together.
-    std::vector<int> ListId;
-    std::vector<TypeMovePos> ListTypePos;
-    TypeMovePos TypePos{};  // of the last tap
+    // Before the first tap the last one counts as the first seat's, so a first tap there queues nothing.
+    GameManage() { TypePos = TypeMovePos{}; }
+
+    Station& StationAt(int number) const override;
+    Station& CounterAt(int entry) const override { return StationAt(entry); }
 
 protected:
     float BarHeight() const override;
     void LoadItem() override;
-    void LockBarStations(bool locked) override;
 
 private:
     void LoadSeafood();

@@ -8,6 +8,7 @@
 #include "customers/customer_object.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/image.h"
+#include "kitchen/menu_bar_add.h"
 #include "kitchen/product_object.h"
 #include "tutorial/tutorial_hc.h"
 
@@ -49,8 +50,8 @@ void GamePlay::Awake() {
 
 void GamePlay::OnEnable() {
     LockClick->SetActive(true);
-    Setting::ListId.clear();
-    Setting::ListTypePos.clear();
+    ListId.clear();
+    ListTypePos.clear();
     LevelController::OnEnable();
 }
 
@@ -77,6 +78,14 @@ void GamePlay::CreateCustomerTus2(int index, int indexTouch) {
     Admit(customer);
 }
 
+Station& GamePlay::StationAt(int number) const {
+    return *ListProductObj.at(number);
+}
+
+Station& GamePlay::CounterAt(int entry) const {
+    return *ListMenuBar.at(entry);
+}
+
 float GamePlay::BarHeight() const {
     return Common::cusPosY;
 }
@@ -100,10 +109,6 @@ void GamePlay::LoadItem() {
         image.sprite = fmt::format("Burger/Up{}/{}", picture.level.Get(), picture.name);
         if (picture.resized) image.SetNativeSize();
     }
-}
-
-void GamePlay::LockBarStations(bool locked) {
-    for (const int bar : burger_station::kBars) ListProductObj.at(bar)->IsLock = locked;
 }
 
 }  // namespace dunelark

@@ -7,7 +7,6 @@ namespace dunelark {
 
 class MenuBarAdd;
 class ProductObject;
-enum class TypePosChar;
 
 // The level controller of the burger restaurant.
 class GamePlay : public Singleton<GamePlay, LevelController> {
@@ -19,10 +18,11 @@ public:
     Ref<engine::Image> PanBurger, PanHotdog, CoffeeMachine, FoodItemFried, FoodItemMeat, FoodItemBunBurger,
         FoodItemTomato, FoodItemLectuce, FoodItemSausage, FoodItemBunHotdog, FoodItemKetchup;
 
-    TypePosChar TypePos{};  // of the last tap
-
     // A tutorial's customer, placed straight at bar slot `indexTouch`.
     void CreateCustomerTus2(int index, int indexTouch);
+
+    Station& StationAt(int number) const override;
+    Station& CounterAt(int entry) const override;
 
 protected:
     void Awake() override;
@@ -33,7 +33,6 @@ protected:
     float BarHeight() const override;
     int FirstTemplate() const override;
     void LoadItem() override;
-    void LockBarStations(bool locked) override;
 
 private:
     void ReleaseSecondPupil();

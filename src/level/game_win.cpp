@@ -269,7 +269,6 @@ void EffectGameWin::Start() {
     tween::Sequence(this)
         .Then(tween::MoveLocal(this, {x, yStart}, 0.15f))
         .Then(tween::MoveLocal(this, {x, yEnd}, 0.4f));
-    spineChar->SetLocalPosition({-459, -148});
 }
 
 }  // namespace dunelark

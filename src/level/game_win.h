@@ -80,7 +80,6 @@ class EffectGameWin : public engine::Component {
 public:
     float x = 0, yStart = 0, yEnd = 0;
     Ref<Object> starFly;  // may be empty
-    Ref<Object> spineChar;
 
 protected:
     void Start() override;

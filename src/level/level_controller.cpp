@@ -9,6 +9,8 @@
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
 #include "kitchen/character_object.h"
+#include "kitchen/kitchen_rules.h"
+#include "kitchen/station.h"
 #include "kitchen/ui_effect_item.h"
 #include "level/top_bar.h"
 #include "tutorial/tutorial_hc.h"
@@ -55,6 +57,13 @@ void LevelController::Update() {
     const bool barIsFull = Setting::CountPointNull >= std::ssize(barPosObjects);
     if (TutorialHC::Instance || !Setting::isStartGame || Setting::isOnPause || barIsFull) return;
     ReleaseCustomers(engine::Time::Delta());
+}
+
+void LevelController::LockBarStations(bool locked) {
+    const KitchenRules& kitchen = CurrentKitchen();
+    if (!kitchen.locksBarsWhenClosed) return;
+    for (const int bar : kitchen.bars) StationAt(bar).IsLock = locked;
+    for (const int seat : kitchen.seats) StationAt(seat).IsLock = locked;
 }
 
 int LevelController::FirstTemplate() const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/fwd.h"
+#include "kitchen/vocabulary.h"
 #include "level/level_type.h"
 
 #include "customers/bar_pos_object.h"
@@ -13,6 +14,7 @@ namespace dunelark {
 class CharacterObject;
 class CustomerObject;
 class PlayYummy;
+class Station;
 class UIEffectItem;
 enum class Target;
 
@@ -52,12 +54,21 @@ public:
     int CheckTypeLevel() const;      // what is left of the budget
     void SetCusnumTopbar();
 
-    // Taps
+    // Taps. The queue is appended and removed together, through TapQueue.
+    std::vector<int> ListId;
+    std::vector<TapKind> ListTypePos;
+    TapKind TypePos{};  // of the last tap
+
     void MoveCharacter(int index, Target MoveTarget);
     void SelectCustomer(CustomerObject& customer);
     void MoveCustomer(int index, Target MoveTarget);
     void CloseGame() { LockBarStations(true); }
     void OpenGame() { LockBarStations(false); }
+
+    // Stations, by the numbers of the kitchen's rows. A holding counter has an entry of its own only in the burger
+    // restaurant; elsewhere it is a station like the others.
+    virtual Station& StationAt(int number) const = 0;
+    virtual Station& CounterAt(int entry) const = 0;
 
     // The count-down
     void CountTime();
@@ -106,7 +117,6 @@ protected:
     virtual float BarHeight() const = 0;
     virtual int FirstTemplate() const;
     virtual void LoadItem() = 0;  // upgrade feedback and station pictures
-    virtual void LockBarStations(bool locked) = 0;
 
     void ShowUpgradeFeedback(std::span<const UpgradeFeedback> items);
     // A customer is spawned, told who it is, and then admitted.
@@ -118,6 +128,7 @@ protected:
 private:
     static inline Ref<LevelController> current_;
 
+    void LockBarStations(bool locked);
     void ReleaseCustomers(float seconds);
     void ResetMeasures();
 

@@ -22,7 +22,6 @@ using UI = GameSupportTestUI;
 
 constexpr Vec2 kWindowPlace{0, 30};
 constexpr float kTopBarY = 275, kTabletLevelTopBarY = 300, kTopBarAwayY = 450;
-constexpr Vec2 kSelectedTabShift{10, -6};
 constexpr float kPhoneScale = 0.95f, kTabletScale = 1.05f;
 
 bool IsTabletLevel() {
@@ -117,12 +116,12 @@ void ShopController::SelectTab(TAB_IAP tab) {
         engine::Image& face = *button.Get<engine::Image>();
         face.sprite = selected ? spriteSelectBtn : spriteDeselectBtn;
         face.SetNativeSize();
-        button.object().SetLocalPosition(selected ? place + kSelectedTabShift : place);
+        button.object().SetLocalPosition(selected ? place + selectedTabShift : place);
         button.SetEnabled(!selected);
     };
-    show(TAB_IAP::GEM, *tabGem, *btnGem, {-556, -70});
-    show(TAB_IAP::COIN, *tabCoin, *btnCoin, {-556, -180});
-    show(TAB_IAP::BOOST, *tabBoost, *btnBoost, {-556, -290});
+    show(TAB_IAP::GEM, *tabGem, *btnGem, gemTabAt);
+    show(TAB_IAP::COIN, *tabCoin, *btnCoin, coinTabAt);
+    show(TAB_IAP::BOOST, *tabBoost, *btnBoost, boostTabAt);
     tabIAPHandle = tab;
 }
 

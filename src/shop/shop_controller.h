@@ -20,6 +20,8 @@ public:
     Ref<Object> tabCoin, tabGem, tabBoost;
     Ref<engine::Button> btnCoin, btnGem, btnBoost;
     engine::Sprite spriteSelectBtn, spriteDeselectBtn;
+    Vec2 gemTabAt{0}, coinTabAt{0}, boostTabAt{0};  // where the tab buttons rest
+    Vec2 selectedTabShift{0};                       // the selected one stands out by this much
     Ref<PackTab> iapGems, iapCoins;
 
     // What a free video paid

@@ -153,7 +153,7 @@ bool TutorialClick::FirstTap() {
 void TutorialClick::Run(const Errand& errand) {
     if (errand.bounce) errand.bounce();
     indexMove = GameTestSetting::isSceneIPAD ? errand.tabletIndex : errand.phoneIndex;
-    std::visit([this](auto tap) { TapQueue::Add(indexMove, tap); }, errand.tap);
+    TapQueue::Add(indexMove, errand.tap);
     if (errand.completesLevel) TutorialHC::Instance->Complete(keys::Tutorial(*errand.completesLevel));
 }
 

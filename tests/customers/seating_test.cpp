@@ -68,6 +68,20 @@ TEST_F(Customers, ATappedCoinPaysAtOnceAndItsStarOnArrival) {
     EXPECT_EQ(Setting::Current_Coins, 7);
 }
 
+TEST_F(Customers, CoinsFlyToTheGoalIconWhereverAResizedWindowPutsIt) {
+    OpenEmptyBar();
+    const auto ends = [] {
+        return std::pair{engine::Scenes::Find("flights/paths")->CanvasPosition(),
+                         TopBar::instance->iconCoins->object().CanvasPosition()};
+    };
+    const Vec2 before = ends().second;
+    device.window().size = {1024, 768};
+    Wait(0.05);
+    const auto [paths, icon] = ends();
+    ASSERT_NE(icon, before);
+    EXPECT_EQ(paths, icon);
+}
+
 TEST_F(Customers, ASeatedOneEatsPaysWithABurstAndLeaves) {
     OpenEmptyBar();
     const auto guest = Arrived();

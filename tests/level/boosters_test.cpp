@@ -1,4 +1,5 @@
 #include "kitchen/clock_manage.h"
+#include "kitchen/tap_queue.h"
 #include "level/level_cast.h"
 #include "level_fixture.h"
 
@@ -10,10 +11,10 @@ protected:
     // From the far side of the kitchen, with a cupcake, to a patty on the pan.
     double SecondsToCross() {
         Tap("station/4");
-        WaitUntil([] { return Setting::ListId.empty(); });
+        WaitUntil([] { return TapQueue::Size() == 0; });
         const double start = SecondsRun();
         Tap("station/9");
-        WaitUntil([] { return Setting::ListId.empty(); });
+        WaitUntil([] { return TapQueue::Size() == 0; });
         return SecondsRun() - start;
     }
     double SecondsToCook() {

@@ -4,6 +4,7 @@
 
 namespace engine {
 
+// What a player taps to make something happen: `onClick` follows a press and a release on it while it is interactable.
 class Button : public PointerHandler {
 public:
     Signal<> onClick;

@@ -1,16 +1,17 @@
 #include "scenes/customers/customers.h"
 
-#include <algorithm>
 #include <array>
 
 #include "core/audio_manage.h"
 #include "core/common.h"
 #include "core/game_test_setting.h"
+#include "customers/acting.h"
 #include "customers/click_coin.h"
 #include "customers/coin_emitter.h"
 #include "customers/customer_object.h"
 #include "customers/manage_like.h"
 #include "customers/play_yummy.h"
+#include "customers/reward_flights.h"
 #include "customers/status_object.h"
 #include "effects/bonus_controller.h"
 #include "effects/dishes_effect.h"
@@ -20,7 +21,6 @@
 #include "engine/particles/particle_system.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
-#include "level/top_bar.h"
 #include "scenes/customers/order_bubble.h"
 #include "scenes/kit/kit.h"
 #include "scenes/layers.h"
@@ -32,7 +32,7 @@ struct Guest {
     const char* rig;
     const char* voice;
 };
-// Their place here, from 1, is their kind.
+// Their place here, from 1, is their kind (guest::kCurls and on).
 constexpr Guest kGuests[] = {
     {"curls", "woman"},   {"tourist", "man"},   {"surfer", "boy"},    {"granny", "grandma"}, {"captain", "grandpa"},
     {"lifeguard", "man"}, {"pigtails", "girl"}, {"blogger", "woman"}, {"painter", "man"},    {"diver", "woman"},
@@ -40,62 +40,45 @@ constexpr Guest kGuests[] = {
 constexpr std::array kSayings{"walk",   "happy",  "sad",    "angry",  "eating", "thanks",
                               "refuse", "order1", "order2", "order3", "order4"};
 
+// Where a tip's label rises: by restaurant, then by place.
+using LabelPlaces = std::array<std::array<Vec2, 6>, 4>;
+constexpr LabelPlaces kTabletLabels{{
+    {{{-362.9f, -60}, {-226.9f, -60}, {-127, 175}, {50, 175}, {247, 175}, {439, 175}}},
+    {{{-406, -10}, {-260, -10}, {-156, 175}, {46, 175}, {288, 175}, {498, 175}}},
+    {{{-418, -38}, {-309, -38}, {-114, 150}, {54, 150}, {235, 150}, {401, 150}}},
+    {{{-408, -73}, {-227, -73}, {-140, 136}, {29, 136}, {216, 136}, {380, 136}}},
+}};
+constexpr LabelPlaces kWideLabels{{
+    {{{-422.9f, 150}, {-267.9f, 150}, {-126, 172}, {50, 172}, {297, 172}, {494, 172}}},
+    {{{-470, 25}, {-275, 25}, {-145, 160}, {62, 160}, {300, 160}, {500, 160}}},
+    {{{-510, 25}, {-346, 25}, {-111, 160}, {68, 160}, {295, 160}, {489, 160}}},
+    {{{-534, -20}, {-331, -20}, {-137, 134}, {71, 134}, {321, 134}, {529, 134}}},
+}};
+
 constexpr float kBarEdgeY = -4;
 // What flies to the goal icon passes over the heads-up bar.
 constexpr int kFlightOrder = 50;
-
-// Keeps the end of the flights' paths on the goal icon, wherever the screen's shape puts that.
-class GoalIconFollower : public engine::Component {
-protected:
-    void Start() override {
-        InvokeRepeating("Follow", 0, 0.5f, [this] { Follow(); });
-    }
-
-private:
-    void Follow() {
-        if (TopBar::instance) object().SetCanvasPosition(TopBar::instance->iconCoins->object().CanvasPosition());
-    }
-};
-
-// Gives a figure's clips their sounds.
-class Acting : public engine::Component {
-protected:
-    void Awake() override { Get<CustomerObject>()->onAnimation.Connect(*this, &Acting::Begin); }
-
-    // The way out ends inside the picture on a wide screen, so the figure fades there.
-    void Update() override {
-        constexpr float kFadeLength = 90;
-        const float x = object().position.x;
-        object().alpha =
-            std::clamp(std::min(x - CustomerObject::kEntranceX, CustomerObject::kExitX - x) / kFadeLength, 0.f, 1.f);
-    }
-
-private:
-    void Begin(std::string_view clip) {
-        CustomerObject& customer = *Get<CustomerObject>();
-        if (clip == last_) return;
-        last_ = clip;
-        if (clip == "happy") Say(customer, CustomerObject::kHappyClip);
-        if (clip == "sad") Say(customer, CustomerObject::kSadClip);
-        if (clip == "angry" || clip == "walk-angry") Say(customer, CustomerObject::kAngryClip);
-    }
-    static void Say(CustomerObject& customer, int saying) { customer.PlaySound(false, customer._audioClip.at(saying)); }
-
-    std::string last_;
-};
 
 void BuildTipLabel(Object& label) {
     label.Add<engine::Canvas>(layers::kEffects);
     label.Add<BonusController>().textCoin = kit::Label(label, {}, {0, 0}, {140, 50}, kit::kAmount);
 }
 
+std::vector<Vec2> TipLabelPlaces(int restaurant) {
+    const LabelPlaces& places = GameTestSetting::isSceneIPAD ? kTabletLabels : kWideLabels;
+    const auto row = std::size_t(restaurant - 1);
+    if (row >= places.size()) return {};
+    return {places[row].begin(), places[row].end()};
+}
+
 // It waits at scale 0 until the payment squashes it into view.
-Object& BuildCoinBubble(CustomerObject& customer) {
+Object& BuildCoinBubble(CustomerObject& customer, int restaurant) {
     Object& bubble = kit::Picture(customer.object(), "Order/tratien", {0, 270}).object().Scaled(0);
     bubble.name = "coins";
     auto& coins = bubble.Add<ClickCoin>();
     coins._ObjCus = customer;
     coins.CoinsNum = BuildTipLabel;
+    coins.tipLabelPlaces = TipLabelPlaces(restaurant);
     return bubble;
 }
 
@@ -118,9 +101,9 @@ void BuildCustomer(Object& root, int kind, int restaurant) {
 
     const std::string rig = std::string("customers/") + guest.rig;
     customer.armature = customer.ObjSkeleton = kit::Figure(root, rig, "idle", {0, kBarEdgeY - walkwayY});
-    customer.StatusObj = BuildOrderBubble(customer);
+    customer.StatusObj = BuildOrderBubble(customer, restaurant);
     customer.StatusPopup = customer.RtfStatus = customer.StatusObj->object();
-    customer.ObjCoinsTIP = BuildCoinBubble(customer);
+    customer.ObjCoinsTIP = BuildCoinBubble(customer, restaurant);
 }
 
 PlayYummy& BuildYummy(Object& parent) {

@@ -1,5 +1,7 @@
 #include "scenes/customers/order_bubble.h"
 
+#include <array>
+
 #include "customers/customer_object.h"
 #include "customers/heart_time_lest.h"
 #include "customers/status_object.h"
@@ -21,6 +23,17 @@ constexpr float kHeight = 108, kSingleWidth = 144, kDoubleWidth = 217;
 constexpr float kBarMiddle = HeartTimeLest::kBarBottom + HeartTimeLest::kBarHeight / 2;
 // Beside a single plate the patience bar moves in by this much.
 constexpr float kSingleBarShift = 46;
+constexpr Vec2 kRestingPlace{0, 285};
+constexpr float kSinglePlateX = 8;
+constexpr std::array<float, 2> kPlateX{-45, 64};
+
+// The other kitchens' plates sit a little higher in the bubble, by restaurant.
+constexpr std::array<float, 4> kPlateY{0, 5, 5, 10};
+
+float PlateY(int restaurant) {
+    const auto row = std::size_t(restaurant - 1);
+    return row < kPlateY.size() ? kPlateY[row] : 0;
+}
 
 StatusObject::Plate BuildPlate(Object& parent, std::string name) {
     Object& disk = kit::Picture(parent, "kitchen/plate").object();
@@ -63,10 +76,14 @@ HeartTimeLest& BuildPatienceBar(Object& parent, CustomerObject& customer) {
 
 }  // namespace
 
-StatusObject& BuildOrderBubble(CustomerObject& customer) {
+StatusObject& BuildOrderBubble(CustomerObject& customer, int restaurant) {
     Object& root = kit::Group(customer.object(), "bubble").Hidden();
     auto& bubble = root.Add<StatusObject>();
     bubble.ObjCustomer = customer;
+    bubble.restingPlace = kRestingPlace;
+    bubble.singlePlateX = kSinglePlateX;
+    bubble.plateX = kPlateX;
+    bubble.plateY = PlateY(restaurant);
     bubble.ObjCanvas = root.Add<engine::Canvas>(layers::kCustomers, CustomerObject::kStandingOrder);
     bubble.BubbleEffect = root.Add<StatePopupAnimation>();
 
@@ -80,8 +97,7 @@ StatusObject& BuildOrderBubble(CustomerObject& customer) {
     Object& dishes = kit::Group(content, "dishes");
     bubble.BubbleOrder = dishes;
     bubble.plates = {BuildPlate(dishes, "plate/1"), BuildPlate(dishes, "plate/2")};
-    bubble.lstAnim = {BuildTick(dishes, StatusObject::kSinglePlateX), BuildTick(dishes, StatusObject::kPlateX[0]),
-                      BuildTick(dishes, StatusObject::kPlateX[1])};
+    bubble.lstAnim = {BuildTick(dishes, kSinglePlateX), BuildTick(dishes, kPlateX[0]), BuildTick(dishes, kPlateX[1])};
 
     HeartTimeLest& patience = BuildPatienceBar(content, customer);
     patience.BgBubble = background;

@@ -130,8 +130,8 @@ Object& AddWinCheer(Object& parent) {
     Object& ribbon = kit::Box(cheer, "ui/ribbon", {0, -10}, {520, 100}).object().Scaled(1.4f);
     kit::Label(ribbon, "win.cheer", {0, 10}, {370, 60}, kit::kTitle);
 
-    effect.spineChar = kit::Group(cheer, "mascot");
-    kit::Figure(*effect.spineChar, "lark", "fly", {0, 90}, 2.2f).object().scale.x *= -1;
+    Object& mascot = kit::Group(cheer, "mascot", {-459, -148});
+    kit::Figure(mascot, "lark", "fly", {0, 90}, 2.2f).object().scale.x *= -1;
     return cheer;
 }
 

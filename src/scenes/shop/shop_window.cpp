@@ -9,8 +9,10 @@
 namespace dunelark {
 namespace {
 
-engine::Button& AddTabButton(Object& column, std::string name, engine::Sprite icon, std::string term, float y) {
-    engine::Button& button = kit::BareButton(column, std::move(name), {-556, y}, {120, 104});
+constexpr float kTabX = -556;
+
+engine::Button& AddTabButton(Object& column, std::string name, engine::Sprite icon, std::string term, Vec2 at) {
+    engine::Button& button = kit::BareButton(column, std::move(name), at, {120, 104});
     button.object().Add<engine::Image>("shop/tab");
     kit::Icon(button.object(), std::move(icon), {0, 14}, 60);
     kit::Label(button.object(), std::move(term), {0, -26}, {114, 28}, kit::kLabel.Sized(20));
@@ -19,9 +21,13 @@ engine::Button& AddTabButton(Object& column, std::string name, engine::Sprite ic
 
 void AddTabButtons(ShopController& shop, Object& panel) {
     Object& column = kit::Group(panel, "tabs", {0, 240});
-    shop.btnGem = AddTabButton(column, "shop/tab/gem", "icons/gem", "shop.gems", -70);
-    shop.btnCoin = AddTabButton(column, "shop/tab/coin", "icons/coins", "shop.coins", -180);
-    shop.btnBoost = AddTabButton(column, "shop/tab/boost", "icons/boost-speed", "shop.boosters", -290);
+    shop.gemTabAt = {kTabX, -70};
+    shop.coinTabAt = {kTabX, -180};
+    shop.boostTabAt = {kTabX, -290};
+    shop.selectedTabShift = {10, -6};
+    shop.btnGem = AddTabButton(column, "shop/tab/gem", "icons/gem", "shop.gems", shop.gemTabAt);
+    shop.btnCoin = AddTabButton(column, "shop/tab/coin", "icons/coins", "shop.coins", shop.coinTabAt);
+    shop.btnBoost = AddTabButton(column, "shop/tab/boost", "icons/boost-speed", "shop.boosters", shop.boostTabAt);
     kit::AddClick(shop.btnBoost->object());
     shop.spriteSelectBtn = "shop/tab-selected";
     shop.spriteDeselectBtn = "shop/tab";
