@@ -1,5 +1,8 @@
 #include "effects/save_warning.h"
 
+#include <string>
+#include <utility>
+
 #include "effects/ui_warning_handle.h"
 #include "engine/prefs/prefs.h"
 #include "engine/text/localization.h"

@@ -104,6 +104,13 @@ void ReadArtEntry(const std::string& folder, const std::string& path, const nloh
     }
 }
 
+// What the parser found, without the parser's own code for it.
+std::string_view ReasonOf(const nlohmann::json::exception& error) {
+    const std::string_view what = error.what();
+    const std::size_t code = what.find("] ");
+    return code == std::string_view::npos ? what : what.substr(code + 2);
+}
+
 // Without its art the game cannot start, so a damaged index stops it with the name of the file and the entry.
 void ReadArtIndex(const std::string& folder) {
     const std::string file = folder + "index.json";
@@ -119,7 +126,7 @@ void ReadArtIndex(const std::string& folder) {
     } catch (const nlohmann::json::exception& error) {
         const std::string where = path.empty() ? "" : fmt::format(" at \"{}\"", path);
         throw std::runtime_error(
-            fmt::format("The game's art index {} cannot be read{}: {}", file, where, error.what()));
+            fmt::format("The game's art index {} cannot be read{}: {}", file, where, ReasonOf(error)));
     }
 }
 
