@@ -176,21 +176,25 @@ private:
     std::filesystem::path folder_;
 };
 
-// Counts the times that the player is told that the save cannot be written.
+// Counts the times that the player is told that the save cannot be written, while it lives.
 class SaveWarningWatch {
 public:
-    explicit SaveWarningWatch(driver::Driver& game) {
-        game.afterFrame = [this, &game] {
+    explicit SaveWarningWatch(driver::Driver& game) : game_(game) {
+        game.afterFrame = [this] {
             if (++frame_ % kFramesBetweenLooks != 0) return;
-            const bool now = game.ShowsText("Progress can't be saved right now");
+            const bool now = game_.ShowsText("Progress can't be saved right now");
             told_ += now && !telling_;
             telling_ = now;
         };
     }
+    SaveWarningWatch(const SaveWarningWatch&) = delete;
+    ~SaveWarningWatch() { game_.afterFrame = nullptr; }
+
     int Told() const { return told_; }
 
 private:
     static constexpr int kFramesBetweenLooks = 5;  // the toast stays for more than a second
+    driver::Driver& game_;
     int told_ = 0, frame_ = 0;
     bool telling_ = false;
 };
