@@ -16,12 +16,15 @@ endif()
 set(DUNELARK_ART_CACHE ${default_art_cache} CACHE PATH "Where rendered sprites are kept between builds")
 
 file(GLOB_RECURSE art_inputs CONFIGURE_DEPENDS ${asset_sources}/art/*.svg ${PROJECT_SOURCE_DIR}/tools/art/*.py)
-add_custom_command(OUTPUT ${asset_folder}/art/index.json
+# The icon's drawing also goes to the desktop as it is, for icon themes that scale it themselves.
+set(scalable_icon ${PROJECT_BINARY_DIR}/desktop/icon.svg)
+add_custom_command(OUTPUT ${asset_folder}/art/index.json ${scalable_icon}
     COMMAND ${CMAKE_COMMAND} -E env DUNELARK_ART_CACHE=${DUNELARK_ART_CACHE}
             ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/art/build_art.py ${asset_sources}/art ${asset_folder}/art
+            --export-svg icon/512 ${scalable_icon}
     DEPENDS ${art_inputs}
     COMMENT "Rendering the art")
-set(built_assets ${asset_folder}/art/index.json)
+set(built_assets ${asset_folder}/art/index.json ${scalable_icon})
 
 file(GLOB_RECURSE plain_assets CONFIGURE_DEPENDS RELATIVE ${asset_sources}
     ${asset_sources}/rigs/*.json ${asset_sources}/locale/*.json ${asset_sources}/map/*.json

@@ -17,6 +17,8 @@ namespace {
 namespace Application = engine::Application;
 
 constexpr float kNoticeSeconds = 5;
+// One of the icons that the desktop entry names, drawn for a taskbar.
+constexpr const char* kWindowIcon = "/art/icon/64.png";
 
 void RunFrames(platform::SdlPlatform& desktop, float limitInSeconds = std::numeric_limits<float>::infinity()) {
     for (float elapsed = 0; limitInSeconds > 0 && !Application::WantsToQuit(); limitInSeconds -= elapsed) {
@@ -54,7 +56,7 @@ int main(int argc, char** argv) try {
     std::signal(SIGXFSZ, SIG_IGN);
 
     platform::System system = platform::DescribeDesktop();
-    platform::SdlWindow::Options window{.title = "Dunelark"};
+    platform::SdlWindow::Options window{.title = "Dunelark", .icon = system.assetFolder + kWindowIcon};
     std::string screen = "1280x720";
 
     CLI::App options("Dunelark: cook, serve and keep the queue smiling.", "dunelark");

@@ -7,12 +7,15 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "core/database_check.h"
+#include "core/database_reads.h"
 #include "core/game_test_constan.h"
 #include "core/game_test_data.h"
 #include "core/game_test_setting.h"
 #include "core/keys.h"
 #include "core/kitchen_values.h"
 #include "engine/application.h"
+#include "engine/log.h"
 #include "engine/prefs/prefs.h"
 
 namespace dunelark {
@@ -20,11 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using G = GameTestSetting;
-
-constexpr const char* kSharedTables[] = {"TimeInitCus",      "FOOD",         "SpeedChar",  "Shop",
-                                         "PriceBoostShop",   "SpineWhell",   "DailyBonus", "CupcakeUp",
-                                         "RewardWatchVideo", "CustomerAds",  "RateAds",    "Achivement",
-                                         "RewardRest",       "UpgradeReward"};
 
 // The copy gets its name only once it is whole, so a failed one is made again at the next attempt.
 void CopyWhole(const fs::path& from, const fs::path& to) {
@@ -60,17 +58,33 @@ std::string InstalledFile(const platform::System& system) {
     return CopyPath(system);
 }
 
-void CheckContents(const Database& database) {
+void CheckContents(const std::string& file) {
+    const Database database(file);
     database.CheckIntegrity();
-    const auto require = [&](const std::string& table) {
-        if (database.Select(table).empty()) throw std::runtime_error("the table " + table + " is empty");
-    };
-    for (const char* table : kSharedTables) require(table);
-    for (int restaurant = kBurgerRestaurant; restaurant <= kSteakHouseRestaurant; ++restaurant) {
-        require(ConnectDB::LevelTable(restaurant));
-        require(ConnectDB::OrderTable(restaurant));
-        require(ConnectDB::UpgradeTable(restaurant));
+    DatabaseCheck::Check(database);
+}
+
+// A file is judged once for each change to it, as the save's key may name another at any time.
+struct Verdict {
+    std::string file;
+    fs::file_time_type changed;
+    bool sound = false;
+};
+
+bool IsSound(const std::string& file) {
+    static Verdict last;
+    std::error_code unreadable;
+    const fs::file_time_type changed = fs::last_write_time(file, unreadable);
+    if (file == last.file && changed == last.changed) return last.sound;
+    last = {file, changed, true};
+    try {
+        CheckContents(file);
+    } catch (const std::exception& error) {
+        engine::Log::Warning("The save names {} as the game's data, which is damaged ({}); the game's own is read",
+                             file, error.what());
+        last.sound = false;
     }
+    return last.sound;
 }
 
 void CopyUnlockLevels(const Row& row, int restaurant) {
@@ -99,7 +113,7 @@ Database ConnectDB::Connect() {
     const std::string installed = InstalledFile(system);
     const std::string replacement = engine::Prefs::GetString(keys::kPathDatabase + system.version);
     std::error_code unreadable;
-    return Database(fs::is_regular_file(replacement, unreadable) ? replacement : installed);
+    return Database(fs::is_regular_file(replacement, unreadable) && IsSound(replacement) ? replacement : installed);
 }
 
 std::vector<Row> ConnectDB::Select(std::string_view table, std::initializer_list<Database::Key> keys) {
@@ -109,7 +123,7 @@ std::vector<Row> ConnectDB::Select(std::string_view table, std::initializer_list
 void ConnectDB::CheckUsable() {
     const platform::System& system = engine::Application::System();
     try {
-        CheckContents(Database(system.databaseFile));
+        CheckContents(system.databaseFile);
         // A copy that an older version made, or that was damaged since, gives way to the packaged file.
         if (NeedsCopy(system) && ReadBytes(CopyPath(system)) != ReadBytes(system.databaseFile)) {
             CopyWhole(system.databaseFile, CopyPath(system));
@@ -140,13 +154,14 @@ std::string ConnectDB::UpgradeTable(int restaurant) {
 }
 
 void ConnectDB::LoadInfoGameplay(std::string_view table, int idLevels) {
+    namespace column = level_column;
     for (const Row& row : Select(table, {{"LEVELS", idLevels}})) {
-        row.CopyInts(1, {G::CUS_NUM, G::STAR1, G::STAR2, G::STAR3});
-        G::TIME_CUS = row.Real(5);
-        G::Type_Level = row.Int(7);
-        G::Time_Combo = row.Real(8);
-        G::Bonus3Star = row.Int(9);
-        G::Recommend_Boost = row.Int(12);
+        row.CopyInts(column::kBudget, {G::CUS_NUM, G::STAR1, G::STAR2, G::STAR3});
+        G::TIME_CUS = row.Real(column::kPatience);
+        G::Type_Level = row.Int(column::kType);
+        G::Time_Combo = row.Real(column::kComboSeconds);
+        G::Bonus3Star = row.Int(column::kGems);
+        G::Recommend_Boost = row.Int(column::kBooster);
     }
 }
 
@@ -157,7 +172,7 @@ void ConnectDB::LoadCusNum(std::string_view table, int idLevel) {
 
 void ConnectDB::LoadTimeInitCus(int idLevel) {
     for (const Row& row : Select("TimeInitCus", {{"LEVELS", idLevel}})) {
-        row.CopyInts(2, {G::TimeInitCusMin, G::TimeInitCusMax});
+        row.CopyInts(interval_column::kShortest, {G::TimeInitCusMin, G::TimeInitCusMax});
     }
 }
 
@@ -177,12 +192,14 @@ int ConnectDB::GetPriceFood(int id, int rank) {
 
 void ConnectDB::LoadCookingTime(int id, int rank, std::string_view tableName) {
     for (const Row& row : Select(tableName, {{"IdProduct", id}, {"Rank", rank}})) {
-        _cookingTime = {row.Real(2), row.Real(8)};
+        _cookingTime = {row.Real(upgrade_column::kValue), row.Real(upgrade_column::kBurnTime)};
     }
 }
 
 void ConnectDB::LoadPriceFood(int id, int rank, std::string_view tableName) {
-    for (const Row& row : Select(tableName, {{"IdProduct", id}, {"Rank", rank}})) _price = row.Int(2);
+    for (const Row& row : Select(tableName, {{"IdProduct", id}, {"Rank", rank}})) {
+        _price = row.Int(upgrade_column::kValue);
+    }
 }
 
 void ConnectDB::LoadPriceFood() {

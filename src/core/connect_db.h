@@ -12,12 +12,14 @@ namespace dunelark {
 // The designers' numbers (assets/database), read into GameTestSetting and Common. Nothing is cached. A loader copies
 // every matching row, so the last one wins and none changes nothing; a failed query throws, ending its caller.
 struct ConnectDB {
-    // Opens the packaged file, its copy on Android, or the file that the save names instead. Throws when it cannot.
+    // Opens the packaged file, its copy on Android, or the file that the save names instead if that passes the launch
+    // check. Throws when it cannot.
     static Database Connect();
     // One query on a connection of its own:
     //   for (const Row& row : ConnectDB::Select("RewardRest", {{"RestID", id}})) gems = row.Int(1);
     static std::vector<Row> Select(std::string_view table, std::initializer_list<Database::Key> keys);
-    // For the launch: throws, with a message for the player, when the database is missing or damaged.
+    // For the launch: throws, with a message for the player, when the database is missing, damaged, or breaks what play
+    // needs (core/database_check.h).
     static void CheckUsable();
 
     // The tables of a restaurant, 1 to 4. An unknown restaurant has no upgrade table: its name is empty.

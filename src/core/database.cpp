@@ -34,6 +34,12 @@ Row CurrentRow(const SQLite::Statement& query) {
     return Row(std::move(values));
 }
 
+std::vector<Row> AllRows(SQLite::Statement& query) {
+    std::vector<Row> rows;
+    while (query.executeStep()) rows.push_back(CurrentRow(query));
+    return rows;
+}
+
 }  // namespace
 
 int Row::Int(int column) const {
@@ -54,6 +60,23 @@ void Row::CopyInts(int first, std::initializer_list<std::reference_wrapper<int>>
     for (int& field : fields) field = Int(first++);
 }
 
+bool Row::HoldsNumber(int column) const {
+    return std::holds_alternative<std::int64_t>(values_.at(column)) ||
+           std::holds_alternative<double>(values_.at(column));
+}
+
+bool Row::HoldsText(int column) const {
+    return std::holds_alternative<std::string>(values_.at(column));
+}
+
+std::string Row::Describe(int column) const {
+    const Value& value = values_.at(column);
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) return std::to_string(*whole);
+    if (const auto* real = std::get_if<double>(&value)) return fmt::format("{}", *real);
+    if (const auto* text = std::get_if<std::string>(&value)) return fmt::format("\"{}\"", *text);
+    return "NULL";
+}
+
 double Row::Number(int column) const {
     const Value& value = values_.at(column);
     if (const auto* whole = std::get_if<std::int64_t>(&value)) return static_cast<double>(*whole);
@@ -72,15 +95,29 @@ std::vector<Row> Database::Select(std::string_view table, std::initializer_list<
     SQLite::Statement query(*connection_, text + " order by rowid");
     int parameter = 0;
     for (const Key& key : keys) query.bind(++parameter, key.value);
-
-    std::vector<Row> rows;
-    while (query.executeStep()) rows.push_back(CurrentRow(query));
-    return rows;
+    return AllRows(query);
 }
 
 void Database::CheckIntegrity() const {
     const std::string verdict = connection_->execAndGet("pragma quick_check(1)").getString();
     if (verdict != "ok") throw std::runtime_error(verdict);
+}
+
+std::vector<std::string> Database::Columns(std::string_view table) const {
+    const SQLite::Statement query(*connection_, "select * from " + Identifier(table) + " limit 0");
+    std::vector<std::string> names;
+    names.reserve(std::size_t(query.getColumnCount()));
+    for (int column = 0; column < query.getColumnCount(); ++column) names.emplace_back(query.getColumnName(column));
+    return names;
+}
+
+void Database::Execute(const std::string& statements) const {
+    connection_->exec(statements);
+}
+
+std::vector<Row> Database::Query(const std::string& query) const {
+    SQLite::Statement statement(*connection_, query);
+    return AllRows(statement);
 }
 
 }  // namespace dunelark

@@ -29,6 +29,12 @@ public:
     // Copies the columns from `first` on, one into each field.
     void CopyInts(int first, std::initializer_list<std::reference_wrapper<int>> fields) const;
 
+    int Count() const { return int(values_.size()); }
+    bool HoldsNumber(int column) const;
+    bool HoldsText(int column) const;
+    // The value as a message shows it: NULL, 12, 2.5 or "twelve".
+    std::string Describe(int column) const;
+
 private:
     double Number(int column) const;
 
@@ -51,6 +57,11 @@ public:
     std::vector<Row> Select(std::string_view table, std::initializer_list<Key> keys = {}) const;
     // Throws when SQLite finds the file damaged.
     void CheckIntegrity() const;
+    // The names of a table's columns, by position. Throws when there is no such table.
+    std::vector<std::string> Columns(std::string_view table) const;
+    // For the game's own statements, never for names from outside: temporary views, then queries over them.
+    void Execute(const std::string& statements) const;
+    std::vector<Row> Query(const std::string& query) const;
 
 private:
     std::unique_ptr<SQLite::Database> connection_;

@@ -2,6 +2,7 @@
 
 #include "core/audio_manage.h"
 #include "core/connect_db.h"
+#include "core/database_reads.h"
 #include "core/dishes.h"
 #include "core/game_test_setting.h"
 #include "customers/click_coin.h"
@@ -55,10 +56,10 @@ void CustomerObject::LoadInfoOrder(int idLevels, int idCus) {
     };
     const auto rows = ConnectDB::Select(ConnectDB::OrderTable(restaurant), {{"ID_Level", idLevels}, {"ID_Cus", idCus}});
     for (const Row& row : rows) {
-        ID_Food1 = pick(row.Int(2));
-        ID_Food2 = pick(row.Int(3));
-        ID_Food3 = pick(row.Int(4));
-        ID_FastFood = row.Int(5);
+        ID_Food1 = pick(row.Int(order_column::kDish1));
+        ID_Food2 = pick(row.Int(order_column::kDish2));
+        ID_Food3 = pick(row.Int(order_column::kExtra1));
+        ID_FastFood = row.Int(order_column::kExtra2);
     }
     AddLstProductID();
 }

@@ -41,7 +41,10 @@ void Popup::Close(Closing closing, std::function<void()> onClosed) {
     closing_ = true;
     object().interactive = false;
     if (overlay) overlay->SetActive(false);
-    motion_ = tween::Scale(panel, closing.scale, closing.seconds).Eased(closing.ease).Unscaled();
+    const ScaleStep shrink{Vec2{closing.scale}, closing.seconds, closing.ease};
+    motion_ = closing.swell ? ScaleChain(panel, {*closing.swell, shrink})
+                            : tween::Scale(panel, closing.scale, closing.seconds).Eased(closing.ease);
+    motion_.Unscaled();
     motion_.OnComplete(this, [this, onClosed = std::move(onClosed)] {
         SetActive(false);
         Reset();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "effects/scale_chain.h"
 #include "engine/fwd.h"
 #include "engine/tween/tween.h"
 
@@ -17,6 +18,7 @@ public:
         float scale = 0.7f;
         float seconds = 0.1f;
         engine::Ease ease = engine::Ease::OutQuad;
+        std::optional<ScaleStep> swell;  // a step before the shrink, for a popup that takes a breath first
     };
 
     Ref<Object> panel;

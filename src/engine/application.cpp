@@ -98,8 +98,8 @@ const platform::System& System() {
 
 void RunFrame(float realSeconds) {
     Time::Advance(realSeconds);
-    Screen::Refresh();
     HandleEvents();
+    Screen::FollowWindow();
     Faults::Guard([] { Platform().http().Poll(); });
     Scenes::AdvanceLoad();
 

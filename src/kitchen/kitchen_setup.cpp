@@ -45,6 +45,7 @@ void KitchenSetup::HideLocks(const std::vector<int>& locks) {
 
 void KitchenSetup::ShowAsOpen(const NewFood& food) {
     HideLocks(food.locks);
+    HideLocks(food.alsoUncovers);
     for (const Reveal& reveal : food.reveals) {
         HideLocks(reveal.locks);
         for (const int station : reveal.stations) {

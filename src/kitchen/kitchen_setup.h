@@ -47,6 +47,7 @@ protected:
         std::vector<int> locks;
         std::vector<Reveal> reveals;
         bool silent = false;
+        std::vector<int> alsoUncovers{};  // locks of other foods that it hides too when the level opens
 
         bool IsReached() const;
     };

@@ -38,7 +38,11 @@ std::vector<KitchenSetup::NewFood> ManageFood::Foods() const {
         single(Unlocks::UnlockHotdog2, 4, {kKetchup}),
         single(Unlocks::UnlockPotato, 5, {kFryer, kFries}),
         single(Unlocks::UnlockCupcake, 6, {kCupcakes}),
-        single(Unlocks::UnlockSnack, 7, {kSnacks}),
+        {.firstLevel = Unlocks::UnlockSnack,
+         .key = keys::NewItem(7),
+         .locks = {kSnacks},
+         .reveals = {{{kSnacks}, kHop}},
+         .alsoUncovers = {kCupcakes}},
     };
 }
 

@@ -116,10 +116,13 @@ void LevelScreen::OnSettingButtons() {
                           Prefs::HasKey(keys::kTutorialUpgrade));
     if (Prefs::GetInt(keys::kLevels) < kFirstUpgradeLevel) return;
     btnUpgrade->onClick.Disconnect(this);
-    btnUpgrade->onClick.Connect(this, [this, restaurant = Game::IDRestaurant] {
-        OpenUpgrades(restaurant);
-        Closed();
-    });
+    btnUpgrade->onClick.Connect(*this, &LevelScreen::OpenUpgradeScreen);
+}
+
+void LevelScreen::OpenUpgradeScreen() {
+    if (closing_) return;
+    OpenUpgrades(Game::IDRestaurant);
+    Closed();
 }
 
 engine::Routine LevelScreen::DisplayButton(Ref<Object> part, float seconds, bool active) {

@@ -44,6 +44,7 @@ public:
     Ref<DownloadBundleRes> _downloadBundle;
 
     std::array<ModelBooster, kBoosters> boosters;
+    std::array<Ref<engine::Text>, kBoosters> txtNumBosster;  // what is left of each while it is chosen
     std::array<Ref<Object>, kBoosters> LstEffectUnlockBoost;
     std::array<Ref<Object>, kBoosters + 1> recommendBubble;  // by Recommend_Boost; none for 0
 
@@ -75,6 +76,8 @@ public:
 
     // Play. A second press, while the popup closes, is ignored.
     void ClickButton();
+    // The upgrade shortcut: the restaurant's upgrade screen, as the popup closes. Ignored once it closes.
+    void OpenUpgradeScreen();
 
 protected:
     void OnEnable() override;

@@ -135,7 +135,7 @@ void LevelScreen::TapBooster(std::size_t slot) {
 
 void LevelScreen::SetChosen(std::size_t slot, bool chosen) {
     kSlots[slot].chosen = chosen;
-    boosters[slot].txtQuantity->SetNumber(shownCount_[slot] += chosen ? -1 : 1);
+    txtNumBosster[slot]->SetNumber(shownCount_[slot] += chosen ? -1 : 1);
     chosen ? OnShowUseItem(boosters[slot]) : OnShowUnUseItem(boosters[slot]);
 }
 

@@ -150,6 +150,7 @@ void ManageLevel::ShowStars() {
 void ManageLevel::OnScrollToTarget() {
     const int reached = GameTestData::OnTestGetLevel(), played = Game::Num_LevelsTmp;
     const Object& button = ButtonOf(played > 0 && played < reached ? played + 1 : reached).object();
+    if (restOn) return restOn(button, ButtonOf(Prefs::GetInt(keys::kLevels, 1)).object());
     scrollMap->CentreOn(scrollMap->content->ToCanvas().Inverse() * button.CanvasPosition());
 }
 

@@ -30,6 +30,9 @@ public:
     Ref<engine::ScrollView> scrollMap;
     // Adds the popup to the scene, hidden.
     std::function<UICongratulationHandle&()> congratulationPopup;
+    // Brings a level's button into view, and keeps the current level's in view if it is near; the scene lets the
+    // map rest where its buttons hide no level.
+    std::function<void(const Object& level, const Object& current)> restOn;
 
     void ReUpdateUI();
     void CheckPlusGems();

@@ -6,15 +6,27 @@
 
 namespace dunelark {
 
+void MapController::Awake() {
+    sceneLeft_ = {LstBtnLeft->position, LstBtnLeft->scale};
+    sceneRight_ = {LstBtnRight->position, LstBtnRight->scale};
+    object().Add<engine::ScreenLayout>([this] { PlaceSideButtons(); });
+}
+
 void MapController::OnEnable() {
     instance = this;
     GameTestSetting::isPauseGame = GameTestSetting::isShowChane = false;
+}
 
-    // A long screen has room for larger buttons, further from its rounded corners.
-    if (const Vec2 screen = engine::Screen::Size(); screen.x > 2 * screen.y) {
-        LstBtnLeft->At(kLongScreenLeft).Scaled(kLongScreenScale);
-        LstBtnRight->At(kLongScreenRight).Scaled(kLongScreenScale);
-    }
+// A long screen has room for larger buttons, further from its rounded corners.
+void MapController::PlaceSideButtons() {
+    const Vec2 screen = engine::Screen::Size();
+    const bool isLong = screen.x > 2 * screen.y;
+    const auto place = [](Object& row, const Place& at) {
+        row.position = at.at;
+        row.scale = at.scale;
+    };
+    place(*LstBtnLeft, isLong ? Place{kLongScreenLeft, Vec2{kLongScreenScale}} : sceneLeft_);
+    place(*LstBtnRight, isLong ? Place{kLongScreenRight, Vec2{kLongScreenScale}} : sceneRight_);
 }
 
 void MapController::Start() {

@@ -20,15 +20,23 @@ public:
     void OnRefreshNetworkState() {}
     void ShowDailyBonus();
     void onCheckShowDailyBonus() { ShowDailyBonus(); }
+    // Gives the rows of side buttons their places for the screen's present shape, again whenever the window is resized.
+    void PlaceSideButtons();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
 
 private:
-    // Where the side columns stand on a screen more than twice as wide as it is high, from the lower corners.
+    // Where the side buttons stand on a screen more than twice as wide as it is high, from the lower corners.
     static constexpr Vec2 kLongScreenLeft{100, 390}, kLongScreenRight{-100, 268};
     static constexpr float kLongScreenScale = 1.2f;
+
+    struct Place {
+        Vec2 at, scale;
+    };
+    Place sceneLeft_{}, sceneRight_{};  // as the scene built them, for the other shapes
 };
 
 }  // namespace dunelark

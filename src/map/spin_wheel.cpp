@@ -191,7 +191,7 @@ void SpinWheel::Pay(Segment prize) {
 void SpinWheel::Close() {
     AudioManage::PlayButtonClick();
     opening_.Kill();
-    Get<Popup>()->Close({.scale = 0, .seconds = UI::timeClose3 + UI::timeClose15, .ease = Ease::InBack});
+    Get<Popup>()->Close({.scale = 0, .seconds = UI::timeClose15, .swell = ScaleStep{UI::startScale, UI::timeClose3}});
 }
 
 void SpinWheel::ExplainFreeSpin() {

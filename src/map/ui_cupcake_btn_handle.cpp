@@ -57,13 +57,23 @@ void MakeDeliveryReady() {
 }
 
 // 0 when the delivery is ready. A clock that was set back by an hour or more does not lengthen the wait, but ends it.
-int SecondsLeft() {
+double WaitLeft() {
     const std::optional<DateTime> since = Prefs::GetDate(keys::kCupcakeReceiveTime);
     if (!since || *since - DateTime::Now() >= DateTime::kHour) {
         MakeDeliveryReady();
         return 0;
     }
-    return static_cast<int>(std::ceil(std::max(constTimeToNextReceive - (DateTime::Now() - *since), 0.0)));
+    return std::max(constTimeToNextReceive - (DateTime::Now() - *since), 0.0);
+}
+
+// A second that has begun keeps the delivery waiting and counts towards the price.
+int SecondsBegun(double wait) {
+    return static_cast<int>(std::ceil(wait));
+}
+
+// The countdown shows only the seconds that are left whole, as a clock does.
+int WholeSeconds(double wait) {
+    return static_cast<int>(wait);
 }
 
 // Each half hour that is left counts in full.
@@ -116,18 +126,20 @@ void Truck::Unlock() {
 
 void Truck::Update() {
     if (!unlocked_) return;
-    const int secondsLeft = SecondsLeft();
-    if (std::exchange(shownSecondsLeft_, secondsLeft) != secondsLeft) ShowWait(secondsLeft);
+    const double wait = WaitLeft();
+    const std::pair shown{SecondsBegun(wait), WholeSeconds(wait)};
+    if (std::exchange(shownWait_, shown) != shown) ShowWait(wait);
 }
 
-void Truck::ShowWait(int secondsLeft) {
+void Truck::ShowWait(double wait) {
+    const int secondsLeft = SecondsBegun(wait);
     const bool ready = secondsLeft == 0;
     cupcakeNotifyBtn->SetActive(ready);
     deliveryNowBtn->SetActive(!ready);
     notifyCupcakeNumberTxt->SetText(fmt::format("x{}", DeliverySize()));
     IndextCupcakeText->SetNumber(DeliverySize());
     buyDeliveryTxt->SetNumber(DeliveryNowPrice(secondsLeft));
-    deliveryCountdownTxt->SetText(HoursMinutesAndSeconds(secondsLeft));
+    deliveryCountdownTxt->SetText(HoursMinutesAndSeconds(WholeSeconds(wait)));
     deliveryContentTxt->SetText(deliveryCountdownTxt->GetText());
     if (!ready) return;
     deliveryContentTxt->SetTerm("truck.get-now");
@@ -135,13 +147,13 @@ void Truck::ShowWait(int secondsLeft) {
 }
 
 void Truck::SetDeliveryDialogContentTxtValues() {
-    const int minutes = SecondsLeft() / 60;
+    const int minutes = WholeSeconds(WaitLeft()) / 60;
     deliveryContentTxt->SetTerm("truck.hours-minutes", {std::to_string(minutes / 60), std::to_string(minutes % 60)});
 }
 
 void Truck::onReceiveCupcakeBtnClick() {
     AudioManage::AudioClick(sounds::kReward);
-    if (SecondsLeft() > 0) return;
+    if (WaitLeft() > 0) return;
     const int room = maxCupcakeNumber - Stock();
     if (room == 0) return showPopupFull(true);
     if (room >= DeliverySize()) return Receive();
@@ -194,7 +206,7 @@ void Truck::OnDeliveryNowBtnClick() {
 
 void Truck::OnBuyDeliveryBtnClick() {
     AudioManage::PlayButtonClick();
-    if (!PayGems(DeliveryNowPrice(SecondsLeft()))) return;
+    if (!PayGems(DeliveryNowPrice(SecondsBegun(WaitLeft())))) return;
     MakeDeliveryReady();
     cupcakeDeliveryPanel->SetActive(false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/fwd.h"
 #include "engine/tween/tween.h"
 
@@ -51,13 +53,13 @@ protected:
 
 private:
     void Unlock();
-    void ShowWait(int secondsLeft);
+    void ShowWait(double wait);
     void Receive();
     engine::Routine FlyCupcakes(int count);
     void DrawLevelPanel(int level);
 
     bool unlocked_ = false;
-    int shownSecondsLeft_ = -1;
+    std::pair<int, int> shownWait_{-1, -1};  // the seconds begun and the whole seconds of the wait
 };
 
 // One of the truck's panels.

@@ -9,7 +9,7 @@
 namespace dunelark {
 
 // A dish with its ingredients: on the map, at the level that brings a new dish, that one; else any that the player
-// knows.
+// knows. The dish is chosen once, when the card is first shown, and kept however often it is shown again.
 class UIRandomFoodHandle : public engine::Component {
 public:
     // A row of three, four or five boxes.
@@ -28,7 +28,7 @@ public:
     int rand = 0;  // the dish on show
 
 protected:
-    void OnEnable() override;
+    void Awake() override;
 
 private:
     void Show(int restaurant);

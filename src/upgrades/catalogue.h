@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "core/database_reads.h"
 #include "core/item_levels.h"
 #include "engine/resources/sprite.h"
 
@@ -40,10 +41,5 @@ struct Catalogue {
     // Raises an item by one level and hands its new values to the kitchen. It takes no payment.
     void Raise(int id, int value, int burnTime) const;
 };
-
-// The columns of an upgrade table. The burger restaurant's holds the chef's outfits too.
-namespace upgrade_column {
-enum : int { kValue = 2, kCoins, kFromLevel, kName, kGems, kRecommend, kBurnTime };
-}
 
 }  // namespace dunelark

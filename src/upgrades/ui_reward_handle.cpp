@@ -30,7 +30,8 @@ void UIRewardHandle::OnShowRewardEffect() {
     PopupRewardIAP->Scaled(0).SetActive(true);
     tween::Scale(PopupRewardIAP, 1, kUnboxingSeconds).Eased(engine::Ease::OutElastic).Unscaled();
     for (const Ref<engine::Rig>& box : boxes) box->Play("open");
-    AudioManage::AudioClick(sounds::kCongratulation);
+    // Twice over, so that the cheer comes out louder than the music.
+    for (int cheer = 0; cheer < 2; ++cheer) AudioManage::AudioClick(sounds::kCongratulation);
 
     groupCoin->SetActive(true);
     txtNumCoinIAP->SetText(fmt::format("+{}", reward));

@@ -1,7 +1,10 @@
 #include "app/game.h"
+#include "core/game_test_constan.h"
 #include "core/game_test_setting.h"
+#include "core/keys.h"
 #include "engine/application.h"
 #include "engine/input/input.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/canvas.h"
 #include "platform/sdl/sdl_platform.h"
 #include "support/process.h"
@@ -37,11 +40,16 @@ protected:
     }
 
     static void Mouse(std::vector<std::string> actions, bool endsDown) {
+        Act(std::move(actions), [&] { return Input::PointerIsDown() == endsDown; });
+    }
+
+    // Has xdotool act on the window, and runs frames until the game has noticed.
+    static void Act(std::vector<std::string> actions, const std::function<bool()>& noticed) {
         actions.insert(actions.begin(), {"xdotool", "search", "--sync", "--name", "Burger"});
         ASSERT_EQ(support::Process(actions).Finish(), 0);
         ASSERT_TRUE(support::Eventually([&] {
             Application::RunFrame(0.001f);
-            return Input::PointerIsDown() == endsDown;
+            return noticed();
         }));
     }
 
@@ -65,6 +73,21 @@ TEST_F(BurgerInWindow, ANewPlayerServesTheFirstOrder) {
     }
     EXPECT_EQ(GameTestSetting::Current_Dishes, 2);
     EXPECT_GT(GameTestSetting::Current_Coins, 0);
+}
+
+// A player past the lessons drags the window from 640 x 360 to a long 1200 x 500, and the map follows.
+TEST_F(BurgerInWindow, AResizedMapStillShowsTheCurrentLevelToTap) {
+    Wait(8);
+    Prefs::SetInt(dunelark::keys::kLevels, 12);
+    Prefs::SetString(dunelark::keys::kTutorialMap, "OK");
+    Scenes::Load(dunelark::GameTestConstan::id_map);
+    Wait(4);
+    Act({"windowmove", "0", "0", "windowsize", "1200", "500"}, [] { return Screen::Size() == Vec2{1200, 500}; });
+    Wait(1);
+    Click("map/level/12");
+    Wait(1);
+    EXPECT_EQ(GameTestSetting::Num_Levels, 12);
+    EXPECT_TRUE(Scenes::Find("prelevel/play"));
 }
 
 }  // namespace

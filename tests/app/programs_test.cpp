@@ -1,5 +1,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "support/process.h"
@@ -29,9 +30,45 @@ protected:
         return answers;
     }
 
+    // A level row that holds no number where one is read, which would leave the loading screen at 0 % for good.
+    std::string DamagedDatabase(const std::string& file) const {
+        return support::AlteredDatabase(
+            file, support::Loosen("Gameplay1") + "update Gameplay1 set Star3 = null where LEVELS = 3");
+    }
+    std::map<std::string, std::string> SaveFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(save)) files[entry.path()] = support::ReadFile(entry.path());
+        return files;
+    }
+
+    // Installs the built game as a packager would, and gives the prefix.
+    fs::path Install() const {
+        const fs::path prefix = folder / "usr";
+        EXPECT_EQ(Process({"cmake", "--install", support::BuildFolder(), "--prefix", prefix}).Finish(), 0);
+        return prefix;
+    }
+
+    static constexpr const char* kBreach = "table Gameplay1, row LEVELS 3, column 4 (Star3): it holds NULL";
     const support::TempFolder folder;
     const std::string save = folder / "save";
 };
+
+// The value of a key in a desktop entry.
+std::string EntryValue(const std::string& entry, const std::string& key) {
+    const std::size_t start = entry.find("\n" + key + "=");
+    if (start == std::string::npos) return "";
+    const std::size_t value = start + key.size() + 2;
+    return entry.substr(value, entry.find('\n', value) - value);
+}
+
+std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& png) {
+    const auto word = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = at; i < at + 4 && i < png.size(); ++i) value = value << 8 | std::uint8_t(png[i]);
+        return value;
+    };
+    return {word(16), word(20)};
+}
 
 TEST_F(Programs, TheDriverAnswersEachLineAndABadOneChangesNothing) {
     const Words bad{"",
@@ -83,6 +120,7 @@ TEST_F(Programs, TheSameSeedAndCommandsGiveTheSameGameWhetherOrNotItIsDrawn) {
 
 TEST_F(Programs, ABadLaunchSaysWhyAndLeavesNoSave) {
     support::WriteFile(folder / "junk.db", "junk");
+    const std::string damaged = DamagedDatabase(folder / "damaged.db");
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
         unsetenv(variable);
     struct Case {
@@ -100,6 +138,7 @@ TEST_F(Programs, ABadLaunchSaysWhyAndLeavesNoSave) {
              Case{"dunelark-driver", {"--seed", "-1"}, "--seed"},
              Case{"dunelark-driver", {"--database", folder / "absent.db"}, "missing or damaged"},
              Case{"dunelark-driver", {"--database", folder / "junk.db"}, "missing or damaged"},
+             Case{"dunelark-driver", {"--database", damaged}, kBreach},
          }) {
         Process launch(Command(program, options));
         EXPECT_GT(launch.Finish(), 0) << message;
@@ -111,12 +150,7 @@ TEST_F(Programs, ABadLaunchSaysWhyAndLeavesNoSave) {
 // A launch that stops at the data file or the settings must not have opened the save, let alone repaired it.
 TEST_F(Programs, ABadLaunchLeavesAnEarlierSaveAsItWas) {
     Drive("await title/play\ndev-set Levels 7\nwait 0.1\n");
-    const auto snapshot = [&] {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : fs::directory_iterator(save)) files[entry.path()] = support::ReadFile(entry.path());
-        return files;
-    };
-    const auto before = snapshot();
+    const auto before = SaveFiles();
     ASSERT_TRUE(before.contains(save + "/player.db"));
     support::WriteFile(folder / "junk.db", "junk");
 
@@ -127,6 +161,7 @@ TEST_F(Programs, ABadLaunchLeavesAnEarlierSaveAsItWas) {
     } cases[] = {
         {nullptr, {"--database", folder / "absent.db"}, "missing or damaged"},
         {nullptr, {"--database", folder / "junk.db"}, "missing or damaged"},
+        {nullptr, {"--database", DamagedDatabase(folder / "damaged.db")}, kBreach},
         {R"({"spreadsheet_pasword": "x"})", {}, "\"spreadsheet_pasword\""},
         {R"({"feedback_address": 7})", {}, "\"feedback_address\""},
     };
@@ -137,8 +172,24 @@ TEST_F(Programs, ABadLaunchLeavesAnEarlierSaveAsItWas) {
         EXPECT_THAT(launch.Errors(), HasSubstr(message));
         EXPECT_EQ(launch.Output(), "") << message;
         if (settings) fs::remove(save + "/settings.json");
-        EXPECT_TRUE(snapshot() == before) << message;
+        EXPECT_TRUE(SaveFiles() == before) << message;
     }
+}
+
+// The player's own installation with a damaged database, in a real window.
+TEST_F(Programs, TheWindowTellsOfADamagedDatabaseAndLeavesTheSaveAsItWas) {
+    Drive("await title/play\ndev-set Levels 7\nwait 0.1\n");
+    const auto before = SaveFiles();
+    const fs::path prefix = Install();
+    DamagedDatabase(prefix / "share/dunelark/Dunelark.db");
+
+    const support::VirtualDisplay display;
+    Process game({prefix / "bin/dunelark", "--save-dir", save});
+    EXPECT_TRUE(support::Eventually([] { return Process({"xdotool", "search", "--name", "Dunelark"}).Finish() == 0; }));
+    // A game that played on would never end by itself.
+    ASSERT_TRUE(support::Eventually([&] { return game.Errors().find(kBreach) != std::string::npos; }));
+    EXPECT_EQ(game.Finish(), 1);
+    EXPECT_TRUE(SaveFiles() == before);
 }
 
 TEST_F(Programs, APhoneLaunchesIntoAFolderThatDoesNotExistYet) {
@@ -146,11 +197,18 @@ TEST_F(Programs, APhoneLaunchesIntoAFolderThatDoesNotExistYet) {
 }
 
 TEST_F(Programs, TheInstalledGameFindsItsAssetsAndKeepsItsSaveToItself) {
-    ASSERT_EQ(Process({"cmake", "--install", support::BuildFolder(), "--prefix", folder / "usr"}).Finish(), 0);
+    const fs::path prefix = Install();
     const support::VirtualDisplay display;
     fs::current_path("/");
-    Process game({folder / "usr/bin/dunelark", "--save-dir", save, "--screen", "640x360"});
+    Process game({prefix / "bin/dunelark", "--save-dir", save, "--screen", "640x360"});
     ASSERT_TRUE(support::Eventually([&] { return fs::exists(save + "/player.db-wal"); })) << game.Errors();
+
+    // The window shows the game's icon, and names itself as the desktop entry expects.
+    Process window({"xprop", "-name", "Dunelark", "-notype", "_NET_WM_ICON", "WM_CLASS"});
+    EXPECT_EQ(window.Finish(), 0) << window.Errors();
+    EXPECT_THAT(window.Output(), HasSubstr("Icon (64 x 64)"));
+    const std::string entry = support::ReadFile(prefix / "share/applications/org.dunelark.Dunelark.desktop");
+    EXPECT_THAT(window.Output(), HasSubstr('"' + EntryValue(entry, "StartupWMClass") + '"'));
 
     Process second(Command("dunelark", {"--screen", "640x360"}));
     EXPECT_EQ(second.Finish(), 1);
@@ -159,6 +217,38 @@ TEST_F(Programs, TheInstalledGameFindsItsAssetsAndKeepsItsSaveToItself) {
     EXPECT_EQ(game.Stop(), 0);
     EXPECT_THAT(game.Errors(), testing::Not(testing::AnyOf(HasSubstr("missing"), HasSubstr("error"))));
     EXPECT_NE(Drive("get CurrentVersion\n").at(0)["value"], nullptr);
+}
+
+// A menu entry that the desktop accepts, an icon in every size that icon themes keep, and a page for software
+// centres that names this version. The validators run offline: the screenshot's address is not fetched.
+TEST_F(Programs, TheInstalledGameIsKnownToTheDesktop) {
+    const fs::path prefix = Install(), share = prefix / "share";
+    const fs::path entryFile = share / "applications/org.dunelark.Dunelark.desktop";
+    const fs::path metainfoFile = share / "metainfo/org.dunelark.Dunelark.metainfo.xml";
+    // The entry's validator passes what it only hints at, such as a menu category that no menu shows.
+    Process entryValidator({"desktop-file-validate", entryFile});
+    EXPECT_EQ(entryValidator.Finish(), 0);
+    EXPECT_EQ(entryValidator.Output() + entryValidator.Errors(), "");
+    Process metainfoValidator({"appstreamcli", "validate", "--no-net", "--strict", metainfoFile});
+    EXPECT_EQ(metainfoValidator.Finish(), 0) << metainfoValidator.Output() << metainfoValidator.Errors();
+
+    const std::string entry = support::ReadFile(entryFile);
+    EXPECT_TRUE(fs::exists(prefix / "bin" / EntryValue(entry, "Exec")));
+    const std::string icon = EntryValue(entry, "Icon");
+    for (const std::uint32_t side : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        const std::string size = fmt::format("{0}x{0}", side);
+        const std::string png = support::ReadFile(share / "icons/hicolor" / size / "apps" / (icon + ".png"));
+        EXPECT_EQ(PngSize(png), std::pair(side, side)) << size;
+    }
+    EXPECT_THAT(support::ReadFile(share / "icons/hicolor/scalable/apps" / (icon + ".svg")), HasSubstr("<svg"));
+
+    Process version({prefix / "bin/dunelark", "--version"});
+    ASSERT_EQ(version.Finish(), 0);
+    const std::string metainfo = support::ReadFile(metainfoFile);
+    std::smatch release;
+    ASSERT_TRUE(std::regex_search(metainfo, release, std::regex(R"re(<release version="([^"]+)")re")));
+    EXPECT_EQ(version.Output(), fmt::format("Dunelark {}\n", release[1].str()));
+    EXPECT_THAT(metainfo, HasSubstr(fmt::format(">{}<", entryFile.filename().string())));
 }
 
 }  // namespace

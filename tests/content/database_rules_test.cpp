@@ -6,44 +6,20 @@
 #include <cstdlib>
 #include <span>
 
+#include "core/database_check.h"
 #include "support/harness.h"
 
 namespace {
 
-// The four restaurants' tables as one, and what the kitchens and tutorials take for granted.
+// What the kitchens and tutorials take for granted, over the game's own views of the launch check.
 constexpr const char* kViews = R"(
-create temp view Levels as
-    select 1 r, * from Gameplay1 union all select 2, * from Gameplay2 union all
-    select 3, * from Gameplay3 union all select 4, * from Gameplay4;
-create temp view Orders as
-    select 1 r, * from Cus_Order1 union all select 2, * from Cus_Order2 union all
-    select 3, * from Cus_Order3 union all select 4, * from Cus_Order4;
-create temp view Upgrades as
-    select 1 r, * from Upgrade_Burger where IdProduct not between 14 and 18 union all select 2, * from Upgrade_BBQ
-    union all select 3, * from Upgrade_Seafood union all select 4, * from Upgrade_Stekhouse;
 create temp view Outfits as select * from Upgrade_Burger where IdProduct between 14 and 18;
 create temp view Boosters as select * from PriceBoostShop where Level = 2;
-create temp view Wanted as
-    select r, ID_Level, ID_Cus, dish.value dish from Orders, json_each(json_array(Dish1, Dish2, Extra1, Extra2)) dish
-    where dish.value != 0;
-create temp view Number(n) as with recursive up(n) as (select 1 union all select n + 1 from up where n < 150)
-    select n from up;
-create temp view Restaurant(r, first, last, items, products) as
-    values (1, 1, 30, 13, 20), (2, 31, 70, 13, 14), (3, 71, 110, 12, 13), (4, 111, 150, 13, 15);
--- The level from which each stored dish value can be made; null for those that no kitchen makes.
-create temp view Menu as
-    select IDRestaurant r, dish.key + 1 dish, dish.value opens from FOOD, json_each(case IDRestaurant
-        when 1 then json_array(1, 1, From2, From3, From3, From4, From5, null, From6, From8, From9)
-        when 2 then json_array(From1, From1, From2, From3, null, From4, From5, From5, From6, From7)
-        when 3 then json_array(From1, From1, From2, From3, From4, From5, From6, From9, From7)
-        else json_array(From1, From1, From2, From2, From3, From3, From3, From3,
-                        From4, From5, From5, From6, From6, From6, From6, From7, From8) end) dish;
 create temp view Lesson(level, customer, dish1, dish2) as
     values (1, 1, 1, 2), (1, 2, 1, 2), (3, 1, 6, 0), (3, 2, 1, 0), (7, 1, 10, 0), (9, 1, 11, 0), (12, 1, 7, 0),
            (18, 1, 3, 0), (21, 1, 9, 0), (25, 1, 5, 0), (31, 1, 2, 0), (33, 1, 6, 0), (35, 1, 3, 0), (37, 1, 10, 0),
            (39, 1, 9, 0), (41, 1, 4, 0), (43, 1, 7, 0);
 create temp view Tutorial(level) as select level from Lesson union values (4), (5), (6), (16);
-create temp view Timed(type) as values (2), (6), (7), (8), (10), (12), (18);
 create temp view ForCoins(type) as values (1), (2), (5), (6), (7), (8), (9), (11);
 -- The work that a level's customers bring each second. A dish from a pan counts twice.
 create temp view Pans(r, first, last) as values (1, 1, 1), (1, 3, 7), (2, 2, 8), (3, 2, 7), (4, 2, 15);
@@ -188,7 +164,9 @@ constexpr Rule kPacingRules[] = {
 
 class Content {
 public:
-    explicit Content(const std::string& file) : database_(file) { database_.exec(kViews); }
+    explicit Content(const std::string& file) : database_(file) {
+        database_.exec(dunelark::DatabaseCheck::Views(dunelark::Database(file)) + kViews);
+    }
 
     void Expect(std::span<const Rule> rules) {
         for (const Rule& rule : rules) {

@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace Prefs = engine::Prefs;
 using G = GameTestSetting;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -21,11 +22,8 @@ using testing::ThrowsMessage;
 class ConnectDBTest : public EngineTest {
 protected:
     // The fixture with `changes` made to it.
-    std::string Altered(const std::string& changes) {
-        const std::string file = packageFolder / "altered.db";
-        fs::copy_file(support::FixtureDatabase(), file, fs::copy_options::overwrite_existing);
-        SQLite::Database(file, SQLite::OPEN_READWRITE).exec(changes);
-        return file;
+    std::string Altered(const std::string& changes, std::string_view name = "altered.db") {
+        return support::AlteredDatabase(packageFolder / name, changes);
     }
     static int FirstChest() { return ConnectDB::Select("UpgradeReward", {{"ID", 1}}).at(0).Int(1); }
 
@@ -92,6 +90,62 @@ TEST_F(ConnectDBTest, TheLaunchCheckTellsOfAMissingOrDamagedFileAndCreatesNone) 
     EXPECT_TRUE(fs::is_empty(saveFolder.Path()));
 }
 
+// A level that the launch let through would hang on its loading screen, or never end.
+TEST_F(ConnectDBTest, TheLaunchCheckNamesTheTableRowAndColumnOfEachBreach) {
+    using support::Loosen;
+    const struct {
+        std::string changes;
+        const char* where;  // none for a database that the game reads as well as its own
+    } cases[] = {
+        {"alter table Gameplay1 rename column Budget to Customers", nullptr},
+        {"alter table Gameplay1 drop column Star3", "table Gameplay1, row LEVELS 1, column 12 (Theme): it holds \"\""},
+        {"alter table TimeInitCus drop column Below", "table TimeInitCus, column 3: the table has only 3 columns"},
+        {"alter table FOOD rename column IDRestaurant to Restaurant", "table FOOD, column IDRestaurant"},
+        {"drop table RateAds", "table RateAds: the table is missing"},
+        {"delete from RewardRest", "table RewardRest: the table is empty"},
+        {Loosen("Gameplay3") + "update Gameplay3 set Star3 = null where LEVELS = 80",
+         "table Gameplay3, row LEVELS 80, column 4 (Star3): it holds NULL where a number is read"},
+        {Loosen("Cus_Order2") + "update Cus_Order2 set Dish2 = 'fries' where ID_Level = 44 and ID_Cus = 2",
+         "table Cus_Order2, row ID_Level 44, ID_Cus 2, column 3 (Dish2): it holds \"fries\" where a number is read"},
+        {Loosen("Upgrade_Seafood") + "update Upgrade_Seafood set Name = null where IdProduct = 2",
+         "table Upgrade_Seafood, row IdProduct 2, Rank 1, column 5 (Name): it holds NULL where a text is read"},
+        {"update SpeedChar set Id = 2", "table SpeedChar, row Id 1: the row is missing"},
+        {"delete from Gameplay2 where LEVELS = 40", "table Gameplay2, row LEVELS 40: the level has no row"},
+        {"delete from TimeInitCus where LEVELS = 150", "table TimeInitCus, row LEVELS 150: the level has no wait"},
+        {"delete from Cus_Order1 where ID_Level = 5 and ID_Cus = 1", "table Cus_Order1, row ID_Level 5: a level needs"},
+        {"delete from Upgrade_BBQ where IdProduct = 3 and Rank = 2",
+         "table Upgrade_BBQ, row IdProduct 3, Rank 2: the kitchen needs this row"},
+        {"update Gameplay2 set Budget = 100000 where LEVELS = 40", "table Gameplay2, row LEVELS 40, column 1 (Budget)"},
+        {"update Gameplay1 set Budget = 1000 where LEVELS = 2", "row LEVELS 2, column 1 (Budget)"},
+        {"update Gameplay4 set Star2 = Star3 where LEVELS = 120", "row LEVELS 120, column 4 (Star3)"},
+        {"update Gameplay1 set Patience = 0 where LEVELS = 7", "row LEVELS 7, column 5 (Patience)"},
+        {"update TimeInitCus set Shortest = 0 where LEVELS = 9",
+         "table TimeInitCus, row LEVELS 9, column 2 (Shortest)"},
+        {"update TimeInitCus set Below = 100000 where LEVELS = 9", "row LEVELS 9, column 3 (Below)"},
+        {"update Cus_Order1 set Dish1 = 9999 where ID_Level = 2 and ID_Cus = 1",
+         "table Cus_Order1, row ID_Level 2, ID_Cus 1, column 2 (Dish1): the restaurant makes no such dish"},
+        {"update Cus_Order2 set Extra1 = 10 where ID_Level = 31 and ID_Cus = 2",
+         "table Cus_Order2, row ID_Level 31, ID_Cus 2, column 4 (Extra1): the restaurant makes no such dish by this"},
+        {"update Cus_Order2 set Extra2 = 8 where ID_Level = 45", "row ID_Level 45, ID_Cus 1, column 5 (Extra2)"},
+        {"update Upgrade_Burger set Value = -5 where IdProduct = 6",
+         "table Upgrade_Burger, row IdProduct 6, Rank 1, column 2 (Value): cook times and prices are 1 at least (it "
+         "holds -5)"},
+        {"update PriceBoostShop set Timer = -3 where Level = 1", "table PriceBoostShop, row Level 1, column 2 (Timer)"},
+        {"update PriceBoostShop set FastCook = 0 where Level = 2", "row Level 2, column 9 (FastCook)"},
+    };
+    for (const auto& [changes, where] : cases) {
+        device.facts.databaseFile = Altered(changes);
+        if (!where) {
+            EXPECT_NO_THROW(ConnectDB::CheckUsable()) << changes;
+            continue;
+        }
+        EXPECT_THAT(ConnectDB::CheckUsable,
+                    ThrowsMessage<std::runtime_error>(AllOf(
+                        HasSubstr(device.facts.databaseFile + " is missing or damaged (table "), HasSubstr(where))))
+            << changes;
+    }
+}
+
 TEST_F(ConnectDBTest, AndroidReadsAWholeCopyThatTheLaunchKeepsUpToDate) {
     device.facts.kind = platform::Kind::Android;
     device.facts.databaseFile = packageFolder / "absent.db";
@@ -106,12 +160,27 @@ TEST_F(ConnectDBTest, AndroidReadsAWholeCopyThatTheLaunchKeepsUpToDate) {
     EXPECT_EQ(FirstChest(), 7);
 }
 
-TEST_F(ConnectDBTest, TheSaveMayNameAReplacementThatExists) {
-    const std::string key = "PATH_DATABASE" + device.facts.version;
-    Prefs::SetString(key, packageFolder / "absent.db");
-    EXPECT_EQ(FirstChest(), 100);
-    Prefs::SetString(key, Altered("update UpgradeReward set Chest1 = 7"));
-    EXPECT_EQ(FirstChest(), 7);
+TEST_F(ConnectDBTest, TheSaveMayNameASoundReplacementAndAnyOtherGivesWayToTheGamesOwn) {
+    const std::string whole = support::ReadFile(support::FixtureDatabase());
+    support::WriteFile(packageFolder / "notes.txt", "not a database");
+    support::WriteFile(packageFolder / "cut.db", whole.substr(0, whole.size() / 2));
+    const struct {
+        std::string file;
+        int chest;
+    } cases[] = {
+        {packageFolder / "absent.db", 100},
+        {packageFolder.Path(), 100},
+        {packageFolder / "notes.txt", 100},
+        {packageFolder / "cut.db", 100},
+        {Altered("update UpgradeReward set Chest1 = 7; update Gameplay1 set Budget = 0", "unsound.db"), 100},
+        {Altered("update UpgradeReward set Chest1 = 7", "sound.db"), 7},
+    };
+    for (const auto& [file, chest] : cases) {
+        Prefs::SetString("PATH_DATABASE" + device.facts.version, file);
+        EXPECT_EQ(FirstChest(), chest) << file;
+    }
+    EXPECT_EQ(Altered("update UpgradeReward set Chest1 = 8; drop table Shop", "sound.db"), cases[5].file);
+    EXPECT_EQ(FirstChest(), 100) << "judged again once changed";
 }
 
 TEST_F(ConnectDBTest, StarsAreListedUpToTheCappedLevel) {

@@ -1,3 +1,4 @@
+#include "core/keys.h"
 #include "customer_fixture.h"
 #include "engine/animation/rig.h"
 #include "engine/ui/image.h"
@@ -54,6 +55,34 @@ TEST_F(Customers, OneWhoRunsOutOfPatienceCountsAsAngryOnlyAtTheExit) {
     EXPECT_TRUE(Setting::isHungry);
     EXPECT_TRUE(Setting::LstCustomerCreate.empty());
     EXPECT_EQ(Setting::Current_Coins, 0);
+}
+
+TEST_F(Customers, AServedDishRefillsFifteenSecondsOfPatienceAndNoMoreThanAFullBar) {
+    OpenEmptyBar();
+    const auto customer = Arrived(kTwiceOrder);
+    HeartTimeLest& bar = *customer->StatusObj->TimeLest;
+    const float fifteenSeconds = 15 / bar.times;
+    for (const float patience : {0.2f, 0.5f, 0.9f, 1.0f}) {
+        SCOPED_TRACE(patience);
+        bar.timeTemp = patience * bar.times;
+        bar.AddTimes(15);
+        EXPECT_FLOAT_EQ(bar.timeTemp / bar.times, std::min(1.0f, patience + fifteenSeconds));
+    }
+    Wait(0.1);
+    EXPECT_LE(State().customers.at(0).patience, 1);
+}
+
+TEST_F(Customers, ThePatienceOutfitLengthensEveryCustomersBarByItsShare) {
+    OpenEmptyBar();
+    for (const auto& [kind, bonus, length] : {std::tuple{keys::kOutfitPatience, 50, 1.5f},
+                                              {keys::kOutfitPatience, 0, 1.0f},
+                                              {keys::kOutfitTips, 50, 1.0f}}) {
+        SCOPED_TRACE(testing::Message() << kind << " " << bonus);
+        engine::Prefs::SetString(keys::kOutfitBonusKind, kind);
+        engine::Prefs::SetInt(kind, bonus);
+        const auto customer = Arrived();
+        EXPECT_FLOAT_EQ(customer->StatusObj->TimeLest->times, length * Setting::TIME_CUS);
+    }
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ TEST_F(Timing, ThreeClocksRunApartAndALongFrameIsCapped) {
 }
 
 TEST(Dates, HaveOneFormat) {
-    for (const char* text : {"2026-03-10 12:00:00", "2024-02-29 23:59:59"}) {
+    for (const char* text : {"2026-03-10 12:00:00", "2024-02-29 23:59:59", "2026-03-10 12:00:02.5",
+                             "2026-03-10 12:00:02.666", "2026-03-10 12:00:02.999", "2026-03-10 12:00:02.9995"}) {
         EXPECT_EQ(DateTime::Parse(text).value().ToString(), text);
     }
     EXPECT_NEAR(DateTime::Parse("2026-03-10 12:00:00.25").value() - DateTime::Parse("2026-03-10 12:00:00").value(),

@@ -70,6 +70,20 @@ TEST_F(HeartsTest, AReturnToTheGameCatchesUp) {
     }
 }
 
+TEST_F(HeartsTest, ARefillMovesItsStampOnByExactlyHalfAnHour) {
+    OpenMapWith(5);
+    for (const char* fraction : {".0", ".5", ".666", ".999", ".9995"}) {
+        SCOPED_TRACE(fraction);
+        const engine::DateTime began(std::floor((engine::DateTime::Now() - 45 * kMinute).LocalSeconds()));
+        Player::SetHeart(3);
+        Prefs::SetString(keys::kTimeHeartBar, began.ToString() + fraction);
+        StayAway(0);
+        EXPECT_EQ(Player::GetHeart(), 4);
+        const auto meant = engine::DateTime::Parse((began + 1800).ToString() + fraction);
+        EXPECT_EQ(Prefs::GetDate(keys::kTimeHeartBar).value() - meant.value(), 0.0) << "seconds off";
+    }
+}
+
 TEST_F(HeartsTest, HeartsArriveWhileThePlayerWatches) {
     OpenMapWith(3);
     StayAway(29.5 * kMinute);

@@ -167,7 +167,8 @@ TEST_F(MapTest, ADragOverALevelScrollsAndOnlyWhatIsNearIsActive) {
 }
 
 TEST_F(MapTest, TheSideButtonsStayClearOfTheTopBarAtEveryScreenShape) {
-    const std::vector<std::string> bar = {"/map/hearts", "/map/coins", "/map/gems", "/map/more", "/map/settings"};
+    const std::vector<std::string> bar = {"/map/hearts", "/map/coins",    "/map/gems",
+                                          "/map/more",   "/map/settings", "/map/boosters"};
     const std::vector<std::string> side = {"/map/shop",   "/map/outfits", "/map/upgrade",  "/map/wheel",
                                            "/map/awards", "/map/video",   "/map/to-truck", "/map/travel"};
     Reach(6);
@@ -182,6 +183,13 @@ TEST_F(MapTest, TheSideButtonsStayClearOfTheTopBarAtEveryScreenShape) {
                 ADD_FAILURE() << end << " is not drawn";
                 return engine::Rect{};
             };
+            for (std::size_t one = 0; one < bar.size(); ++one) {
+                const engine::Rect place = rectOf(bar[one]);
+                EXPECT_TRUE(place.Intersection({{0, 0}, screen}) == place) << screen.x << bar[one];
+                for (std::size_t other = one + 1; other < bar.size(); ++other) {
+                    EXPECT_TRUE(place.Intersection(rectOf(bar[other])).IsEmpty()) << screen.x << bar[one] << bar[other];
+                }
+            }
             for (const std::string& button : side) {
                 const engine::Rect place = rectOf(button);
                 EXPECT_TRUE(place.Intersection({{0, 0}, screen}) == place) << screen.x << button;

@@ -1,5 +1,6 @@
 #include "core/common.h"
 #include "core/game_test_data.h"
+#include "core/sounds.h"
 #include "map/download_bundle_res.h"
 #include "map_fixture.h"
 
@@ -84,6 +85,59 @@ TEST_F(PreLevelTest, ChoosingFollowsTheRecommendationAndSpendsOnlyWhenPlayStarts
     EXPECT_EQ(Prefs::GetInt(keys::kCountPlayLevel), 1);
     EXPECT_EQ(GameTestData::boostTestTimer.Get(), 2);
     EXPECT_EQ(GameTestData::boostTestNoFire.Get(), 1);
+}
+
+TEST_F(PreLevelTest, AChosenBoosterShowsItsTickAndWhatIsLeftAtEveryScreenShape) {
+    Reach(26);
+    GameTestData::boostTestNoFire.Set(4);
+    GameTestData::boostTestTimer.Set(1);
+    GameTestData::boostTestPrice.Set(2);
+    OpenMap();
+    const struct {
+        Vec2 screen;
+        const char* slot;
+        const char *stock, *left;
+    } cases[] = {
+        {{1024, 768}, "prelevel/booster/1", "4", "3"},
+        {{1280, 720}, "prelevel/booster/2", "1", "0"},
+        {{1680, 720}, "prelevel/booster/3", "2", "1"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.slot);
+        device.window().size = each.screen;
+        OpenLevel(26);
+        const std::string slot = each.slot, chosen = slot + "/chosen";
+        EXPECT_EQ(TextOf(slot + "/count"), each.stock);
+        Tap(slot);
+        EXPECT_EQ(TextOf(chosen), each.left);
+        EXPECT_TRUE(Shows(chosen + "/check"));
+        for (const driver::UiItem& item : Ui()) {
+            EXPECT_FALSE(item.overflow && item.path.find(chosen) != std::string::npos) << item.path;
+        }
+        Tap(slot);
+        EXPECT_FALSE(Shows(chosen));
+        EXPECT_EQ(TextOf(slot + "/count"), each.stock);
+        Tap("prelevel/close");
+        Wait(0.5);
+    }
+}
+
+// A save brought from elsewhere may hold the upgrade lesson before level 5, and so show the shortcut there.
+TEST_F(PreLevelTest, TheUpgradeShortcutOpensTheUpgradesOnceWhateverLevelWasReached) {
+    Reach(4);
+    OpenMap();
+    for (const int reached : {4, 12}) {
+        SCOPED_TRACE(reached);
+        Prefs::SetInt(keys::kLevels, reached);
+        OpenLevel(3);
+        const int clicks = TimesHeard(sounds::kClick);
+        Tap("prelevel/upgrade");
+        WaitFor("upgrade/close");
+        EXPECT_FALSE(Shows("prelevel/play"));
+        EXPECT_EQ(TimesHeard(sounds::kClick), clicks + 2) << "the popup's closing, and the first item chosen";
+        Tap("upgrade/close");
+        Wait(1);
+    }
 }
 
 TEST_F(PreLevelTest, TheFirstBbqLevelPassesThroughTheContentStep) {

@@ -1,10 +1,12 @@
 #include <cctype>
 
 #include "core/sounds.h"
+#include "engine/application.h"
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/level_controller.h"
+#include "platform/renderer.h"
 #include "services/setting_controler.h"
 #include "services/setting_language.h"
 #include "services_fixture.h"
@@ -54,6 +56,35 @@ TEST_F(SettingsPopup, SwitchesAreStoredAndHeardAndTheHiddenButtonsStayHidden) {
     EXPECT_EQ(TimesHeard(sounds::kClick), clicks);
     EXPECT_EQ(SettingControler::Instance->imgSettingSound->sprite.Name(), "switch-off");
     for (const char* name : {"settings/rate", "settings/restore", "settings/gift"}) EXPECT_FALSE(Shows(name)) << name;
+}
+
+// Sound is off from the start and music is switched off here: either way the switch lies on pink.
+TEST_F(SettingsPopup, ASwitchThatIsOffLiesOnPink) {
+    Prefs::SetInt(keys::kSoundVol, 0);
+    OpenMap();
+    WaitAndTap("map/settings");
+    WaitAndTap("settings/music");
+    Wait(0.5);
+    const platform::Bitmap shot = engine::Application::Screenshot();
+    const std::vector<driver::UiItem> items = Ui();
+    for (const std::string name : {"settings/sound", "settings/music"}) {
+        const auto track = std::ranges::find_if(items, [&](const driver::UiItem& item) {
+            return item.path.find(name) != std::string::npos && item.sprite.value_or("").ends_with("switch-off");
+        });
+        ASSERT_NE(track, items.end()) << name;
+        // Right of the knob, clear of the mark that stands for off.
+        const Vec2 at = track->rect.min + track->rect.Size() * Vec2{0.88f, 0.5f};
+        const int x = int(at.x), y = int(at.y);
+        const std::uint8_t* pixel = &shot.pixels.at((y * shot.width + x) * 4);
+        const auto isIcing = [&](std::uint32_t rgb) {
+            for (int channel = 0; channel < 3; ++channel) {
+                if (std::abs(pixel[channel] - int(rgb >> (16 - 8 * channel) & 0xFF)) > 12) return false;
+            }
+            return true;
+        };
+        EXPECT_TRUE(isIcing(0xFF9DBB) || isIcing(0xEC6C98))
+            << name << ": " << int(pixel[0]) << " " << int(pixel[1]) << " " << int(pixel[2]);
+    }
 }
 
 TEST_F(SettingsPopup, ALanguageReachesEveryLabelOfTheMapAtOnceEvenOnScreensSeenBefore) {

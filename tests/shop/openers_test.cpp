@@ -1,4 +1,5 @@
 // Whatever sends the player to the shop is there again when it closes.
+#include "core/sounds.h"
 #include "level/level_controller.h"
 #include "shop_fixture.h"
 
@@ -18,6 +19,7 @@ struct Opener {
 const Opener kOpeners[] = {
     {"SideButton", kMap, {"map/shop"}, "coin", "map/coins/add"},
     {"GemCounter", kMap, {"map/gems/add"}, "gem", "map/gems/add"},
+    {"BoosterButton", kMap, {"map/boosters"}, "boost", "map/boosters"},
     {"EmptyBoosterSlot", kMap, {"map/level/22", "prelevel/booster/1"}, "boost", "prelevel/play"},
     {"Upgrade", kMap, {"map/upgrade", "upgrade/item/6", "upgrade/buy"}, "coin", "upgrade/close"},
     {"Wheel", kMap, {"map/wheel", "wheel/spin"}, "coin", "wheel/spin"},
@@ -69,6 +71,18 @@ TEST_P(Openers, AreReturnedToOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, Openers, testing::ValuesIn(kOpeners), [](const auto& each) { return each.param.name; });
+
+TEST_F(Shop, TheTopBarsBoosterButtonIsCountedAsAVisitFromTheBar) {
+    device.facts.kind = platform::Kind::Android;
+    GoToMap();
+    WaitFor("map/boosters");
+    const int clicks = TimesHeard(sounds::kClick);
+    Tap("map/boosters");
+    WaitForTab("boost");
+    EXPECT_TRUE(Game::clickBuyShop);
+    EXPECT_EQ(TimesHeard(sounds::kClick), clicks + 1);
+    EXPECT_THAT(device.analytics().events, testing::Contains("Click_ShowShop").Times(1));
+}
 
 TEST_F(Shop, ALevelRunsOnBehindItAndOneWonAtTimeUpGetsNoOffer) {
     Reach(22);

@@ -1,5 +1,7 @@
 #include "support/harness.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +49,17 @@ std::string FixtureDatabase() {
 
 std::string ShippedDatabase() {
     return platform::DescribeInstallation().databaseFile;
+}
+
+std::string AlteredDatabase(const std::string& file, const std::string& changes) {
+    fs::copy_file(FixtureDatabase(), file, fs::copy_options::overwrite_existing);
+    SQLite::Database(file, SQLite::OPEN_READWRITE).exec(changes);
+    return file;
+}
+
+std::string Loosen(const std::string& table) {
+    return "alter table " + table + " rename to Strict; create table " + table +
+           " as select * from Strict; drop table Strict; ";
 }
 
 std::string ReadFile(const std::string& file) {

@@ -43,6 +43,10 @@ std::filesystem::path SourceFolder();
 std::filesystem::path BuildFolder();
 std::string FixtureDatabase();
 std::string ShippedDatabase();
+// A copy of the fixture database at `file`, with the SQL `changes` made to it.
+std::string AlteredDatabase(const std::string& file, const std::string& changes);
+// SQL that takes a table's types and constraints away, so that `changes` may put anything in it.
+std::string Loosen(const std::string& table);
 
 std::string ReadFile(const std::string& file);
 void WriteFile(const std::string& file, std::string_view bytes);

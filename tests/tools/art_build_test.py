@@ -27,12 +27,12 @@ class ArtBuildTest(unittest.TestCase):
         self.root = Path(scratch.name)
         self.out = self.root / "out"
 
-    def build(self, **sheets):
+    def build(self, options=(), **sheets):
         source = Path(tempfile.mkdtemp(dir=self.root))
         for name, body in sheets.items():
             (source / f"{name}.svg").write_text(f'<svg xmlns="http://www.w3.org/2000/svg">{body}</svg>')
         environment = os.environ | {"DUNELARK_ART_CACHE": str(self.root / "cache")}
-        command = [sys.executable, BUILDER, source, self.out]
+        command = [sys.executable, BUILDER, source, self.out, *options]
         return subprocess.run(command, env=environment, capture_output=True, text=True, check=False)
 
     def index(self):
@@ -66,6 +66,17 @@ class ArtBuildTest(unittest.TestCase):
         self.assertEqual([tile["place"] for tile in tiles], [[0.25, 0.5, 0.5, 1], [0.5, 0.5, 0.75, 1]])
         pixels = struct.unpack(">II", (self.out / tiles[0]["file"]).read_bytes()[16:24])
         self.assertEqual([round(share * side) for share, side in zip(tiles[0]["uv"], pixels * 2)], [2, 2, 322, 162])
+
+    def test_an_exported_document_draws_the_sprite_as_the_build_rendered_it(self):
+        sheets = {"pieces": dot("red"), "a": sprite("cup") + sprite("saucer", "<circle r='2'/>")}
+        exported = self.root / "cup.svg"
+        self.assertEqual(self.build(["--export-svg", "cup", exported], **sheets).returncode, 0)
+        drawn = subprocess.run(["rsvg-convert", exported], capture_output=True, check=True).stdout
+        self.assertEqual(drawn, self.picture("cup"))
+
+        failed = self.build(["--export-svg", "mug", self.root / "mug.svg"], **sheets)
+        self.assertIn('no sprite "mug"', failed.stderr)
+        self.assertFalse((self.root / "mug.svg").exists())
 
     def test_a_faulty_sheet_fails_the_build_and_says_why(self):
         cases = {

@@ -160,6 +160,19 @@ TEST_F(HintTest, TheChefOnACardSaysHerPieceAndThenWaits) {
     EXPECT_EQ(chef->CurrentClip(), "idle");
 }
 
+// The first lesson's hint that asks to wait for a customer counts its showings up to three, and then no more.
+TEST_F(HintTest, TheWaitForACustomerHintIsCountedUpToThree) {
+    const std::pair<std::optional<int>, int> cases[] = {{std::nullopt, 1}, {1, 2}, {2, 3}, {3, 3}, {7, 7}};
+    for (const auto& [stored, counted] : cases) {
+        SCOPED_TRACE(stored.value_or(-1));
+        Prefs::DeleteKey(keys::kTutorialHC22);
+        if (stored) Prefs::SetInt(keys::kTutorialHC22, *stored);
+        LoadLevel(1);
+        WaitUntil([] { return Step() == burger_step::kAwaitCustomer; });
+        EXPECT_EQ(Prefs::GetInt(keys::kTutorialHC22), counted);
+    }
+}
+
 // A chef who reaches the first bar slot ends the lesson, which has not been learnt, so it comes again.
 TEST_F(HintTest, ABoosterLessonLeftAtTheBarIsGivenAgain) {
     SkipTutorials();

@@ -1,5 +1,6 @@
 #include "core/kitchen_values.h"
 #include "core/products.h"
+#include "core/sounds.h"
 #include "upgrades/upgrade_screen.h"
 #include "upgrades_fixture.h"
 
@@ -154,8 +155,11 @@ TEST_F(UpgradesTest, AChestAppearsAtEachThirdAndPaysOnce) {
 
     Buy(BbqProduct::kLemon);
     EXPECT_FALSE(Shows("upgrade/gift/2"));
+    const int cheers = TimesHeard(sounds::kCongratulation);
     Tap("upgrade/gift/1");
-    WaitAndTap("chest/claim");
+    WaitFor("chest/claim");
+    EXPECT_EQ(TimesHeard(sounds::kCongratulation), cheers + 2) << "the chest cheers twice as it opens";
+    Tap("chest/claim");
     Wait(1.5);
     EXPECT_EQ(InWallet(), Wallet(100, 0));
     EXPECT_EQ(TextOf("upgrade/coins"), "100");

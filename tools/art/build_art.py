@@ -62,8 +62,9 @@ def copy_if_changed(source, target):
         shutil.copyfile(source, target)
 
 
-def build(source_dir, out_dir):
+def build(source_dir, out_dir, exports=()):
     sprites = Library(source_dir).sprites()
+    export_documents(sprites, exports)
     out_dir.mkdir(parents=True, exist_ok=True)
     tiles = {sprite.path: list(cut(sprite)) for sprite in sprites if is_backdrop(sprite)}
     parts = [part for sprite in sprites for part in tiles.get(sprite.path, [sprite])]
@@ -91,13 +92,25 @@ def build(source_dir, out_dir):
     print(f"art: {len(index)} sprites in {len(files)} files")
 
 
+def export_documents(sprites, exports):
+    """Writes the stand-alone SVG document of each named sprite, for those who draw it at a size of their own."""
+    documents = {sprite.path: sprite.document for sprite in sprites}
+    for path, file in exports:
+        if path not in documents:
+            raise ArtError(f'--export-svg: there is no sprite "{path}"')
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_text(documents[path], encoding="utf-8")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("source_dir", type=Path, help="the folder of SVG sheets")
     parser.add_argument("out_dir", type=Path, help="where the pictures and index.json go")
+    parser.add_argument("--export-svg", nargs=2, action="append", default=[], metavar=("SPRITE", "FILE"),
+                        help="also write the sprite's SVG document to FILE")
     options = parser.parse_args()
     try:
-        build(options.source_dir, options.out_dir)
+        build(options.source_dir, options.out_dir, [(path, Path(file)) for path, file in options.export_svg])
     except (ArtError, OSError) as error:
         sys.exit(f"art: {error}")
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "app/options.h"
 #include "driver/ledger.h"
 #include "driver/tour/tour.h"
 #include "engine/prefs/prefs.h"
@@ -232,6 +233,7 @@ const Command kCommands[] = {
     {"suspend", [](Call& c) { c.driver.Suspend(); }},
     {"resume", [](Call& c) { c.driver.Resume(); }},
     {"skip SECONDS", [](Call& c) { c.driver.Skip(c.in.Seconds(0)); }},
+    {"screen WxH", [](Call& c) { c.driver.Resize(dunelark::ParseScreenSize(c.in.Word(0))); }},
     {"play SKILL", Play},
     {"campaign LEVEL SKILL", PlayCampaign},
     {"monkey SECONDS", RunMonkey},

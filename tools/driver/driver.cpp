@@ -143,6 +143,11 @@ void Driver::Resume() {
     Frame();
 }
 
+void Driver::Resize(Vec2 pixels) {
+    device.window().size = pixels;
+    Frame();
+}
+
 void Driver::Shot(const std::string& file) {
     const std::string png = device.renderer().EncodePng(engine::Application::Screenshot());
     if (!(std::ofstream(file, std::ios::binary) << png << std::flush)) throw Refusal("cannot write " + file);

@@ -66,6 +66,8 @@ public:
     void Key(std::string_view name);  // "escape", "space", "backspace", "return"
     void Suspend();
     void Resume();
+    // As when the player drags the window to another size; the game sees it in the next frame.
+    void Resize(Vec2 pixels);
     // Random taps, drags, suspends and clock jumps. They come from the seed, but not from the game's generator.
     // Refused as soon as a number in the save is below zero.
     void Monkey(double seconds);

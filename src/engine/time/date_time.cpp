@@ -17,6 +17,7 @@ namespace {
 namespace chrono = std::chrono;
 
 constexpr std::string_view kShape = "0000-00-00 00:00:00";
+constexpr int kFractionDigits = 9;  // far finer than a double holds of a moment in this century
 
 int DayNumber(double seconds) {
     return static_cast<int>(std::floor(seconds / DateTime::kDay));
@@ -67,12 +68,23 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     return DateTime(days * kDay + hour * kHour + minute * kMinute + second);
 }
 
+// The fewest digits of the fraction that read back as this very moment, so that a stamp moved on by whole seconds
+// keeps its fraction as it was written.
 std::string DateTime::ToString() const {
-    // Cut, not rounded: a stamp read back must never lie in the future.
-    const auto milliseconds = static_cast<int>((seconds_ - std::floor(seconds_)) * 1000);
-    const std::string whole =
+    std::string whole =
         fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
-    return milliseconds == 0 ? whole : fmt::format("{}.{:03}", whole, milliseconds);
+    const double fraction = seconds_ - std::floor(seconds_);
+    if (fraction == 0) return whole;
+    long long scale = 1;
+    for (int digits = 1; digits <= kFractionDigits; ++digits) {
+        scale *= 10;
+        const long long units = std::llround(fraction * scale);
+        if (units == scale) continue;
+        std::string text = fmt::format("{}.{:0{}}", whole, units, digits);
+        if (Parse(text) == *this) return text;
+    }
+    // Cut, not rounded: a stamp read back must never lie in the future.
+    return fmt::format("{}.{:0{}}", whole, static_cast<long long>(fraction * scale), kFractionDigits);
 }
 
 int DateTime::Year() const {

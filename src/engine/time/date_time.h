@@ -16,7 +16,8 @@ public:
     explicit DateTime(double localSeconds) : seconds_(localSeconds) {}
     static DateTime Now();
 
-    // "YYYY-MM-DD HH:MM:SS", with a fraction where there is one. Anything else does not parse.
+    // "YYYY-MM-DD HH:MM:SS", with a fraction where there is one, of as many digits as it takes to read back the same
+    // moment. Anything else does not parse.
     static std::optional<DateTime> Parse(std::string_view text);
     std::string ToString() const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/application.h"
 #include "engine/scene/stage.h"
@@ -15,6 +16,7 @@ std::vector<std::string> sortingLayers{"Default"};
 std::vector<std::string> renderLayers{"Default"};
 std::vector<Ref<Camera>> cameras;
 Ref<CanvasScaler> scaler;
+Vec2 laidOutFor{0};  // the window's size when the screen layouts last ran
 
 int IndexOf(const std::vector<std::string>& names, std::string_view name) {
     const auto found = std::ranges::find(names, name);
@@ -93,6 +95,16 @@ Vec2 ToCanvas(Vec2 pixels) {
 
 void Refresh() {
     Stage::World().size = CanvasSize();
+}
+
+void FollowWindow() {
+    Refresh();
+    // The first frame only notes the size: everything has just been laid out for it as it was enabled.
+    const Vec2 before = std::exchange(laidOutFor, Size());
+    if (before == laidOutFor || before == Vec2{0}) return;
+    for (const Ref<ScreenLayout>& layout : Stage::World().GetAll<ScreenLayout>()) {
+        if (layout && layout->IsRunning()) Faults::Guard([&] { layout->LayOut(); });
+    }
 }
 
 }  // namespace Screen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,22 @@ public:
 
 protected:
     void OnEnable() override;
+};
+
+// Lays things out for the screen: as its object is enabled, and again, before anything updates, in the first frame
+// after the window takes another size. Whatever a launch fits to the screen's size is fitted here, so that a resized
+// window looks as a launch at its new size would.
+class ScreenLayout : public Component {
+public:
+    explicit ScreenLayout(std::function<void()> layOut) : layOut_(std::move(layOut)) {}
+
+    void LayOut() { layOut_(); }
+
+protected:
+    void OnEnable() override { LayOut(); }
+
+private:
+    std::function<void()> layOut_;
 };
 
 // Children are drawn and tapped only within this object's rectangle.
@@ -65,6 +82,9 @@ Vec2 ToCanvas(Vec2 pixels);
 
 // Fits the canvas to the window. Only the engine calls this.
 void Refresh();
+// The same, and when the window has changed its size since the last call, runs every ScreenLayout in tree order.
+// Only the engine calls this, once in each frame.
+void FollowWindow();
 
 }  // namespace Screen
 }  // namespace engine

@@ -43,23 +43,34 @@ Vec2 ScrollView::NormalizedPosition() const {
 void ScrollView::SetNormalizedPosition(Vec2 position) {
     const Rect travel = Travel();
     StopMovement();
+    movedByPlayer_ = false;
     MoveContentTo(travel.max - travel.Size() * position);
 }
 
 void ScrollView::CentreOn(Vec2 contentPoint) {
     StopMovement();
+    movedByPlayer_ = false;
     MoveContentTo(object().LocalRect().Centre() - contentPoint * content->scale);
+}
+
+void ScrollView::KeepMiddleThrough(const std::function<void()>& change) {
+    const Vec2 middle = (object().LocalRect().Centre() - content->LocalPosition()) / content->scale;
+    const bool byPlayer = movedByPlayer_;
+    change();
+    CentreOn(middle);
+    movedByPlayer_ = byPlayer;
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
     const Transform fromCanvas = object().ToCanvas().Inverse();
     const Vec2 step = fromCanvas * event.position - fromCanvas * (event.position - event.delta);
-    dragging_ = true;
+    dragging_ = movedByPlayer_ = true;
     draggedThisFrame_ += step;
     MoveContentTo(content->LocalPosition() + step);
 }
 
 void ScrollView::OnWheel(float notches) {
+    movedByPlayer_ = true;
     velocity_ += (vertical ? Vec2{0, -1} : Vec2{1, 0}) * notches * kUnitsPerNotch * kFriction;
 }
 

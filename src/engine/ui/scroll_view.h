@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/input/pointer.h"
 
 namespace engine {
@@ -18,6 +20,11 @@ public:
     // Brings a point of the content's own space as near to the middle as its edges allow.
     void CentreOn(Vec2 contentPoint);
     void StopMovement() { velocity_ = Vec2{0}; }
+    // Keeps what lies in the middle of the view there, as near as the edges allow, while `change` resizes or
+    // rescales the view or the content.
+    void KeepMiddleThrough(const std::function<void()>& change);
+    // Whether the player has dragged or wheeled the content since the code last placed it.
+    bool MovedByPlayer() const { return movedByPlayer_; }
 
     bool TakesDrags() const override { return true; }
     void OnPointerDown(const PointerEvent&) override { StopMovement(); }
@@ -36,6 +43,7 @@ private:
     Vec2 velocity_{0};
     Vec2 draggedThisFrame_{0};
     bool dragging_ = false;
+    bool movedByPlayer_ = false;
 };
 
 }  // namespace engine

@@ -37,11 +37,15 @@ std::optional<Bitmap> Decode(std::string_view bytes) {
     return Read({SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_RWclose});
 }
 
-std::string EncodePng(const Bitmap& bitmap) {
-    const OwnedSurface surface(
+std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> SurfaceOver(const Bitmap& bitmap) {
+    return {
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
                                            8 * kChannels, bitmap.width * kChannels, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
+        SDL_FreeSurface};
+}
+
+std::string EncodePng(const Bitmap& bitmap) {
+    const auto surface = SurfaceOver(bitmap);
     constexpr std::size_t kRoomForHeaders = 4096;
     std::string png(2 * bitmap.pixels.size() + kRoomForHeaders, '\0');
     const OwnedStream stream(SDL_RWFromMem(png.data(), int(png.size())), SDL_RWclose);

@@ -7,6 +7,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/sdl/bitmaps.h"
+
 namespace platform {
 namespace {
 
@@ -43,6 +45,12 @@ std::optional<Event> TranslateWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+void ShowIcon(SDL_Window* window, const std::string& file) {
+    const std::optional<Bitmap> icon = bitmaps::Load(file);
+    if (!icon) return;
+    if (const auto surface = bitmaps::SurfaceOver(*icon)) SDL_SetWindowIcon(window, surface.get());
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(const Options& options) {
@@ -62,6 +70,7 @@ SdlWindow::SdlWindow(const Options& options) {
     if (window_) context_ = SDL_CreateRenderer(window_, -1, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!context_) throw std::runtime_error(std::string("The game's window cannot be opened: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
+    if (!options.icon.empty()) ShowIcon(window_, options.icon);
     Measure();
 }
 

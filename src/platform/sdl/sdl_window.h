@@ -20,6 +20,7 @@ public:
         Vec2 size{1280, 720};
         bool fullscreen = false;
         bool vsync = true;
+        std::string icon{};  // a PNG file; the desktop's own icon stands in when it cannot be read
     };
 
     // Throws when there is no display.

@@ -1,6 +1,9 @@
 #include "scenes/kitchen/backdrop.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "core/game_test_setting.h"
 #include "effects/scenery.h"
@@ -119,6 +122,29 @@ void AddPassersBy(Object& seaside) {
     }
 }
 
+// What a window taller than the kitchen shows above its awning and below its floor.
+constexpr struct Surround {
+    std::string_view folder;
+    engine::Color above, floor;
+    std::optional<engine::Color> stripes;  // as wide as the awning's, from the middle on, every other one
+} kSurrounds[] = {
+    {"burger", engine::Color::Hex(0xFFF7E4), engine::Color::Hex(0xFBE6C2), engine::Color::Hex(0xF8917E)},
+    {"bbq", engine::Color::Hex(0x6A3A28), engine::Color::Hex(0xC08A5E)},
+};
+
+void AddRoomAround(Object& seaside, std::string_view folder) {
+    constexpr float kAwningTop = 470, kFloorEnd = -470, kStripe = 64, kReach = 3000;
+    const Surround& surround = *std::ranges::find(kSurrounds, folder, &Surround::folder);
+    const auto fill = [&seaside](Vec2 at, Vec2 size, engine::Color color) {
+        kit::Box(seaside, engine::Sprite::Solid(), at, size).color = color;
+    };
+    fill({0, kFloorEnd - kReach / 2}, {2 * kReach, kReach}, surround.floor);
+    fill({0, kAwningTop + kReach / 2}, {2 * kReach, kReach}, surround.above);
+    if (!surround.stripes) return;
+    for (float x = -kReach; x < kReach; x += 2 * kStripe)
+        fill({x + kStripe / 2, kAwningTop + kReach / 2}, {kStripe, kReach}, *surround.stripes);
+}
+
 }  // namespace
 
 Object& AddSeaside(Object& canvas, const std::string& folder, TimeOfDay time) {
@@ -126,6 +152,7 @@ Object& AddSeaside(Object& canvas, const std::string& folder, TimeOfDay time) {
     Object& frame = kit::Group(canvas, "backdrop", {0, GameTestSetting::isIpad ? 0 : 120});
     frame.MoveToBack();
     Object& seaside = kit::Group(frame, "seaside");
+    AddRoomAround(seaside, folder);
     kit::Picture(seaside, folder + "/sky", {0, 230});
     AddSky(seaside, time);
     kit::Picture(seaside, folder + "/shore", {0, 230});

@@ -18,11 +18,13 @@ namespace dunelark {
 
 namespace {
 
-// The side buttons are placed from the lower corners of a band as high as the reference screen.
-Object& SideColumn(Object& hud, std::string name, Vec2 corner, Vec2 at) {
-    Object& band = hud.AddChild(std::move(name)).Sized({0, engine::kReferenceSize.y});
-    band.anchorMin = engine::Anchor::Left;
-    band.anchorMax = engine::Anchor::Right;
+// The rows are placed from the lower corners of a band that hangs from the top of the screen, cut so that the
+// places of the scene and of a long screen both come out at the height of the rows.
+Object& SideRow(Object& hud, std::string name, Vec2 corner, Vec2 at) {
+    Object& band = hud.AddChild(std::move(name)).Sized({0, at.y + side_place::kBelowTop});
+    band.anchorMin = engine::Anchor::TopLeft;
+    band.anchorMax = engine::Anchor::TopRight;
+    band.pivot = engine::Anchor::Top;
     return kit::Group(band, "buttons", at).Anchored(corner);
 }
 
@@ -31,8 +33,8 @@ MapScene LayOut(Object& canvas) {
     Object& hud = kit::Layer(canvas, "hud", layers::kHud);
     return {.canvas = canvas,
             .hud = hud,
-            .left = SideColumn(hud, "left", engine::Anchor::BottomLeft, {62, 390}),
-            .right = SideColumn(hud, "right", engine::Anchor::BottomRight, {-62, 268}),
+            .left = SideRow(hud, "left", engine::Anchor::BottomLeft, {62, 390}),
+            .right = SideRow(hud, "right", engine::Anchor::BottomRight, {-62, 268}),
             .popups = kit::Layer(canvas, "popups", layers::kPopups),
             .overlays = kit::Layer(canvas, "overlays", layers::kPopups, 50),
             .hub = rules.Add<UIMapHandle>(),

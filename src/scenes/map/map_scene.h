@@ -14,7 +14,7 @@ class UIMapHandle;
 struct MapScene {
     Object& canvas;
     Object& hud;   // fills the screen, under the popups
-    Object& left;  // the columns of side buttons; their places are below
+    Object& left;  // the rows of side buttons; their places are below
     Object& right;
     Object& popups;    // fills the screen; the later a popup is built, the further in front it lies
     Object& overlays;  // the same, above every popup: tutorials and toasts
@@ -29,11 +29,13 @@ struct MapScene {
     Ref<LevelScreen> levelScreen{};
 };
 
-// Where each kit::SideButton stands. On a screen more than twice as wide as high the columns grow by a fifth, and
-// the top one on the right must still clear the corner buttons of the top bar.
+// Where each kit::SideButton stands: in a row under the top bar at either side, above the road of the levels, so
+// that no level is ever hidden under one. On a screen more than twice as wide as high the rows grow by a fifth.
 namespace side_place {
-inline constexpr Vec2 kShop{0, 146}, kOutfits{0, 36}, kUpgrade{0, -74};                      // in `left`
-inline constexpr Vec2 kWheel{0, 268}, kAchievements{0, 158}, kVideo{0, 48}, kOffer{0, -62};  // `right`
+inline constexpr float kBelowTop = 134;  // from the top of the screen to the middle of the rows
+inline constexpr float kStep = 112;
+inline constexpr Vec2 kShop{0, 0}, kOutfits{kStep, 0}, kUpgrade{2 * kStep, 0};  // in `left`
+inline constexpr Vec2 kWheel{0, 0}, kAchievements{-kStep, 0}, kVideo{-2 * kStep, 0}, kOffer{-3 * kStep, 0};  // `right`
 }  // namespace side_place
 
 void BuildMapScene(Object& root);

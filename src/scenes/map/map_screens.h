@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "scenes/map/map_scene.h"
 
 // The map itself and the screens that belong to it, a file each.
@@ -14,6 +16,13 @@ MapLayer& AddMapLayer(Object& page, std::string name, float reach);
 void AddMapScenery(Object& page, const MapLayout& layout);
 
 void BuildMapWorld(MapScene& map);
+
+// What the map must not rest under the HUD: the restaurants' signs not at all, their houses as little as the levels.
+struct MapSights {
+    std::vector<Ref<Object>> signs, houses;
+};
+// Lets the map rest on a level as near to the middle as it can with no level, house or sign under the HUD.
+void RestClearOfHud(MapScene& map, MapSights sights);
 void BuildTopBarMap(MapScene& map);
 void BuildNavigation(MapScene& map);
 void BuildLevelScreen(MapScene& map);

@@ -70,6 +70,12 @@ Object& AddCornerButton(TopBarMap& bar, std::string name, engine::Sprite icon, f
     return button.object().Anchored(Anchor::Right);
 }
 
+// The plus, as on the counters, says that boosters are bought here.
+void AddBoosterButton(TopBarMap& bar) {
+    Object& button = AddCornerButton(bar, "map/boosters", "icons/boost-speed", -218, &TopBarMap::BuyBosster);
+    kit::Icon(kit::Icon(button, "ui/round-green", {22, -22}, 30).object(), "icons/plus", {0, 1}, 18);
+}
+
 }  // namespace
 
 void BuildTopBarMap(MapScene& map) {
@@ -85,6 +91,7 @@ void BuildTopBarMap(MapScene& map) {
     AddWallet(bar);
     AddCornerButton(bar, "map/settings", "icons/settings", -50, &TopBarMap::ShowSetting);
     bar.moreBtn = AddCornerButton(bar, "map/more", "icons/phone", -134, &TopBarMap::ShowMorgame);
+    AddBoosterButton(bar);
 
     kit::SideButton(map.left, "map/shop", "icons/shop", "map.shop", side_place::kShop)
         .onClick.Connect(bar, &TopBarMap::BuyCoins);

@@ -6,6 +6,7 @@
 #include "map/manage_level.h"
 #include "map/ui_map_handle.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/staging.h"
 #include "scenes/map/map_layer.h"
 #include "scenes/map/map_layout.h"
 #include "scenes/map/map_screens.h"
@@ -17,25 +18,14 @@ namespace {
 
 constexpr engine::TextStyle kPainted{.size = 23, .fill = kit::kBrown};
 
-// Keeps the map's edges out of sight, whatever shape the window takes.
-class FillScreen : public engine::Component {
-protected:
-    void OnEnable() override { Fit(); }
-    void Update() override {
-        if (screen_ != engine::Screen::CanvasSize()) Fit();
-    }
-
-private:
-    void Fit() {
-        screen_ = engine::Screen::CanvasSize();
-        engine::ScrollView& scroll = *Get<engine::ScrollView>();
-        const Vec2 place = scroll.NormalizedPosition();
-        scroll.content->Scaled(CoveringScale());
-        scroll.SetNormalizedPosition(place);
-    }
-
-    Vec2 screen_{0};
-};
+// Keeps the map's edges out of sight whatever shape the window takes. A new shape brings the current level back
+// into view, unless the player has dragged the map elsewhere since.
+void FitToScreen(engine::ScrollView& scroll, ManageLevel& levels) {
+    scroll.object().Add<engine::ScreenLayout>([&scroll, &levels] {
+        scroll.KeepMiddleThrough([&] { scroll.content->Scaled(CoveringScale()); });
+        if (!scroll.MovedByPlayer()) levels.OnScrollToTarget();
+    });
+}
 
 // Returns the origin of the layout's coordinates.
 Object& AddScrollingPage(MapScene& map, float width) {
@@ -44,7 +34,7 @@ Object& AddScrollingPage(MapScene& map, float width) {
     scroll.horizontal = true;
     scroll.vertical = false;
     scroll.content = view.AddChild("grid").Sized({width, 0});
-    view.Add<FillScreen>();
+    FitToScreen(scroll, map.levels);
     map.levels.objMap = view;
     map.levels.scrollMap = scroll;
     return kit::Group(*scroll.content, "page").Anchored(engine::Anchor::Left);
@@ -52,7 +42,7 @@ Object& AddScrollingPage(MapScene& map, float width) {
 
 struct RestaurantParts {
     Ref<engine::Button> button;
-    Ref<Object> upgradeIcon;
+    Ref<Object> upgradeIcon, board;
     Ref<engine::Text> progress;
 };
 
@@ -61,6 +51,7 @@ RestaurantParts AddRestaurant(MapLayer& layer, const MapLayout::Region& region, 
     Object& stretch = layer.StretchAt(region.at);
     Object& house = kit::Group(stretch, fmt::format("map/restaurant/{}", id), region.at).Sized({310, 260});
     house.Add<UIButtonHandle>();
+    kit::AddClick(house);
     kit::Picture(house, region.restaurant);
 
     Object& arrow = kit::Picture(house, "ui/round-gold", {136, -88}).object();
@@ -70,7 +61,7 @@ RestaurantParts AddRestaurant(MapLayer& layer, const MapLayout::Region& region, 
     Object& board = kit::Picture(stretch, "map/name-board", region.board).object().Scaled(0.8f);
     kit::Figure(board, "lark", id % 2 ? "sing" : "idle", {56, 52}, 0.8f);
     kit::Label(board, std::move(nameTerm), {0, 29}, {160, 28}, kPainted.Filled(kit::kRed));
-    return {house.Add<engine::Button>(), arrow, kit::Label(board, "", {0, 3}, {160, 26}, kPainted)};
+    return {house.Add<engine::Button>(), arrow, board, kit::Label(board, "", {0, 3}, {160, 26}, kPainted)};
 }
 
 Object& AddNewBadge(MapLayer& layer, const MapLayout::Region& region) {
@@ -82,7 +73,7 @@ Object& AddNewBadge(MapLayer& layer, const MapLayout::Region& region) {
     return badge;
 }
 
-void AddPlaces(MapScene& map, MapLayer& layer, const MapLayout& layout) {
+MapSights AddPlaces(MapScene& map, MapLayer& layer, const MapLayout& layout) {
     UIMapHandle& hub = map.hub;
     const RestaurantParts burger = AddRestaurant(layer, layout.regions.at(0), 1, "map.burger");
     const RestaurantParts bbq = AddRestaurant(layer, layout.regions.at(1), 2, "BBQ");
@@ -100,6 +91,13 @@ void AddPlaces(MapScene& map, MapLayer& layer, const MapLayout& layout) {
 
     Object& sign = kit::Picture(layer.StretchAt(layout.signboard), "map/signboard", layout.signboard).object();
     kit::Label(sign, "map.coming-soon", {0, 21}, {190, 60}, kit::kLabel.Sized(26).Wrapped());
+
+    MapSights sights{.signs = {sign, map.levels.LstNewRes.front()}};
+    for (const RestaurantParts& each : {burger, bbq, seafood, steak}) {
+        sights.signs.push_back(each.board);
+        sights.houses.emplace_back(each.button->object());
+    }
+    return sights;
 }
 
 Object& AddStrollingBoy(MapLayer& layer, Vec2 at) {
@@ -154,10 +152,11 @@ void BuildMapWorld(MapScene& map) {
 
     MapLayer& places = AddMapLayer(page, "places", 420);
     map.hub.rectBoy = AddStrollingBoy(places, layout.stroll);
-    AddPlaces(map, places, layout);
+    MapSights sights = AddPlaces(map, places, layout);
     // The truck bakes while it is out of sight, so it belongs to no stretch.
     map.truck = kit::Picture(page, "map/truck", layout.truck).object();
     AddLevels(map.levels, page, layout.levels);
+    RestClearOfHud(map, std::move(sights));
 }
 
 }  // namespace dunelark

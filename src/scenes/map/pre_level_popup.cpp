@@ -15,6 +15,7 @@ namespace {
 
 constexpr Vec2 kPanelSize{820, 680};
 constexpr float kGoalY = 116, kBoosterY = -42, kButtonsY = -228;
+constexpr Vec2 kBadgeAt{46, -38}, kTickAt{-46, 38};  // on a booster's slot
 constexpr engine::TextStyle kCaption{.size = 22, .fill = kit::kSoftBrown};
 
 constexpr struct Slot {
@@ -103,13 +104,20 @@ ModelBooster AddSlotParts(Object& button, const char* icon) {
     kit::Icon(*slot.imgLock, "icons/lock", {0, 16}, 58);
     slot.txtUnlockLevel = kit::Label(*slot.imgLock, "", {0, -26}, {70, 32}, kit::kLabel.Sized(25));
 
-    slot.imgQuanity = kit::Icon(button, "ui/round-red", {46, -38}, 52);
+    slot.imgQuanity = kit::Icon(button, "ui/round-red", kBadgeAt, 52);
     Object& badge = slot.imgQuanity->object().Hidden();
     badge.name = "count";
     slot.txtQuantity = kit::Label(badge, "", {0, 2}, {38, 32}, kit::kLabel.Sized(24));
-    slot.imgCheck = kit::Icon(badge, "icons/check", {0, 2}, 32).object().Hidden();
     slot.imgPlus = kit::Icon(badge, "icons/plus", {0, 2}, 30).object().Hidden();
     return slot;
+}
+
+// While a booster is chosen, a tick sits on its slot and the badge tells what would be left.
+engine::Text& AddChosenParts(Object& button, ModelBooster& slot) {
+    slot.imgCheck = kit::Group(button, "chosen").Hidden();
+    kit::Icon(*slot.imgCheck, "ui/round-green", kTickAt, 50);
+    kit::Icon(*slot.imgCheck, "icons/check", kTickAt + Vec2{0, 2}, 32);
+    return kit::Label(*slot.imgCheck, "", kBadgeAt + Vec2{0, 2}, {38, 32}, kit::kLabel.Sized(24));
 }
 
 void AddBoosters(LevelScreen& screen, Object& panel) {
@@ -119,6 +127,7 @@ void AddBoosters(LevelScreen& screen, Object& panel) {
         engine::Button& button = kit::BareButton(panel, kSlots[i].name, at, {132, 132});
         button.onClick.Connect(screen, kSlots[i].tap);
         screen.boosters[i] = AddSlotParts(button.object(), kSlots[i].icon);
+        screen.txtNumBosster[i] = AddChosenParts(button.object(), screen.boosters[i]);
         screen.LstEffectUnlockBoost[i] = kit::StarBurst(panel, at).object().Hidden();
         kit::Label(panel, kSlots[i].term, at + Vec2{0, -88}, {204, 30}, kCaption.Filled(kit::kBrown));
 
@@ -135,6 +144,9 @@ void AddButtons(LevelScreen& screen, Object& panel) {
     screen.btnUpgrade = kit::IconButton(panel, "prelevel/upgrade", "icons/upgrade", "result.upgrade", {-184, kButtonsY},
                                         kit::Tone::Blue, {280, 80})
                             .button;
+    // Owned by the button, so that it stays when the popup binds the shortcut itself.
+    screen.btnUpgrade->onClick.Connect(screen.btnUpgrade->object(),
+                                       [popup = Ref<LevelScreen>(screen)] { popup->OpenUpgradeScreen(); });
     // Before the first upgrade, Play stands alone in the middle.
     screen.btnPlay->object().Add<Motion>([upgrade = screen.btnUpgrade](Object& play, float) {
         play.position.x = upgrade->object().IsActiveSelf() ? 154 : 0;

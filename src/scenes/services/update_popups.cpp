@@ -16,7 +16,7 @@ void AddUpdateNotice(Object& parent) {
     notice.Title = kit::Ribbon(panel, "update.title");
 
     Object& well = kit::Box(panel, "ui/well", {0, 44}, {560, 280}).object();
-    kit::Icon(well, "title/app-icon", {-186, 0}, 140);
+    kit::Icon(well, "icon/256", {-186, 0}, 140);
     notice.scrollContent = kit::ScrollList(well, "update/news", {78, 0}, {360, 256}, {360, 300});
     notice.txtContent = kit::Label(*notice.scrollContent->content, "", {0, 0}, {350, 300},
                                    kit::kBody.Sized(23).Aligned(engine::Align::Left));

@@ -1,10 +1,12 @@
 #include "scenes/rewards/rewards.h"
 #include "core/common.h"
+#include "core/game_support_test_ui.h"
 #include "core/game_test_constan.h"
 #include "core/game_test_data.h"
 #include "core/game_test_setting.h"
 #include "core/sounds.h"
 #include "customers/heart_time_lest.h"
+#include "effects/popup.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "map/achievement_control.h"
@@ -104,6 +106,23 @@ TEST_F(Rewards, ADoubledDailyBonusClaimsItselfAndPaysOnce) {
     EXPECT_EQ(TimesHeard(sounds::kReward), 1);
 }
 
+TEST_F(Rewards, ADoubledGemDayPaysTwiceItsGems) {
+    for (const auto& [coins, gems] : {std::pair{100, 0}, {200, 0}}) {
+        EarlierLaunch([&] { ExpectCard(coins, gems); });
+        SetClock((DateTime(device.clock().LocalSeconds()) + DateTime::kDay).ToString());
+    }
+    Launch();
+    OpenMap(2);
+    const int coinsBefore = Wallet::GetCoin(), gemsBefore = Wallet::GetGem();
+    WaitAndTap("daily/double");
+    EXPECT_TRUE(ShowsText("+6"));
+    Wait(10.1);
+    DailyBonus::Instance->Close();
+    Wait(2);
+    EXPECT_EQ(Wallet::GetGem() - gemsBefore, 6);
+    EXPECT_EQ(Wallet::GetCoin(), coinsBefore);
+}
+
 TEST_F(Rewards, TheWheelPaysWhatItsPointerShows) {
     Launch();
     OpenQuietMap(2);
@@ -157,6 +176,26 @@ TEST_F(Rewards, TheWheelQuietensTheMusicWhileItTurnsAndSoundsItsPrize) {
     EXPECT_TRUE(IsSounding(sounds::kMapMusic));
 }
 
+TEST_F(Rewards, TheWheelSwellsToFullSizeAndThenShrinksAwayAsItCloses) {
+    Launch();
+    OpenQuietMap(2);
+    Tap("map/wheel");
+    WaitFor("wheel/close");
+    Wait(1);
+    const Object& panel = *SpinWheel::Instance->Get<Popup>()->panel;
+    Tap("wheel/close");
+    std::vector<float> scales;
+    while (Shows("wheel/close") && scales.size() < 60) {
+        scales.push_back(panel.scale.x);
+        Frame();
+    }
+    const auto peak = std::ranges::max_element(scales);
+    EXPECT_NEAR(*peak, GameSupportTestUI::startScale.x, 0.002f);
+    EXPECT_NEAR((peak - scales.begin()) / 60.0, GameSupportTestUI::timeClose3, 0.05);
+    EXPECT_TRUE(std::ranges::is_sorted(peak, scales.end(), std::greater{})) << "then it only shrinks";
+    EXPECT_NEAR(scales.size() / 60.0, GameSupportTestUI::timeClose3 + GameSupportTestUI::timeClose15, 0.05);
+}
+
 TEST_F(Rewards, OneSpinADayIsFree) {
     for (const bool free : {true, false, true}) {
         if (free) Skip(DateTime::kDay);
@@ -204,17 +243,27 @@ TEST_F(Rewards, TheTruckDeliversEveryTwoHoursOrAtOnceForGems) {
     WaitFor("truck/collect");
 }
 
+// The countdown shows the whole seconds left, so it turns to 01:29:59 with the price, at half an hour gone.
 TEST_F(Rewards, HurryingTheTruckCostsTwoGemsForEachHalfHourLeft) {
     Launch();
     GoToTruck();
     Tap("truck/collect");
     WaitAndTap("truck/hurry");
     WaitFor("delivery/buy");
-    for (const auto& [minutesLeft, price] : {std::pair{150.0, "8"}, {90.5, "8"}, {90, "6"}, {30.5, "4"}, {0.5, "2"}}) {
+    const struct {
+        double minutesLeft;
+        const char* price;
+        const char* countdown;
+    } cases[] = {
+        {150, "8", "02:29:59"},  {90.5, "8", "01:30:29"}, {90 + 0.5 / 60, "8", "01:30:00"}, {90, "6", "01:29:59"},
+        {30.5, "4", "00:30:29"}, {0.5, "2", "00:00:29"},  {0.5 / 60, "2", "00:00:00"},
+    };
+    for (const auto& [minutesLeft, price, countdown] : cases) {
         const DateTime began = DateTime::Now() + (minutesLeft - 120) * DateTime::kMinute;
         Prefs::SetString(keys::kCupcakeReceiveTime, began.ToString());
         Frame();
         EXPECT_EQ(TextOf("delivery/buy"), price) << minutesLeft;
+        EXPECT_EQ(TextOf("truck/hurry"), countdown) << minutesLeft;
     }
 }
 
@@ -302,16 +351,20 @@ TEST_F(Rewards, AchievementTiersAreClaimedOneAfterAnotherAndEachPaysOnce) {
     EXPECT_FALSE(Shows("award/9")) << "it has gone to the bottom of the list";
 }
 
+// A recipe card that is first shown for a level, on the map.
+UIRandomFoodHandle& ShowRecipeCard(int level) {
+    GameTestSetting::IDRestaurant = level <= 30 ? 1 : (level - 31) / 40 + 2;
+    GameTestSetting::Num_Levels = level;
+    Object& holder = engine::Scenes::Root().AddChild("holder").Hidden();
+    Object& card = AddRecipeCard(holder, {0, 0});
+    holder.SetActive(true);
+    return *card.Get<UIRandomFoodHandle>();
+}
+
 TEST_F(Rewards, TheRecipeCardShowsEachNewDishOnceAndNoneBeforeItsLevel) {
     Launch();
     OpenQuietMap(2);
-    Object& card = AddRecipeCard(engine::Scenes::Root().AddChild("holder").Hidden(), {0, 0});
-    const auto show = [&](int level) {
-        GameTestSetting::IDRestaurant = level <= 30 ? 1 : (level - 31) / 40 + 2;
-        GameTestSetting::Num_Levels = level;
-        card.Parent()->Hidden().SetActive(true);
-        return card.Get<UIRandomFoodHandle>()->rand;
-    };
+    const auto show = [](int level) { return ShowRecipeCard(level).rand; };
     const std::pair<int, int> unlocks[] = {{3, 2},  {12, 3},  {18, 4},  {25, 5},  {33, 1},  {35, 2},
                                            {41, 4}, {43, 6},  {74, 1},  {76, 2},  {80, 3},  {90, 4},
                                            {93, 5}, {113, 1}, {115, 2}, {117, 3}, {125, 4}, {127, 5}};
@@ -320,6 +373,18 @@ TEST_F(Rewards, TheRecipeCardShowsEachNewDishOnceAndNoneBeforeItsLevel) {
         EXPECT_EQ(show(level), dish);
     }
     EXPECT_TRUE(Prefs::HasKey("key4open2"));
+}
+
+TEST_F(Rewards, ARecipeCardChoosesItsDishOnceHoweverOftenItIsShown) {
+    Launch();
+    OpenQuietMap(2);
+    UIRandomFoodHandle& card = ShowRecipeCard(3);
+    ASSERT_EQ(card.rand, 2);
+    GameTestSetting::Num_Levels = 12;  // the next dish's level
+    card.object().Parent()->SetActive(false);
+    card.object().Parent()->SetActive(true);
+    EXPECT_EQ(card.rand, 2);
+    EXPECT_FALSE(Prefs::HasKey(keys::UnlockMark(2, kBurgerRestaurant)));
 }
 
 }  // namespace

@@ -1,0 +1,270 @@
+#include "core/database_check.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+#include "core/connect_db.h"
+#include "core/database_reads.h"
+#include "core/game_test_data.h"
+#include "core/game_test_setting.h"
+
+namespace dunelark::DatabaseCheck {
+namespace {
+
+using Kind = ColumnRead::Kind;
+
+// What a level needs so that it can end, and can be won (docs/content.md).
+constexpr int kFewestCustomers = 3, kMostCustomers = 29, kShortestTimeLevel = 30, kLongestTimeLevel = 180;
+constexpr int kLongestWait = 60;
+
+// Views of pure SQL over those built from the table of reads.
+constexpr const char* kDerivedViews = R"(
+create temp view Upgrades as select * from AllUpgrades where not (r = 1 and IdProduct between 14 and 18);
+create temp view Wanted as
+    select r, t, k, ID_Level, ID_Cus, dish.value dish,
+           case dish.key when 0 then 'Dish1' when 1 then 'Dish2' when 2 then 'Extra1' else 'Extra2' end c
+    from Orders, json_each(json_array(Dish1, Dish2, Extra1, Extra2)) dish where dish.value != 0;
+create temp view Timed(type) as values (2), (6), (7), (8), (10), (12), (18);
+-- The level from which each stored dish value can be made; null for those that no kitchen makes.
+create temp view Menu as
+    select IDRestaurant r, dish.key + 1 dish, dish.value opens from Unlocks, json_each(case IDRestaurant
+        when 1 then json_array(1, 1, From2, From3, From3, From4, From5, null, From6, From8, From9)
+        when 2 then json_array(From1, From1, From2, From3, null, From4, From5, From5, From6, From7)
+        when 3 then json_array(From1, From1, From2, From3, From4, From5, From6, From9, From7)
+        else json_array(From1, From1, From2, From2, From3, From3, From3, From3,
+                        From4, From5, From5, From6, From6, From6, From6, From7, From8) end) dish;
+)";
+
+// A restaurant's levels, the count of its kitchen items (three ranks each) and of all its products (one rank or three).
+struct Kitchen {
+    int restaurant, first, last, items, products;
+};
+constexpr Kitchen kKitchens[] = {{kBurgerRestaurant, 1, 30, 13, 20},
+                                 {kBbqRestaurant, 31, 70, 13, 14},
+                                 {kSeafoodRestaurant, 71, 110, 12, 13},
+                                 {kSteakHouseRestaurant, 111, 150, 13, 15}};
+
+// Each rule's query gives the table, the row and the rules' name of the column of each offender, and its value.
+struct Rule {
+    std::string says;
+    std::string query;
+};
+
+// An offender is a row of `view` that meets `condition`; the rule names `column`.
+Rule ValueRule(std::string says, std::string_view view, std::string_view column, std::string_view condition) {
+    return {std::move(says), fmt::format("select t, k, '{1}', {1} from {0} where {2}", view, column, condition)};
+}
+
+std::vector<Rule> Rules() {
+    std::vector<Rule> rules = {
+        {"the level has no row",
+         "select levelTable, 'LEVELS ' || n, '', '' from Number, Restaurant where n between first and last "
+         "and (r, n) not in (select r, LEVELS from Levels)"},
+        {"the level has no wait between customers",
+         "select 'TimeInitCus', 'LEVELS ' || n, '', '' from Number where n not in (select LEVELS from Intervals)"},
+        {"a level needs two orders at least, numbered from 1 without gaps",
+         "select orderTable, 'ID_Level ' || LEVELS, '', '' from Levels join Restaurant using (r) where (r, LEVELS) not "
+         "in "
+         "(select r, ID_Level from Orders group by 1, 2 having count(*) >= 2 and min(ID_Cus) = 1 and max(ID_Cus) = "
+         "count(*))"},
+        {"the kitchen needs this row",
+         "select upgradeTable, 'IdProduct ' || id.n || ', Rank ' || rank.n, '', '' from Restaurant, Number id, Number "
+         "rank "
+         "where id.n <= products and rank.n <= iif(id.n <= items or (r, id.n) = (4, 14), 3, 1) "
+         "and not (r = 1 and id.n between 14 and 18) and (r, id.n, rank.n) not in (select r, IdProduct, Rank from "
+         "Upgrades)"},
+        ValueRule(fmt::format("a budget is {} to {} customers, or {} to {} seconds", kFewestCustomers, kMostCustomers,
+                              kShortestTimeLevel, kLongestTimeLevel),
+                  "Levels", "Budget",
+                  fmt::format("iif(Type in Timed, Budget not between {} and {}, Budget not between {} and {})",
+                              kShortestTimeLevel, kLongestTimeLevel, kFewestCustomers, kMostCustomers)),
+        ValueRule("the star thresholds rise from above 0", "Levels", "Star1", "Star1 < 1"),
+        ValueRule("the star thresholds rise from above 0", "Levels", "Star2", "Star2 <= Star1"),
+        ValueRule("the star thresholds rise from above 0", "Levels", "Star3", "Star3 <= Star2"),
+        ValueRule("a customer's patience is above 0", "Levels", "Patience", "Patience <= 0"),
+        ValueRule("a level's type is 1 to 18", "Levels", "Type", "Type not between 1 and 18"),
+        ValueRule("the combo window is 1 s at least", "Levels", "ComboSeconds", "ComboSeconds < 1"),
+        ValueRule("the shortest wait between customers is 1 s at least", "Intervals", "Shortest", "Shortest < 1"),
+        ValueRule("the wait between customers ends after it begins, within a minute", "Intervals", "Below",
+                  fmt::format("Below < Shortest or Below > {}", kLongestWait)),
+        ValueRule("a customer orders a dish", "Orders", "Dish1", "Dish1 = 0"),
+        {"the restaurant makes no such dish by this level",
+         "select t, k, c, dish from Wanted left join Menu using (r, dish) where opens is null or ID_Level < opens"},
+        ValueRule("either shrimp dish cannot be the last of an order", "Orders", "Extra2",
+                  fmt::format("r = {} and Extra2 = 8", kBbqRestaurant)),
+        ValueRule("cook times and prices are 1 at least", "Upgrades", "Value", "Value < 1"),
+        ValueRule("an upgrade costs 1 coin at least", "Upgrades", "Coins",
+                  "Rank > 1 and IdProduct <= 12 and Coins < 1"),
+        ValueRule("a gem price is not below 0", "Upgrades", "Gems", "Gems < 0"),
+        ValueRule("a pan takes 1 s at least to burn", "Upgrades", "BurnSeconds",
+                  "IdProduct in (2, 3) and BurnSeconds < 1"),
+        ValueRule("customers take some time to walk", "Walks", "CustomerSeconds", "Id = 1 and CustomerSeconds <= 0"),
+        ValueRule("the fast cook time is above 0", "BoosterRows", "FastCook", "Level = 2 and FastCook <= 0"),
+    };
+    for (const char* booster : {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance",
+                                "Speed", "Patience", "FastCook"}) {
+        rules.push_back(ValueRule("a booster costs 1 gem at least", "BoosterRows", booster,
+                                  fmt::format("Level = 1 and {} < 1", booster)));
+    }
+    return rules;
+}
+
+std::string Quoted(std::string_view name) {
+    std::string quoted = "\"";
+    for (const char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+[[noreturn]] void Breach(std::string_view table, std::string_view row, std::string_view column, std::string_view says) {
+    std::string where = fmt::format("table {}", table);
+    if (!row.empty()) where += fmt::format(", row {}", row);
+    if (!column.empty()) where += fmt::format(", column {}", column);
+    throw std::runtime_error(fmt::format("{}: {}", where, says));
+}
+
+std::string ColumnName(const std::vector<std::string>& names, int position) {
+    return fmt::format("{} ({})", position, names.at(position));
+}
+
+// A table as a file holds it: its column names, and where its keys lie.
+struct Layout {
+    std::vector<std::string> names;
+    std::vector<int> keys;
+};
+
+Layout LayoutOf(const Database& database, const TableRead& read) {
+    Layout layout;
+    try {
+        layout.names = database.Columns(read.table);
+    } catch (const std::exception&) {
+        Breach(read.table, "", "", "the table is missing");
+    }
+    for (const std::string_view key : read.keys) {
+        const auto found =
+            std::ranges::find_if(layout.names, [&](const std::string& name) { return SameName(name, key); });
+        if (found == layout.names.end()) Breach(read.table, "", key, "the key column is missing");
+        layout.keys.push_back(int(found - layout.names.begin()));
+    }
+    const int count = int(layout.names.size());
+    for (const ColumnRead& column : read.columns) {
+        if (column.position >= count) {
+            Breach(read.table, "", std::to_string(column.position),
+                   fmt::format("the table has only {} columns", count));
+        }
+    }
+    return layout;
+}
+
+std::string RowName(const Row& row, const Layout& layout) {
+    std::string name;
+    for (const int key : layout.keys) {
+        name += fmt::format("{}{} {}", name.empty() ? "" : ", ", layout.names[key], row.Describe(key));
+    }
+    return name;
+}
+
+void CheckValues(const Database& database, const TableRead& read, const Layout& layout) {
+    const std::vector<Row> rows = database.Select(read.table);
+    if (rows.empty()) Breach(read.table, "", "", "the table is empty");
+    for (const Row& row : rows) {
+        for (const ColumnRead& column : read.columns) {
+            const bool number = column.kind == Kind::Number;
+            if (number ? row.HoldsNumber(column.position) : row.HoldsText(column.position)) continue;
+            Breach(read.table, RowName(row, layout), ColumnName(layout.names, column.position),
+                   fmt::format("it holds {} where {} is read", row.Describe(column.position),
+                               number ? "a number" : "a text"));
+        }
+    }
+    for (const int needed : read.rows) {
+        const int key = layout.keys.front();
+        const bool found =
+            std::ranges::any_of(rows, [&](const Row& row) { return row.HoldsNumber(key) && row.Int(key) == needed; });
+        if (!found) Breach(read.table, fmt::format("{} {}", layout.names[key], needed), "", "the row is missing");
+    }
+}
+
+std::string ViewPart(const TableRead& read, const Layout& layout) {
+    std::string keyText, columns;
+    for (std::size_t i = 0; i < read.keys.size(); ++i) {
+        const std::string key = Quoted(layout.names[layout.keys[i]]);
+        keyText += fmt::format("{}'{}{} ' || {}", i ? " || " : "", i ? ", " : "", read.keys[i], key);
+        columns += fmt::format(", {} {}", key, read.keys[i]);
+    }
+    for (const ColumnRead& column : read.columns) {
+        if (!column.name.empty()) columns += fmt::format(", {} {}", Quoted(layout.names[column.position]), column.name);
+    }
+    return fmt::format("select {} r, '{}' t, {} k{} from {}", read.restaurant, read.table, keyText, columns,
+                       Quoted(read.table));
+}
+
+std::string RestaurantView() {
+    std::string rows;
+    for (const Kitchen& kitchen : kKitchens) {
+        rows += fmt::format("{}({}, {}, {}, {}, {}, '{}', '{}', '{}')", rows.empty() ? "" : ", ", kitchen.restaurant,
+                            kitchen.first, kitchen.last, kitchen.items, kitchen.products,
+                            ConnectDB::LevelTable(kitchen.restaurant), ConnectDB::OrderTable(kitchen.restaurant),
+                            ConnectDB::UpgradeTable(kitchen.restaurant));
+    }
+    return fmt::format(
+        "create temp view Number(n) as with recursive up(n) as (select 1 union all select n + 1 from up where n < {}) "
+        "select n from up;\n"
+        "create temp view Restaurant(r, first, last, items, products, levelTable, orderTable, upgradeTable) as values "
+        "{};\n",
+        GameTestData::TOTAL_LEVEL_RESTAURANT, rows);
+}
+
+std::string ViewsOf(const std::map<std::string_view, std::vector<std::string>>& parts) {
+    std::string views;
+    for (const auto& [view, selects] : parts) {
+        std::string body;
+        for (const std::string& select : selects) body += (body.empty() ? "" : " union all ") + select;
+        views += fmt::format("create temp view {} as {};\n", view, body);
+    }
+    return views + RestaurantView() + kDerivedViews;
+}
+
+// Names the column of an offender as the file calls it.
+[[noreturn]] void BreachOf(const Database& database, const Row& offender, std::string_view says) {
+    const std::string &table = offender.Text(0), &row = offender.Text(1), &rulesName = offender.Text(2);
+    if (rulesName.empty()) Breach(table, row, "", says);
+    const auto read = std::ranges::find(TableReads(), table, &TableRead::table);
+    const auto named = std::ranges::find(read->columns, rulesName, &ColumnRead::name);
+    Breach(table, row, ColumnName(database.Columns(table), named->position),
+           fmt::format("{} (it holds {})", says, offender.Describe(3)));
+}
+
+}  // namespace
+
+std::string Views(const Database& database) {
+    std::map<std::string_view, std::vector<std::string>> parts;
+    for (const TableRead& read : TableReads()) {
+        if (!read.view.empty()) parts[read.view].push_back(ViewPart(read, LayoutOf(database, read)));
+    }
+    return ViewsOf(parts);
+}
+
+void Check(const Database& database) {
+    std::map<std::string_view, std::vector<std::string>> parts;
+    for (const TableRead& read : TableReads()) {
+        const Layout layout = LayoutOf(database, read);
+        CheckValues(database, read, layout);
+        if (!read.view.empty()) parts[read.view].push_back(ViewPart(read, layout));
+    }
+    database.Execute(ViewsOf(parts));
+    for (const Rule& rule : Rules()) {
+        const std::vector<Row> offenders = database.Query(rule.query + " limit 1");
+        if (!offenders.empty()) BreachOf(database, offenders.front(), rule.says);
+    }
+}
+
+}  // namespace dunelark::DatabaseCheck

@@ -1,0 +1,117 @@
+#include "core/database_reads.h"
+
+#include "core/connect_db.h"
+#include "core/game_test_setting.h"
+
+namespace dunelark {
+namespace {
+
+using Kind = ColumnRead::Kind;
+
+// Columns `first` to `last`, numbers that no launch rule looks at.
+std::vector<ColumnRead> Numbers(int first, int last) {
+    std::vector<ColumnRead> columns;
+    for (int position = first; position <= last; ++position) columns.push_back({position, Kind::Number});
+    return columns;
+}
+
+// Numbers from column `first` on, under the names that the launch rules know them by.
+std::vector<ColumnRead> Named(int first, std::initializer_list<std::string_view> names) {
+    std::vector<ColumnRead> columns;
+    for (const std::string_view name : names) columns.push_back({first++, Kind::Number, name});
+    return columns;
+}
+
+std::vector<ColumnRead> Plus(std::vector<ColumnRead> columns, const std::vector<ColumnRead>& more) {
+    columns.insert(columns.end(), more.begin(), more.end());
+    return columns;
+}
+
+void AddRestaurantTables(std::vector<TableRead>& reads, int restaurant) {
+    namespace level = level_column;
+    namespace order = order_column;
+    namespace upgrade = upgrade_column;
+    reads.push_back({.table = ConnectDB::LevelTable(restaurant),
+                     .keys = {"LEVELS"},
+                     .columns = {{level::kBudget, Kind::Number, "Budget"},
+                                 {level::kStar1, Kind::Number, "Star1"},
+                                 {level::kStar2, Kind::Number, "Star2"},
+                                 {level::kStar3, Kind::Number, "Star3"},
+                                 {level::kPatience, Kind::Number, "Patience"},
+                                 {level::kType, Kind::Number, "Type"},
+                                 {level::kComboSeconds, Kind::Number, "ComboSeconds"},
+                                 {level::kGems, Kind::Number, "Gems"},
+                                 {level::kBooster, Kind::Number, "Booster"}},
+                     .view = "Levels",
+                     .restaurant = restaurant});
+    reads.push_back({.table = ConnectDB::OrderTable(restaurant),
+                     .keys = {"ID_Level", "ID_Cus"},
+                     .columns = {{order::kDish1, Kind::Number, "Dish1"},
+                                 {order::kDish2, Kind::Number, "Dish2"},
+                                 {order::kExtra1, Kind::Number, "Extra1"},
+                                 {order::kExtra2, Kind::Number, "Extra2"}},
+                     .view = "Orders",
+                     .restaurant = restaurant});
+    reads.push_back({.table = ConnectDB::UpgradeTable(restaurant),
+                     .keys = {"IdProduct", "Rank"},
+                     .columns = {{upgrade::kValue, Kind::Number, "Value"},
+                                 {upgrade::kCoins, Kind::Number, "Coins"},
+                                 {upgrade::kFromLevel, Kind::Number, "FromLevel"},
+                                 {upgrade::kName, Kind::Text, "Name"},
+                                 {upgrade::kGems, Kind::Number, "Gems"},
+                                 {upgrade::kRecommend, Kind::Number, "Recommend"},
+                                 {upgrade::kBurnTime, Kind::Number, "BurnSeconds"}},
+                     .view = "AllUpgrades",
+                     .restaurant = restaurant});
+}
+
+std::vector<TableRead> AllReads() {
+    std::vector<TableRead> reads;
+    for (int restaurant = kBurgerRestaurant; restaurant <= kSteakHouseRestaurant; ++restaurant) {
+        AddRestaurantTables(reads, restaurant);
+    }
+    const std::vector<TableRead> shared = {
+        {.table = "TimeInitCus",
+         .keys = {"LEVELS"},
+         .columns = {{interval_column::kShortest, Kind::Number, "Shortest"},
+                     {interval_column::kBelow, Kind::Number, "Below"}},
+         .view = "Intervals"},
+        {.table = "FOOD",
+         .keys = {"IDRestaurant"},
+         .columns = Named(1, {"From1", "From2", "From3", "From4", "From5", "From6", "From7", "From8", "From9"}),
+         .rows = {kBurgerRestaurant, kBbqRestaurant, kSeafoodRestaurant, kSteakHouseRestaurant},
+         .view = "Unlocks"},
+        {.table = "SpeedChar",
+         .keys = {"Id"},
+         .columns = {{2, Kind::Number, "CustomerSeconds"}},
+         .rows = {1},
+         .view = "Walks"},
+        {.table = "PriceBoostShop",
+         .keys = {"Level"},
+         .columns = Named(1, {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance", "Speed",
+                              "Patience", "FastCook"}),
+         .rows = {1, 2},
+         .view = "BoosterRows"},
+        {.table = "Shop", .keys = {"ID"}, .columns = Numbers(1, 14)},
+        {.table = "SpineWhell", .keys = {"ID"}, .columns = Plus(Numbers(1, 8), Numbers(10, 10))},
+        {.table = "DailyBonus", .keys = {"ID"}, .columns = Numbers(1, 14)},
+        {.table = "CupcakeUp", .keys = {"ID"}, .columns = Numbers(1, 6)},
+        {.table = "RewardWatchVideo", .keys = {"ID"}, .columns = Numbers(1, 4)},
+        {.table = "CustomerAds", .keys = {"ID"}, .columns = Plus(Numbers(1, 3), Numbers(5, 13))},
+        {.table = "RateAds", .keys = {"ID"}, .columns = Plus(Numbers(1, 1), Numbers(5, 6))},
+        {.table = "Achivement", .keys = {"TypeAchievement"}, .columns = Numbers(3, 8)},
+        {.table = "RewardRest", .keys = {"RestID"}, .columns = Numbers(1, 2)},
+        {.table = "UpgradeReward", .keys = {"ID"}, .columns = Numbers(1, 3)},
+    };
+    reads.insert(reads.end(), shared.begin(), shared.end());
+    return reads;
+}
+
+}  // namespace
+
+const std::vector<TableRead>& TableReads() {
+    static const std::vector<TableRead> reads = AllReads();
+    return reads;
+}
+
+}  // namespace dunelark

@@ -1,0 +1,163 @@
+// The map and the kitchens on windows of every shape, and through resizes.
+
+#include <fmt/core.h>
+
+#include <regex>
+
+#include "engine/application.h"
+#include "map_fixture.h"
+#include "platform/renderer.h"
+
+namespace dunelark {
+namespace {
+
+namespace Prefs = engine::Prefs;
+using engine::Rect;
+using engine::Vec2;
+
+// The share of a rectangle that the others hide between them, counted pixel by pixel.
+float Cover(const Rect& thing, const std::vector<Rect>& others) {
+    int hidden = 0, all = 0;
+    for (float y = thing.min.y + 0.5f; y < thing.max.y; ++y) {
+        for (float x = thing.min.x + 0.5f; x < thing.max.x; ++x, ++all) {
+            hidden += std::ranges::any_of(others, [&](const Rect& each) { return each.Contains({x, y}); });
+        }
+    }
+    return all ? float(hidden) / float(all) : 0;
+}
+
+// A row or a column of the screen's edge that is black from end to end.
+bool HasBlackBand(const platform::Bitmap& shot) {
+    const auto isBlack = [&](int x, int y) {
+        const std::uint8_t* pixel = &shot.pixels[(std::size_t(y) * shot.width + x) * 4];
+        return pixel[0] < 8 && pixel[1] < 8 && pixel[2] < 8;
+    };
+    const auto line = [&](int count, auto pixel) {
+        for (int i = 0; i < count; ++i) {
+            if (!pixel(i)) return false;
+        }
+        return true;
+    };
+    return line(shot.height, [&](int y) { return isBlack(0, y); }) ||
+           line(shot.height, [&](int y) { return isBlack(shot.width - 1, y); }) ||
+           line(shot.width, [&](int x) { return isBlack(x, 0); }) ||
+           line(shot.width, [&](int x) { return isBlack(x, shot.height - 1); });
+}
+
+class ScreenShapesTest : public MapTest, public testing::WithParamInterface<Vec2> {};
+
+// At rest on each current level, no button of the HUD hides more than a tenth of a level on the screen, nor any of
+// the current level or of a restaurant's sign.
+TEST_P(ScreenShapesTest, NoButtonHidesALevelOrASignWhereTheMapRests) {
+    const Vec2 screen = GetParam();
+    const std::regex levelPath(".*map/level/([0-9]+)");
+    device.window().size = screen;
+    Reach(1);
+    OpenMap();
+    for (int current = 1; current <= 70; ++current) {
+        Prefs::SetInt(keys::kLevels, current);
+        engine::Scenes::Load(Player::id_map);
+        Wait(2.2);
+        const std::vector<driver::UiItem> items = Ui();
+        std::vector<Rect> hud;
+        for (const driver::UiItem& item : items) {
+            if (item.path.find("/hud/") != std::string::npos) hud.push_back(item.rect);
+        }
+        for (const driver::UiItem& item : items) {
+            std::smatch level;
+            const bool isLevel = std::regex_match(item.path, level, levelPath);
+            const bool isSign = item.path.ends_with("map/name-board");
+            if (!isLevel && !isSign) continue;
+            const bool strict = isSign || std::stoi(level[1]) == current;
+            EXPECT_LE(Cover(item.rect, hud), strict ? 0 : 0.1f)
+                << screen.x << "x" << screen.y << ", at level " << current << ": " << item.path;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest,
+                         testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1680, 720}, Vec2{1440, 720}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
+
+// Resizing the window lays the screen out afresh: it fills the window, what must be tapped can be, and neither the
+// level nor the save changes.
+struct Resized {
+    const char* name;
+    int level;             // 0 for the map
+    const char* opens;     // what opens a popup first, if anything
+    const char* tappable;  // after every resize
+};
+
+constexpr Resized kResized[] = {
+    {"Map", 0, nullptr, "map/level/12"},
+    {"MapWithAPopup", 0, "map/settings", "settings/close"},
+    {"BurgerKitchen", 12, nullptr, "hud/pause"},
+    {"BbqKitchen", 45, nullptr, "hud/pause"},
+    {"KitchenWithAPopup", 12, "hud/pause", "pause/continue"},
+};
+
+class ResizeTest : public MapTest, public testing::WithParamInterface<Resized> {};
+
+TEST_P(ResizeTest, LaysTheScreenOutAfreshAndChangesNothingElse) {
+    const Resized& row = GetParam();
+    Reach(12);
+    OpenMap();
+    if (row.level) StartLevel(row.level);
+    if (row.opens) WaitAndTap(row.opens);
+    WaitFor(row.tappable);
+    Frame();
+    const auto saved = [] {
+        std::map<std::string, std::optional<Prefs::Value>> all;
+        for (const std::string& key : Prefs::Keys()) all[key] = Prefs::Get(key);
+        return all;
+    };
+    const auto before = saved();
+    const driver::GameState level = State();
+
+    for (const Vec2 size : {Vec2{640, 480}, Vec2{1280, 500}, Vec2{800, 1280}, Vec2{1280, 720}}) {
+        Resize(size);
+        Wait(0.5);
+        const std::string shape = fmt::format("{}x{}", size.x, size.y);
+        EXPECT_FALSE(HasBlackBand(engine::Application::Screenshot())) << shape;
+        EXPECT_TRUE(CanTap(row.tappable)) << shape;
+        EXPECT_TRUE(saved() == before) << shape;
+        if (row.opens && row.level) {
+            EXPECT_EQ(State().coins, level.coins) << shape;
+            EXPECT_EQ(State().customers.size(), level.customers.size()) << shape;
+        }
+    }
+}
+
+// What the player has dragged to the middle stays there; only an undragged map goes back to the current level.
+TEST_F(MapTest, ADraggedMapKeepsItsPlaceThroughAResize) {
+    Reach(12);
+    OpenMap();
+    Drag({1100, 640}, {300, 640});
+    Wait(3);
+    // Canvas units from the middle of the screen to each level's button, where the screen is 720 units high.
+    const auto fromMiddle = [this] {
+        const std::regex levelPath(".*map/level/[0-9]+");
+        const Vec2 screen = device.window().size;
+        std::map<std::string, float> levels;
+        for (const driver::UiItem& item : Ui()) {
+            if (std::regex_match(item.path, levelPath))
+                levels[item.path] = (item.rect.Centre().x - screen.x / 2) * 720 / screen.y;
+        }
+        return levels;
+    };
+    const std::map<std::string, float> before = fromMiddle();
+    const auto current = before.find("Canvas/world/grid/page/levels/stretch/map/level/12");
+    ASSERT_TRUE(current == before.end() || std::abs(current->second) > 300) << "the drag has moved the map";
+    ASSERT_FALSE(before.empty());
+    const auto& [middle, offset] =
+        *std::ranges::min_element(before, {}, [](const auto& each) { return std::abs(each.second); });
+    Resize({1280, 500});
+    Wait(0.5);
+    EXPECT_NEAR(fromMiddle()[middle], offset, 2) << middle;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ResizeTest, testing::ValuesIn(kResized),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace dunelark
