@@ -7,6 +7,7 @@
 #include "core/game_test_constan.h"
 #include "core/save_repair.h"
 #include "core/settings.h"
+#include "effects/save_warning.h"
 #include "engine/application.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scenes.h"
@@ -35,6 +36,7 @@ Game::Game(platform::Platform& platform, std::uint64_t seed) {
     const std::string& saveFolder = platform.system().saveFolder;
     Settings::Current = Settings::Load(saveFolder + "/" + Settings::kFileName);
     engine::Application::Startup(platform, seed);
+    SaveWarning::Listen();
     try {
         ConnectDB::CheckUsable();
         engine::Prefs::Open(saveFolder);

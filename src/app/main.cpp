@@ -30,7 +30,7 @@ void RunFrames(platform::SdlPlatform& desktop, float limitInSeconds = std::numer
 
 // For the player who started the game from a menu, and has no terminal to read.
 void ShowNotice(platform::SdlPlatform& desktop, const std::string& message) {
-    Application::Startup(desktop, 0);
+    Application::StartupWithoutAssets(desktop, 0);
     engine::Scenes::Register(0, [&](engine::Object& root) {
         root.AddChild("notice").Sized({1100, 500}).Add<engine::Text>(engine::TextStyle{.wrap = true}).SetText(message);
     });

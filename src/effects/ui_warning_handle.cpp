@@ -24,6 +24,12 @@ void UIWarningHandle::OnSetText(std::string content) {
     txtContent->SetText(std::move(content));
 }
 
+void UIWarningHandle::Show(std::string content) {
+    SetActive(false);
+    SetActive(true);
+    OnSetText(std::move(content));
+}
+
 void UIWarningHandle::OnEnable() {
     Interrupt();
     tdy_ = object().WorldPosition().y;

@@ -16,6 +16,8 @@ public:
     Ref<engine::Button> btnClose, btnOK;
 
     void OnSetText(std::string content);
+    // Shows the toast anew with this message, from the start of its grow-in.
+    void Show(std::string content);
     void OnClickCloseButton();
     // The two ways of leaving: on the map, and in a level.
     void UIDisable();

@@ -60,11 +60,15 @@ void PaintFrame() {
 }  // namespace
 
 void Startup(platform::Platform& platform, std::uint64_t seed) {
+    StartupWithoutAssets(platform, seed);
+    Resources::ReadIndex(System().assetFolder);
+    Localization::Load(System().assetFolder);
+}
+
+void StartupWithoutAssets(platform::Platform& platform, std::uint64_t seed) {
     thePlatform = &platform;
     paused = wantsToQuit = false;
     Random::Seed(seed);
-    Resources::ReadIndex(System().assetFolder);
-    Localization::Load(System().assetFolder);
     Screen::Refresh();
 }
 

@@ -12,8 +12,11 @@ struct Bitmap;
 // The running program: its platform and its frames.
 namespace engine::Application {
 
-// Reads the index of the packaged art and the translations. The platform must outlive Shutdown.
+// Reads the index of the packaged art and the translations; throws, naming the file, when one cannot be read.
+// The platform must outlive Shutdown.
 void Startup(platform::Platform& platform, std::uint64_t seed);
+// For a notice that must show even when the packaged files are what is wrong: texts draw without them.
+void StartupWithoutAssets(platform::Platform& platform, std::uint64_t seed);
 // Pauses, tells every component that the program is ending, saves, and destroys every object.
 void Shutdown();
 

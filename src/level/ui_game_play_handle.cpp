@@ -8,6 +8,8 @@
 #include "core/game_test_setting.h"
 #include "core/keys.h"
 #include "core/process_loading.h"
+#include "effects/save_warning.h"
+#include "effects/ui_warning_handle.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 #include "level/boost_gameplay.h"
@@ -42,6 +44,7 @@ void UIGamePlayHandle::Awake() {
 
 void UIGamePlayHandle::Start() {
     OnShowLoadingOut();
+    SaveWarning::ShowOwedAfterArrival(*this);
     Setting::SHOW_ADS = Setting::isUsedChanceBoost = false;
     engine::Input::SetMultiTouch(false);
     if (!Setting::isIpad) return;
@@ -111,6 +114,10 @@ void UIGamePlayHandle::OnInitUINoAds() {
 void GameTestSetting::showNoInternetPopup() {
     if (UIGamePlayHandle::Instance) return UIGamePlayHandle::Instance->OnInitNoInternet();
     if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet();
+}
+
+void UIGamePlayHandle::OnShowWarning(std::string text) {
+    uiWarningHandle->Show(std::move(text));
 }
 
 void UIGamePlayHandle::HasAnotherDeviceLogined() {

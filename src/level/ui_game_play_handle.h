@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/fwd.h"
 #include "level/level_type.h"
 
@@ -13,6 +15,7 @@ class PauseGameControll;
 class ProcessLoading;
 class ShopController;
 class UIChanceHandle;
+class UIWarningHandle;
 enum class TAB_IAP;
 
 // The hub of a level scene: it holds the scene's popups and screens, and opens them for whoever asks.
@@ -32,6 +35,7 @@ public:
     Ref<Object> uiUpgradeHandle, uiUpgradeBBQ, uiUpgradeSeafood, uiUpgradeSteakhouse;
     Ref<Object> FashionPopUp, BoostPopUp, uiSpecialOffer, iapStarterPack, GroupRewardIAP, warningAds, UIWarningSyn;
     Ref<Object> LoadingOut;
+    Ref<UIWarningHandle> uiWarningHandle;
     // The parent of the popups that are made from templates.
     Ref<Object> canvas;
     engine::Template noInternetTemplate, noAdsTemplate;
@@ -55,7 +59,8 @@ public:
     void onShow_groupIAP_Reward();
     void OnInitNoInternet();
     void OnInitUINoAds();
-    void HasAnotherDeviceLogined();  // halts play behind the sync warning
+    void HasAnotherDeviceLogined();        // halts play behind the sync warning
+    void OnShowWarning(std::string text);  // the toast, at the top of the kitchen
 
     // The level's own popups
     void OnShowChancePopup(LEVEL_TYPE type);

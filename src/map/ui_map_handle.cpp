@@ -10,6 +10,7 @@
 #include "core/game_test_setting.h"
 #include "core/load_ads.h"
 #include "core/user_data_utils.h"
+#include "effects/save_warning.h"
 #include "effects/ui_warning_handle.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -63,6 +64,7 @@ void UIMapHandle::Start() {
     UserDataUtils::SetInt(keys::kShowAds, 1);
     CheckTimeWatchAds();
     SpinWheel::PayPrizeOwed();
+    SaveWarning::ShowOwedAfterArrival(*this);
 }
 
 void UIMapHandle::OnDisable() {
@@ -234,8 +236,7 @@ void UIMapHandle::OnInitUIBuyFail() {
 void UIMapHandle::ShowWarning(float x, std::string text) {
     uiWarningHandle->SetActive(false);
     uiWarningHandle->object().SetLocalPosition({x, Game::isSceneIPAD ? -100 : -60});
-    uiWarningHandle->SetActive(true);
-    uiWarningHandle->OnSetText(std::move(text));
+    uiWarningHandle->Show(std::move(text));
 }
 
 // The video button

@@ -87,18 +87,21 @@ TEST_F(Programs, TheDriverAnswersEachLineAndABadOneChangesNothing) {
                     "key hyper",
                     "\xFF\xFE",
                     "shot /no/such/folder.png",
+                    "campaign 71 expert",
+                    "campaign 999 expert",
                     "dev-scene 77"};
     std::string script = "await title/play\nstate\n";
     for (const std::string& line : bad) script += line + "\n";
-    const std::vector<json> answers = Drive(script + "state\nget absent\n");
+    const std::vector<json> answers = Drive(script + "state\nget absent\nget Levels\n");
 
-    ASSERT_EQ(answers.size(), bad.size() + 4);
+    ASSERT_EQ(answers.size(), bad.size() + 5);
     for (std::size_t i = 0; i < bad.size(); ++i) {
         EXPECT_TRUE(answers[i + 2]["ok"] == false && answers[i + 2]["error"] != "") << bad[i];
     }
     EXPECT_EQ(answers[1]["scene"], 0);
     EXPECT_EQ(answers[bad.size() + 2], answers[1]);
-    EXPECT_EQ(answers.back(), json::parse(R"({"ok": true, "value": null})"));
+    for (std::size_t i : {bad.size() + 3, bad.size() + 4})
+        EXPECT_EQ(answers[i], json::parse(R"({"ok": true, "value": null})"));
 }
 
 TEST_F(Programs, TheSameSeedAndCommandsGiveTheSameGameWhetherOrNotItIsDrawn) {

@@ -150,6 +150,37 @@ TEST_F(StartUp, ThePlayersLanguageWinsOverTheDevices) {
     engine::Faults::Clear();  // whether the translations are complete is not the question here
 }
 
+// The game cannot start without its art index and its words. When one of them is damaged, the message names the
+// file, and the save is not opened, let alone repaired.
+TEST_F(StartUp, ADamagedArtIndexOrWordListStopsTheLaunchAndNamesTheFile) {
+    const struct {
+        const char* file;
+        const char* content;
+        const char* named;
+    } cases[] = {
+        {"art/index.json", R"({"title/logo": )", "art/index.json"},
+        {"art/index.json", R"({"title/logo": {"size": "large", "file": "logo.png"}})", "\"title/logo\""},
+        {"locale/languages.json", R"([{"name": "English", "ownName": "English", "code": 1}])", "locale/languages.json"},
+        {"locale/en.json", R"({"play": "Play", "level": 7})", "locale/en.json"},
+        {"locale/fr.json", R"({"play": ["Jouer"]})", "locale/fr.json"},
+    };
+    for (const auto& [file, content, named] : cases) {
+        const support::TempFolder assets;
+        for (const std::string folder : {"art", "locale"}) std::filesystem::create_directory(assets / folder);
+        support::WriteFile(assets / "art/index.json", "{}");
+        support::WriteFile(assets / "locale/languages.json",
+                           R"([{"name": "English", "ownName": "English", "code": "en"},
+                                                                 {"name": "French", "ownName": "Français", "code": "fr"}])");
+        for (const char* words : {"locale/en.json", "locale/fr.json"}) support::WriteFile(assets / words, "{}");
+        support::WriteFile(assets / file, content);
+        device.facts.assetFolder = assets.Path();
+        support::InChildProcess([&] {
+            EXPECT_THAT([&] { Launch(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(named)));
+        });
+        EXPECT_TRUE(std::filesystem::is_empty(saveFolder.Path())) << named;
+    }
+}
+
 TEST_F(StartUp, VideoCountsBelongToOneWholeDate) {
     const auto launchExpecting = [&](const char* clock, int count) {
         SetClock(clock);

@@ -1,5 +1,7 @@
 // Short forms of what tools/soak does at length.
 
+#include <unistd.h>
+
 #include <climits>
 #include <cmath>
 #include <regex>
@@ -141,6 +143,116 @@ TEST_F(Unbreakable, OnAFullDiskPlayGoesOnAndIsSavedOnceThereIsRoom) {
         Wait(2);
     });
     EXPECT_EQ(Prefs::GetInt(keys::kLevels), 3);
+}
+
+// While it lives, nothing in the folder can be written. Permissions do not stop root, so a process that is root must
+// first hand the folder to nobody and become nobody, which it cannot undo.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
+        AllowWriting(std::filesystem::perm_options::remove);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ~ReadOnlyFolder() { AllowWriting(std::filesystem::perm_options::add); }
+
+    static void BecomeNobody(const std::filesystem::path& folder) {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() != 0) return;
+        for (const std::filesystem::path& each : Within(folder)) ASSERT_EQ(chown(each.c_str(), kNobody, -1), 0);
+        ASSERT_EQ(setuid(kNobody), 0);
+    }
+
+private:
+    static std::vector<std::filesystem::path> Within(const std::filesystem::path& folder) {
+        std::vector<std::filesystem::path> paths{folder};
+        for (const auto& file : std::filesystem::directory_iterator(folder)) paths.push_back(file.path());
+        return paths;
+    }
+    void AllowWriting(std::filesystem::perm_options change) const {
+        for (const std::filesystem::path& each : Within(folder_))
+            std::filesystem::permissions(each, std::filesystem::perms::owner_write, change);
+    }
+
+    std::filesystem::path folder_;
+};
+
+// Counts the times that the player is told that the save cannot be written, while it lives.
+class SaveWarningWatch {
+public:
+    explicit SaveWarningWatch(driver::Driver& game) : game_(game) {
+        game.afterFrame = [this] {
+            if (++frame_ % kFramesBetweenLooks != 0) return;
+            const bool now = game_.ShowsText("Progress can't be saved right now");
+            told_ += now && !telling_;
+            telling_ = now;
+        };
+    }
+    SaveWarningWatch(const SaveWarningWatch&) = delete;
+    ~SaveWarningWatch() { game_.afterFrame = nullptr; }
+
+    int Told() const { return told_; }
+
+private:
+    static constexpr int kFramesBetweenLooks = 5;  // the toast stays for more than a second
+    driver::Driver& game_;
+    int told_ = 0, frame_ = 0;
+    bool telling_ = false;
+};
+
+struct SaveTrouble {
+    const char* name;
+    std::function<std::shared_ptr<void>(const std::filesystem::path& saveFolder)> begin;  // it lasts as long as that
+};
+
+class WhenTheSaveCannotBeWritten : public Unbreakable, public testing::WithParamInterface<SaveTrouble> {};
+
+// From the launch on: the player is told once, plays on, and the progress is saved once it can be.
+TEST_P(WhenTheSaveCannotBeWritten, ThePlayerIsToldOnceAndTheProgressIsSavedWhenItCanBe) {
+    Reach(7, 400);
+    EarlierLaunch([] {});
+    support::InChildProcess([&] {
+        ReadOnlyFolder::BecomeNobody(saveFolder.Path());
+        {
+            const std::shared_ptr<void> trouble = GetParam().begin(saveFolder.Path());
+            Launch();
+            const SaveWarningWatch watch(*this);
+            PlayCampaign(7, Skill::Expert);
+            Wait(3);
+            EXPECT_EQ(watch.Told(), 1);
+        }
+        Wait(3);
+        support::ExpectNoFaults();
+    });
+    // What the killed game left on the disk.
+    Prefs::Open(saveFolder.Path());
+    Prefs::Close();
+    EXPECT_EQ(Prefs::GetInt(keys::kLevels), 8);
+}
+
+const SaveTrouble kSaveTroubles[] = {
+    {"FullDisk", [](const auto&) { return std::make_shared<support::FullDisk>(); }},
+    {"ReadOnlyFolder", [](const auto& folder) { return std::make_shared<ReadOnlyFolder>(folder); }},
+};
+INSTANTIATE_TEST_SUITE_P(Unbreakable, WhenTheSaveCannotBeWritten, testing::ValuesIn(kSaveTroubles),
+                         [](const auto& each) { return each.param.name; });
+
+// Two spells of a full disk in one launch, with a write that succeeds between them: the player is told in each.
+TEST_F(Unbreakable, OnAFullDiskThePlayerIsToldAgainOnlyAfterTheSaveHasBeenWritten) {
+    Reach(7, 400);
+    EarlierLaunchKilled([&] {
+        const SaveWarningWatch watch(*this);
+        for (const int level : {7, 8}) {
+            {
+                const support::FullDisk full;
+                PlayCampaign(level, Skill::Expert);
+                Wait(3);
+            }
+            EXPECT_EQ(watch.Told(), level - 6);
+            Wait(3);
+        }
+        EXPECT_EQ(watch.Told(), 2);
+    });
+    EXPECT_EQ(Prefs::GetInt(keys::kLevels), 9);
 }
 
 TEST_F(Unbreakable, TheSameSeedAndCommandsGiveTheSameSave) {

@@ -44,9 +44,13 @@ void WriteChanges() {
         if (save.failing) Log::Info("The save is being written again");
         save.failing = false;
     } catch (const std::exception& error) {
-        if (!save.failing) Log::Error("The save cannot be written, and will be tried again: {}", error.what());
+        const bool firstFailure = !save.failing;
         save.failing = true;
         save.framesUntilRetry = kFramesBetweenRetries;
+        if (firstFailure) {
+            Log::Error("The save cannot be written, and will be tried again: {}", error.what());
+            onWriteFailed();
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/signal.h"
 #include "engine/time/date_time.h"
 
 // The save: integers, floats and texts by key. What a frame changed is written as one transaction at its end.
@@ -35,5 +36,9 @@ void Open(const std::string& folder);
 // The engine calls these: at the end of each frame, and when the program ends.
 void Commit();
 void Close();
+
+// Tells when a write fails after the last one succeeded, so once for each spell of failures. The changes are kept,
+// and written with the first write that succeeds.
+inline Signal<> onWriteFailed;
 
 }  // namespace engine::Prefs

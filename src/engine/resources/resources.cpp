@@ -89,23 +89,44 @@ Sprite::Tile ReadTile(const std::string& folder, const nlohmann::json& entry, Ve
     return {path, place, uv};
 }
 
+void ReadArtEntry(const std::string& folder, const std::string& path, const nlohmann::json& entry) {
+    SpriteData& sprite = AddSprite(path);
+    sprite.size = {entry.at("size").at(0).get<float>(), entry.at("size").at(1).get<float>()};
+    if (const auto slice = entry.find("slice"); slice != entry.end() && slice->is_array()) {
+        sprite.slices = {slice->at(0), slice->at(1), slice->at(2), slice->at(3)};
+    }
+    if (entry.contains("tiles")) {
+        for (const nlohmann::json& tile : entry.at("tiles")) {
+            sprite.tiles.push_back(ReadTile(folder, tile, sprite.size));
+        }
+    } else {
+        sprite.file = folder + entry.at("file").get<std::string>();
+    }
+}
+
+// What the parser found, without the parser's own code for it.
+std::string_view ReasonOf(const nlohmann::json::exception& error) {
+    const std::string_view what = error.what();
+    const std::size_t code = what.find("] ");
+    return code == std::string_view::npos ? what : what.substr(code + 2);
+}
+
+// Without its art the game cannot start, so a damaged index stops it with the name of the file and the entry.
 void ReadArtIndex(const std::string& folder) {
-    std::ifstream in(folder + "index.json");
+    const std::string file = folder + "index.json";
+    std::ifstream in(file);
     if (!in) throw std::runtime_error(fmt::format("The game's art is missing from {}.", folder));
-    const auto index = nlohmann::json::parse(in);
-    for (const auto& [path, entry] : index.items()) {
-        SpriteData& sprite = AddSprite(path);
-        sprite.size = {entry.at("size").at(0).get<float>(), entry.at("size").at(1).get<float>()};
-        if (const auto slice = entry.find("slice"); slice != entry.end() && slice->is_array()) {
-            sprite.slices = {slice->at(0), slice->at(1), slice->at(2), slice->at(3)};
+    std::string path;
+    try {
+        const nlohmann::json index = nlohmann::json::parse(in);
+        for (const auto& [name, entry] : index.items()) {
+            path = name;
+            ReadArtEntry(folder, path, entry);
         }
-        if (entry.contains("tiles")) {
-            for (const nlohmann::json& tile : entry.at("tiles")) {
-                sprite.tiles.push_back(ReadTile(folder, tile, sprite.size));
-            }
-        } else {
-            sprite.file = folder + entry.at("file").get<std::string>();
-        }
+    } catch (const nlohmann::json::exception& error) {
+        const std::string where = path.empty() ? "" : fmt::format(" at \"{}\"", path);
+        throw std::runtime_error(
+            fmt::format("The game's art index {} cannot be read{}: {}", file, where, ReasonOf(error)));
     }
 }
 

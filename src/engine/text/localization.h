@@ -13,7 +13,8 @@ struct Language {
     std::string code;     // its file: "fr"
 };
 
-// Reads locale/languages.json and starts in English.
+// Reads locale/languages.json and the files of its languages, and starts in English. Throws, naming the file, when
+// one holds anything but texts.
 void Load(const std::string& assetFolder);
 
 const std::vector<Language>& Languages();

@@ -23,6 +23,9 @@
 namespace dunelark {
 namespace {
 
+// On the floor before the chef, where it covers no order and no station.
+constexpr Vec2 kToastPlace{0, -300};
+
 // Later ones lie over earlier ones.
 void AddPopups(Object& popups, UIGamePlayHandle& hub, BoostGameplay& boosters) {
     boosters.popupInfoBoost = AddBoosterPurchase(popups);
@@ -54,6 +57,7 @@ void AddLevelInterface(Object& canvas, LevelController& controller, const Kitche
 
     hub.canvas = kit::Layer(canvas, "popups", layers::kPopups);
     AddPopups(*hub.canvas, hub, boosters);
+    hub.uiWarningHandle = kit::Toast(kit::Layer(canvas, "notices", layers::kPopups, 10), kToastPlace);
     hub.LoadingOut = BuildArrivalCover(canvas, goal.object()).object();
     hub.loading = BuildLoadingScreen(canvas, LoadingPlace::Kitchen);
     AddServiceScreens(hub);

@@ -24,6 +24,8 @@ using namespace dunelark;
 constexpr double kStepSeconds = 0.5, kStuckSeconds = 120;
 constexpr int kMostAttempts = 12, kMostShoppingSteps = 30;
 constexpr int kFirstBbqLevel = 31;
+// The map ends with the BBQ, and the autoplayer knows no later kitchen.
+constexpr int kLastPlayableLevel = GameTestConstan::level_Rest2;
 
 // What leads on from every screen that a campaign meets but has no business on. Offers are always refused.
 constexpr std::string_view kWaysOn[] = {"title/play",  "offer/close", "win/continue",  "lose/back",  "pause/continue",
@@ -61,6 +63,8 @@ bool IsLevelOpen() {
 }  // namespace
 
 std::vector<LevelRecord> Campaign::PlayThrough(int lastLevel) {
+    if (lastLevel > kLastPlayableLevel)
+        throw Refusal(fmt::format("level {} lies beyond the last playable level, {}", lastLevel, kLastPlayableLevel));
     PlayUntil([lastLevel] { return NextLevel() > lastLevel; });
     return records_;
 }

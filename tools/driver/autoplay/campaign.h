@@ -12,7 +12,7 @@ class Campaign {
 public:
     Campaign(Driver& driver, Skill skill) : driver_(driver), skill_(skill) {}
 
-    // Throws a Refusal when it is stuck.
+    // Throws a Refusal when it is stuck, and before it plays anything when no player can reach that level.
     std::vector<LevelRecord> PlayThrough(int lastLevel);
     LevelRecord PlayOnce();
     // Stops when that time is up, or at the end of a level.
