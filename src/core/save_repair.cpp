@@ -104,9 +104,16 @@ std::optional<double> WholeNumber(const Prefs::Value& value) {
     return std::isfinite(number) ? std::optional(std::round(number)) : std::nullopt;
 }
 
+// A key that the spare copy lacks had not been written then, and reads again as it did.
 bool TakeSpare(const Count& count) {
+    if (!Prefs::HasSpare()) return false;
     const std::optional<Prefs::Value> spare = Prefs::GetSpare(count.key);
-    if (!spare || !MakesSense(*spare, count)) return false;
+    if (spare && !MakesSense(*spare, count)) return false;
+    if (!spare) {
+        engine::Log::Warning("The save's {} makes no sense, and is dropped, as the spare copy holds none", count.key);
+        Prefs::DeleteKey(count.key);
+        return true;
+    }
     engine::Log::Warning("The save's {} makes no sense, and the spare copy's {} is taken", count.key,
                          std::get<int>(*spare));
     Prefs::SetInt(count.key, std::get<int>(*spare));

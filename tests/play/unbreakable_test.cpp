@@ -211,7 +211,7 @@ TEST_P(SpoiltValue, IsTakenFromTheSpareCopyOrReadAsItsWholeNumberAndLogged) {
     EarlierLaunch([] {});
     {
         SQLite::Database save(saveFile, SQLite::OPEN_READWRITE);
-        save.exec(spoilt.value ? fmt::format("UPDATE prefs SET value = {} WHERE key = '{}'", spoilt.value, spoilt.key)
+        save.exec(spoilt.value ? fmt::format("INSERT OR REPLACE INTO prefs VALUES ('{}', {})", spoilt.key, spoilt.value)
                                : fmt::format("DELETE FROM prefs WHERE key = '{}'", spoilt.key));
         ASSERT_EQ(save.getChanges(), 1);
     }
@@ -241,6 +241,7 @@ const Spoilt kSpoilt[] = {
     {"GemsNullAndNoSpare", keys::kGems, "NULL", false, "none"},
     {"StockBlob", keys::kBoostTimer, "x'00'", true, "7"},
     {"StockReal", keys::kBoostTimer, "7.0", false, "7"},
+    {"StockNeverBoughtBelowZero", keys::kBoostPrice, "-1", true, "none"},
     {"ItemLevelText", ItemLevels::Meat_Up.key, "'high'", true, "2"},
     {"ItemLevelReal", ItemLevels::Meat_Up.key, "2.0", false, "2"},
 };

@@ -13,6 +13,7 @@ struct Store {
     KeySet changed;               // and not yet written
     KeySet unreadable;            // rows of the file that no value stands for
     std::optional<Values> spare;  // read when first asked for, and forgotten once it has been replaced
+    bool spareRead = false;
     std::unique_ptr<SaveFile> file;
     bool failing = false;
     int framesUntilRetry = 0;
@@ -42,6 +43,13 @@ void Set(std::string_view key, T value) {
     ForgetUnreadable(key);
     store().values.insert_or_assign(std::string(key), std::move(value));
     store().changed.emplace(key);
+}
+
+const std::optional<Values>& Spare() {
+    Store& save = store();
+    if (!save.spareRead && save.file) save.spare = save.file->ReadSpare();
+    save.spareRead = save.file != nullptr;
+    return save.spare;
 }
 
 // After a failure the changes stay listed, so the file goes from one whole frame to a later one.
@@ -100,12 +108,14 @@ bool HeldUnreadable(std::string_view key) {
     return store().unreadable.contains(key);
 }
 
+bool HasSpare() {
+    return Spare().has_value();
+}
+
 std::optional<Value> GetSpare(std::string_view key) {
-    Store& save = store();
-    if (!save.file) return std::nullopt;
-    if (!save.spare) save.spare = save.file->ReadSpare();
-    const auto found = save.spare->find(key);
-    return found == save.spare->end() ? std::nullopt : std::optional(found->second);
+    const std::optional<Values>& spare = Spare();
+    const auto found = spare ? spare->find(key) : Values::const_iterator();
+    return spare && found != spare->end() ? std::optional(found->second) : std::nullopt;
 }
 
 void SetInt(std::string_view key, int value) {
@@ -144,6 +154,7 @@ void Open(const std::string& folder, const std::function<void()>& repair) {
     save.file = std::move(file);
     if (repair) repair();
     save.spare.reset();
+    save.spareRead = false;
     save.file->KeepSpareCopy(save.values);
     WriteChanges();
 }

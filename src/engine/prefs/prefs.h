@@ -26,8 +26,9 @@ std::vector<std::string> Keys();
 // The file held a value of no type that the save keeps (a NULL or a BLOB) under the key, which therefore reads as
 // absent until it is set or deleted.
 bool HeldUnreadable(std::string_view key);
-// What the spare copy of the last good launch held under the key when the save was opened, for a repair to fall
-// back on. Nothing when the copy lacks the key, holds no value it can give, or cannot be read.
+// The spare copy of the last good launch as it was when the save was opened, for a repair to fall back on: whether
+// there is one that can be read, and what it held under the key (nothing when it lacks the key).
+bool HasSpare();
 std::optional<Value> GetSpare(std::string_view key);
 
 void SetInt(std::string_view key, int value);

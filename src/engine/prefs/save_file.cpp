@@ -152,12 +152,12 @@ Rows SaveFile::ReadSpareCopy() {
     return spare.value_or(Rows{});
 }
 
-Values SaveFile::ReadSpare() const try {
+std::optional<Values> SaveFile::ReadSpare() const try {
     const std::optional<Rows> spare = fs::exists(spare_) ? ReadRows(spare_) : std::nullopt;
-    return spare ? spare->values : Values{};
+    return spare ? std::optional(spare->values) : std::nullopt;
 } catch (const std::exception& error) {
     Log::Warning("The spare copy {} cannot be read: {}", spare_.string(), error.what());
-    return {};
+    return std::nullopt;
 }
 
 void SaveFile::Write(const Values& values, const KeySet& changed) {

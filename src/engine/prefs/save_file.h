@@ -30,7 +30,7 @@ public:
     // cannot be read, because playing on would overwrite it.
     Rows Read();
     // What the spare copy holds; nothing when it is absent, damaged or cannot be read.
-    Values ReadSpare() const;
+    std::optional<Values> ReadSpare() const;
     // Writes the `changed` keys as one transaction. When it throws, the file is as it was.
     void Write(const Values& values, const KeySet& changed);
     // It is absent or damaged, so the next Write makes it anew.
