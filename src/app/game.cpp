@@ -39,12 +39,11 @@ Game::Game(platform::Platform& platform, std::uint64_t seed) {
     SaveWarning::Listen();
     try {
         ConnectDB::CheckUsable();
-        engine::Prefs::Open(saveFolder);
+        engine::Prefs::Open(saveFolder, RepairSave);
     } catch (...) {
         engine::Application::Shutdown();
         throw;
     }
-    RepairSave();
     JoinCoreSignals();
     RegisterScenes();
     engine::Scenes::Load(GameTestConstan::id_start);

@@ -65,4 +65,10 @@ struct GameTestData {
     static void SetSubscriber();
 };
 
+// Every booster stock that the player has.
+inline constexpr const BoosterStock* kBoosterStocks[] = {
+    &GameTestData::boostShoeTestSpeed,   &GameTestData::boostTestPatience,     &GameTestData::boostTestFastCook,
+    &GameTestData::boostNeedMoreTestCus, &GameTestData::boostNeedMoreTestTime, &GameTestData::boost2ndChance,
+    &GameTestData::boostTestNoFire,      &GameTestData::boostTestTimer,        &GameTestData::boostTestPrice};
+
 }  // namespace dunelark

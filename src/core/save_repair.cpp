@@ -8,6 +8,7 @@
 #include "core/game_test_setting.h"
 #include "core/keys.h"
 #include "core/kitchen_values.h"
+#include "core/text_utils.h"
 #include "core/user_data_utils.h"
 #include "engine/log.h"
 #include "engine/prefs/prefs.h"
@@ -37,45 +38,117 @@ bool HoldsIntWithin(std::string_view key, int least, int most) {
     return value >= least && value <= most;
 }
 
-// What is no whole number is dropped, so that it reads as a new player's.
-void Confine(std::string_view key, int least, int most) {
-    const std::optional<Prefs::Value> value = Prefs::Get(key);
-    if (!value || HoldsIntWithin(key, least, most)) return;
-    if (!std::holds_alternative<int>(*value)) return Forget(key);
-    engine::Log::Warning("The save's {} is out of range, and is corrected", key);
-    Prefs::SetInt(key, std::clamp(std::get<int>(*value), least, most));
-}
-
 // No key holds a number below zero.
 void RepairByType(const std::string& key) {
     const Prefs::Value value = Prefs::Get(key).value();
-    if (std::holds_alternative<int>(value)) return Confine(key, 0, kLargestNumber);
-    if (const float* number = std::get_if<float>(&value)) {
+    if (const int* number = std::get_if<int>(&value)) {
+        if (*number >= 0 && *number <= kLargestNumber) return;
+        engine::Log::Warning("The save's {} is out of range, and is corrected", key);
+        Prefs::SetInt(key, std::clamp(*number, 0, kLargestNumber));
+    } else if (const float* number = std::get_if<float>(&value)) {
         if (!std::isfinite(*number) || *number < 0 || *number > float(kLargestNumber)) Forget(key);
     } else if (const std::optional<DateTime> date = Prefs::GetDate(key)) {
         if (std::abs(*date - DateTime::Now()) > kFurthestDate) Forget(key);
     }
 }
 
-// The stars tell how far the player had come.
-void RepairProgress() {
-    constexpr int kLastLevel = GameTestConstan::level_Rest4;
+// A key that the game reads as a whole number, and the values that make sense for it.
+struct Count {
+    std::string key;
+    int least, most;
+    // A level beyond reach tells nothing, and is better rebuilt from the stars than brought within reach.
+    bool keepsNearest = true;
+};
+
+constexpr int kLastLevel = GameTestConstan::level_Rest4;
+// Those of the wallet, the hearts and the upgrades bought; the stocks come on top.
+constexpr const char* kUnboundedCounts[] = {keys::kCoins,
+                                            keys::kGems,
+                                            keys::kHearts,
+                                            keys::kBurgerUpgradeProgress,
+                                            keys::kBbqUpgradeProgress,
+                                            keys::kSeafoodUpgradeProgress,
+                                            keys::kSteakHouseUpgradeProgress};
+
+std::vector<Count> Counts() {
+    std::vector<Count> counts{{keys::kLevels, 1, kLastLevel, false}};
+    for (const char* key : kUnboundedCounts) counts.push_back({key, 0, kLargestNumber});
+    for (const BoosterStock* stock : kBoosterStocks) counts.push_back({stock->key, 0, kLargestNumber});
+    for (int level = 1; level <= kLastLevel; ++level) counts.push_back({keys::Stars(level), 0, kAllStars});
+    for (int restaurant = kBurgerRestaurant; restaurant <= kSteakHouseRestaurant; ++restaurant) {
+        for (const KitchenValue& value : KitchenValues::Of(restaurant)) {
+            if (value.item) counts.push_back({value.item->key, 1, GameTestConstan::MaxUpgrade});
+        }
+    }
+    return counts;
+}
+
+bool MakesSense(const Prefs::Value& value, const Count& count) {
+    const int* number = std::get_if<int>(&value);
+    return number && *number >= count.least && *number <= count.most;
+}
+
+// A fraction is rounded, so that a wallet kept as 424.99997 is not a coin short.
+std::optional<double> WholeNumber(const Prefs::Value& value) {
+    double number = 0;
+    if (const int* whole = std::get_if<int>(&value)) return *whole;
+    if (const float* real = std::get_if<float>(&value)) {
+        number = *real;
+    } else {
+        try {
+            number = ParseDouble(std::get<std::string>(value));
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    return std::isfinite(number) ? std::optional(std::round(number)) : std::nullopt;
+}
+
+// A key that the spare copy lacks had not been written then, and reads again as it did.
+bool TakeSpare(const Count& count) {
+    if (!Prefs::HasSpare()) return false;
+    const std::optional<Prefs::Value> spare = Prefs::GetSpare(count.key);
+    if (spare && !MakesSense(*spare, count)) return false;
+    if (!spare) {
+        engine::Log::Warning("The save's {} makes no sense, and is dropped, as the spare copy holds none", count.key);
+        Prefs::DeleteKey(count.key);
+        return true;
+    }
+    engine::Log::Warning("The save's {} makes no sense, and the spare copy's {} is taken", count.key,
+                         std::get<int>(*spare));
+    Prefs::SetInt(count.key, std::get<int>(*spare));
+    return true;
+}
+
+bool TakeWholeNumber(const Count& count, const std::optional<Prefs::Value>& value) {
+    const std::optional<double> number = value ? WholeNumber(*value) : std::nullopt;
+    if (!number || (!count.keepsNearest && (*number < count.least || *number > count.most))) return false;
+    const int whole = int(std::clamp(*number, double(count.least), double(count.most)));
+    engine::Log::Warning("The save's {} makes no sense, and is read as {}", count.key, whole);
+    Prefs::SetInt(count.key, whole);
+    return true;
+}
+
+// What the spare copy can answer for is taken from it, as that is what the player last had for sure.
+void Repair(const Count& count) {
+    const std::optional<Prefs::Value> value = Prefs::Get(count.key);
+    if (value ? MakesSense(*value, count) : !Prefs::HeldUnreadable(count.key)) return;
+    if (!TakeSpare(count) && !TakeWholeNumber(count, value)) Forget(count.key);
+}
+
+// The stars tell how far the player had come, when the level itself could not be told.
+void RebuildProgress() {
+    if (Prefs::HasKey(keys::kLevels)) return;
     int reached = 1;
     for (int level = 1; level <= kLastLevel; ++level) {
         if (HoldsIntWithin(keys::Stars(level), 1, kAllStars)) reached = std::min(level + 1, kLastLevel);
-        Confine(keys::Stars(level), 0, kAllStars);
     }
-    if (!Prefs::HasKey(keys::kLevels) || HoldsIntWithin(keys::kLevels, 1, kLastLevel)) return;
-    engine::Log::Warning("The save's level makes no sense, and is set to {}", reached);
+    if (reached == 1) return;
+    engine::Log::Warning("The save's {} is missing, and the stars set it to {}", keys::kLevels, reached);
     Prefs::SetInt(keys::kLevels, reached);
 }
 
-void RepairBelongings() {
-    for (int restaurant = kBurgerRestaurant; restaurant <= kSteakHouseRestaurant; ++restaurant) {
-        for (const KitchenValue& value : KitchenValues::Of(restaurant)) {
-            if (value.item) Confine(value.item->key, 1, GameTestConstan::MaxUpgrade);
-        }
-    }
+void RepairOutfit() {
     if (Prefs::HasKey(keys::kOutfitInUse) &&
         !HoldsIntWithin(keys::kOutfitInUse, GameTestData::kFirstOutfitId, GameTestData::kLastOutfitId)) {
         Forget(keys::kOutfitInUse);
@@ -88,8 +161,9 @@ void RepairBelongings() {
 }  // namespace
 
 void RepairSave() {
-    RepairProgress();
-    RepairBelongings();
+    for (const Count& count : Counts()) Repair(count);
+    RebuildProgress();
+    RepairOutfit();
     for (const std::string& key : Prefs::Keys()) RepairByType(key);
 }
 

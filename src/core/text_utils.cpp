@@ -42,4 +42,8 @@ float ParseFloat(std::string_view text) {
     return Parse<float>(text);
 }
 
+double ParseDouble(std::string_view text) {
+    return Parse<double>(text);
+}
+
 }  // namespace dunelark

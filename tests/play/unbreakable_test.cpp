@@ -1,5 +1,6 @@
 // Short forms of what tools/soak does at length.
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <unistd.h>
 
 #include <climits>
@@ -9,6 +10,7 @@
 #include "core/common.h"
 #include "core/game_test_constan.h"
 #include "core/game_test_setting.h"
+#include "core/item_levels.h"
 #include "core/keys.h"
 #include "driver/ledger.h"
 #include "support/level_test.h"
@@ -292,6 +294,70 @@ TEST_P(JunkInEveryKey, LeavesAPlayableGame) {
     Monkey(60);
     WinNextLevel();
 }
+
+// A row of player.db that something other than the game has spoilt, and what the player must find there after all.
+struct Spoilt {
+    const char* name;
+    const char* key;
+    const char* value;  // in SQL, so that it may be of any type; none deletes the row
+    bool spareAnswers;  // else the spare copy is gone too
+    const char* kept;   // as the file then holds it; "none" for no row
+};
+
+class SpoiltValue : public Unbreakable, public testing::WithParamInterface<Spoilt> {
+protected:
+    std::string OnDisk(const std::string& key) {
+        const SQLite::Database save(saveFile);
+        SQLite::Statement row(save, "SELECT quote(value) FROM prefs WHERE key = ?");
+        row.bind(1, key);
+        return row.executeStep() ? row.getColumn(0).getString() : "none";
+    }
+};
+
+TEST_P(SpoiltValue, IsTakenFromTheSpareCopyOrReadAsItsWholeNumberAndLogged) {
+    const Spoilt& spoilt = GetParam();
+    Reach(9, 425);
+    Prefs::SetInt(keys::kBoostTimer, 7);
+    ItemLevels::Meat_Up.Set(2);
+    EarlierLaunch([] {});
+    {
+        SQLite::Database save(saveFile, SQLite::OPEN_READWRITE);
+        save.exec(spoilt.value ? fmt::format("INSERT OR REPLACE INTO prefs VALUES ('{}', {})", spoilt.key, spoilt.value)
+                               : fmt::format("DELETE FROM prefs WHERE key = '{}'", spoilt.key));
+        ASSERT_EQ(save.getChanges(), 1);
+    }
+    if (!spoilt.spareAnswers) std::filesystem::remove(saveFile + ".backup");
+
+    testing::internal::CaptureStderr();
+    Launch();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(OnDisk(spoilt.key), spoilt.kept);
+    EXPECT_EQ(std::to_string(Prefs::GetInt(spoilt.key)), Prefs::HasKey(spoilt.key) ? spoilt.kept : "0");
+    EXPECT_THAT(log, testing::HasSubstr(fmt::format("The save's {} ", spoilt.key)));
+}
+
+const Spoilt kSpoilt[] = {
+    {"LevelNull", keys::kLevels, "NULL", true, "9"},
+    {"LevelBlobAndNoSpare", keys::kLevels, "x'ff00'", false, "9"},
+    {"LevelAbsentAndNoSpare", keys::kLevels, nullptr, false, "9"},
+    {"LevelReal", keys::kLevels, "9.0", false, "9"},
+    {"LevelText", keys::kLevels, "'junk'", true, "9"},
+    {"CoinsReal", keys::kCoins, "425.0", false, "425"},
+    {"CoinsRealIsRoundedNotCut", keys::kCoins, "424.7", false, "425"},
+    {"CoinsNumericText", keys::kCoins, "'425'", false, "425"},
+    {"CoinsText", keys::kCoins, "'lots'", true, "425"},
+    {"CoinsBlob", keys::kCoins, "x'ff00'", true, "425"},
+    {"CoinsNull", keys::kCoins, "NULL", true, "425"},
+    {"CoinsBelowZero", keys::kCoins, "-1", true, "425"},
+    {"GemsNullAndNoSpare", keys::kGems, "NULL", false, "none"},
+    {"StockBlob", keys::kBoostTimer, "x'00'", true, "7"},
+    {"StockReal", keys::kBoostTimer, "7.0", false, "7"},
+    {"StockNeverBoughtBelowZero", keys::kBoostPrice, "-1", true, "none"},
+    {"ItemLevelText", ItemLevels::Meat_Up.key, "'high'", true, "2"},
+    {"ItemLevelReal", ItemLevels::Meat_Up.key, "2.0", false, "2"},
+};
+INSTANTIATE_TEST_SUITE_P(Unbreakable, SpoiltValue, testing::ValuesIn(kSpoilt),
+                         [](const auto& each) { return each.param.name; });
 
 const Prefs::Value kJunk[] = {
     0, 7, INT_MIN, INT_MAX, -0.5f, INFINITY, "", "[{\xFF%s", "0001-01-01 00:00:00", "9999-12-31 23:59:59"};

@@ -188,7 +188,9 @@ void ReadLedger(Call& c) {
                      {"stars", ledger.stars},
                      {"upgrades", ledger.upgrades},
                      {"coins", ledger.coins},
-                     {"gems", ledger.gems}});
+                     {"gems", ledger.gems},
+                     {"hearts", ledger.hearts},
+                     {"stocks", ledger.stocks}});
 }
 
 void PhotographTour(Call& c) {

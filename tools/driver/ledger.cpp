@@ -4,6 +4,7 @@
 
 #include "core/connect_db.h"
 #include "core/game_test_constan.h"
+#include "core/game_test_data.h"
 #include "core/game_test_setting.h"
 #include "core/kitchen_values.h"
 
@@ -16,8 +17,10 @@ Ledger Ledger::Read() {
     Ledger ledger{.level = GameTestConstan::getMaxLevelPassed(),
                   .stars = GameTestConstan::getListLevelStarPassed(),
                   .coins = GameTestConstan::GetCoin(),
-                  .gems = GameTestConstan::GetGem()};
+                  .gems = GameTestConstan::GetGem(),
+                  .hearts = GameTestConstan::GetHeart()};
     ledger.stars.pop_back();
+    for (const BoosterStock* stock : kBoosterStocks) ledger.stocks.push_back(stock->Get());
     for (const int restaurant : {kBurgerRestaurant, kBbqRestaurant}) {
         const auto values = KitchenValues::Of(restaurant);
         for (const Row& row : ConnectDB::Select(ConnectDB::UpgradeTable(restaurant), {})) {

@@ -10,7 +10,10 @@ constexpr int kFramesBetweenRetries = 60;
 
 struct Store {
     Values values;
-    KeySet changed;  // and not yet written
+    KeySet changed;               // and not yet written
+    KeySet unreadable;            // rows of the file that no value stands for
+    std::optional<Values> spare;  // read when first asked for, and forgotten once it has been replaced
+    bool spareRead = false;
     std::unique_ptr<SaveFile> file;
     bool failing = false;
     int framesUntilRetry = 0;
@@ -27,11 +30,26 @@ const T* Find(std::string_view key) {
     return found == store().values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
+bool ForgetUnreadable(std::string_view key) {
+    const auto found = store().unreadable.find(key);
+    if (found == store().unreadable.end()) return false;
+    store().unreadable.erase(found);
+    return true;
+}
+
 template <class T>
 void Set(std::string_view key, T value) {
     if (const T* old = Find<T>(key); old && *old == value) return;
+    ForgetUnreadable(key);
     store().values.insert_or_assign(std::string(key), std::move(value));
     store().changed.emplace(key);
+}
+
+const std::optional<Values>& Spare() {
+    Store& save = store();
+    if (!save.spareRead && save.file) save.spare = save.file->ReadSpare();
+    save.spareRead = save.file != nullptr;
+    return save.spare;
 }
 
 // After a failure the changes stay listed, so the file goes from one whole frame to a later one.
@@ -90,6 +108,20 @@ std::vector<std::string> Keys() {
     return keys;
 }
 
+bool HeldUnreadable(std::string_view key) {
+    return store().unreadable.contains(key);
+}
+
+bool HasSpare() {
+    return Spare().has_value();
+}
+
+std::optional<Value> GetSpare(std::string_view key) {
+    const std::optional<Values>& spare = Spare();
+    const auto found = spare ? spare->find(key) : Values::const_iterator();
+    return spare && found != spare->end() ? std::optional(found->second) : std::nullopt;
+}
+
 void SetInt(std::string_view key, int value) {
     Set(key, value);
 }
@@ -103,24 +135,31 @@ void SetString(std::string_view key, std::string_view value) {
 }
 
 void DeleteKey(std::string_view key) {
-    if (store().values.erase(std::string(key)) > 0) store().changed.emplace(key);
+    const bool held = store().values.erase(std::string(key)) > 0;
+    if (ForgetUnreadable(key) || held) store().changed.emplace(key);
 }
 
 void DeleteAll() {
     for (const std::string& key : Keys()) DeleteKey(key);
+    for (const KeySet unreadable = store().unreadable; const std::string& key : unreadable) DeleteKey(key);
 }
 
-void Open(const std::string& folder) {
+void Open(const std::string& folder, const std::function<void()>& repair) {
     Store& save = store();
     auto file = std::make_unique<SaveFile>(folder);
-    Values values = file->Read();
-    file->KeepSpareCopy(values);
+    Rows rows = file->Read();
     for (const std::string& key : save.changed) {
-        values.erase(key);
-        values.insert(save.values.extract(key));
+        rows.values.erase(key);
+        rows.unreadable.erase(key);
+        rows.values.insert(save.values.extract(key));
     }
-    save.values = std::move(values);
+    save.values = std::move(rows.values);
+    save.unreadable = std::move(rows.unreadable);
     save.file = std::move(file);
+    if (repair) repair();
+    save.spare.reset();
+    save.spareRead = false;
+    save.file->KeepSpareCopy(save.values);
     WriteChanges();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,13 @@ std::optional<DateTime> GetDate(std::string_view key);
 std::optional<Value> Get(std::string_view key);
 bool HasKey(std::string_view key);
 std::vector<std::string> Keys();
+// The file held a value of no type that the save keeps (a NULL or a BLOB) under the key, which therefore reads as
+// absent until it is set or deleted.
+bool HeldUnreadable(std::string_view key);
+// The spare copy of the last good launch as it was when the save was opened, for a repair to fall back on: whether
+// there is one that can be read, and what it held under the key (nothing when it lacks the key).
+bool HasSpare();
+std::optional<Value> GetSpare(std::string_view key);
 
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
@@ -31,8 +39,9 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 
 // Opens player.db in `folder`; throws, with a message for the player, when another game has it open.
-// Until then the values live in memory only; those set meanwhile go on top of the file's.
-void Open(const std::string& folder);
+// Until then the values live in memory only; those set meanwhile go on top of the file's. `repair` runs on what was
+// read before it becomes the new spare copy, so that the old copy can still answer for a value that makes no sense.
+void Open(const std::string& folder, const std::function<void()>& repair = {});
 // The engine calls these: at the end of each frame, and when the program ends.
 void Commit();
 void Close();

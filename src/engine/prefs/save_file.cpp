@@ -39,25 +39,30 @@ std::optional<Value> ToValue(const SQLite::Column& column) {
 }
 
 // Nothing when the file is damaged.
-std::optional<Values> ReadRows(const fs::path& file, bool alone) try {
+std::optional<Rows> ReadRows(const fs::path& file, bool alone) try {
     SQLite::Database database(file.string(), SQLite::OPEN_READWRITE, kReadPatienceInMilliseconds);
     // A damaged file is kept as it was found.
     sqlite3_db_config(database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (alone) database.exec("PRAGMA locking_mode = EXCLUSIVE");
     if (database.execAndGet("PRAGMA integrity_check(1)").getString() != "ok") return std::nullopt;
 
-    Values values;
-    for (SQLite::Statement rows(database, "SELECT key, value FROM prefs"); rows.executeStep();) {
-        if (auto value = ToValue(rows.getColumn(1))) values[rows.getColumn(0).getString()] = std::move(*value);
+    Rows rows;
+    for (SQLite::Statement row(database, "SELECT key, value FROM prefs"); row.executeStep();) {
+        std::string key = row.getColumn(0).getString();
+        if (auto value = ToValue(row.getColumn(1))) {
+            rows.values[std::move(key)] = std::move(*value);
+        } else {
+            rows.unreadable.insert(std::move(key));
+        }
     }
-    return values;
+    return rows;
 } catch (const SQLite::Exception& error) {
     const int code = error.getErrorCode();
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) return std::nullopt;
     throw;
 }
 
-std::optional<Values> ReadRows(const fs::path& file) {
+std::optional<Rows> ReadRows(const fs::path& file) {
     try {
         return ReadRows(file, false);
     } catch (const SQLite::Exception&) {
@@ -127,11 +132,11 @@ void SaveFile::Lock() {
     lock_ = std::move(lock);
 }
 
-Values SaveFile::Read() try {
+Rows SaveFile::Read() try {
     if (!fs::exists(file_)) return {};
-    if (std::optional<Values> values = ReadRows(file_)) {
+    if (std::optional<Rows> rows = ReadRows(file_)) {
         state_ = State::Sound;
-        return *values;
+        return *rows;
     }
     state_ = State::Damaged;
     return ReadSpareCopy();
@@ -139,12 +144,20 @@ Values SaveFile::Read() try {
     throw std::runtime_error(fmt::format("The save {} cannot be read: {}", file_.string(), error.what()));
 }
 
-Values SaveFile::ReadSpareCopy() {
-    const std::optional<Values> spare = fs::exists(spare_) ? ReadRows(spare_) : std::nullopt;
+Rows SaveFile::ReadSpareCopy() {
+    const std::optional<Rows> spare = fs::exists(spare_) ? ReadRows(spare_) : std::nullopt;
     spareIsDamaged_ = !spare && fs::exists(spare_);
     Log::Warning("The save {} is damaged; {}", file_.string(),
                  spare ? "the copy from the last good launch is restored" : "there is no good copy to restore");
-    return spare.value_or(Values{});
+    return spare.value_or(Rows{});
+}
+
+std::optional<Values> SaveFile::ReadSpare() const try {
+    const std::optional<Rows> spare = fs::exists(spare_) ? ReadRows(spare_) : std::nullopt;
+    return spare ? std::optional(spare->values) : std::nullopt;
+} catch (const std::exception& error) {
+    Log::Warning("The spare copy {} cannot be read: {}", spare_.string(), error.what());
+    return std::nullopt;
 }
 
 void SaveFile::Write(const Values& values, const KeySet& changed) {

@@ -13,6 +13,12 @@ namespace engine::Prefs {
 using Values = std::map<std::string, Value, std::less<>>;
 using KeySet = std::set<std::string, std::less<>>;
 
+// What a file holds: the values, and the keys whose values are of no type the save keeps.
+struct Rows {
+    Values values;
+    KeySet unreadable;
+};
+
 // player.db and its spare copy, in a folder that it keeps to itself for as long as it lives.
 class SaveFile {
 public:
@@ -22,7 +28,9 @@ public:
 
     // What the file holds or, when it is damaged, what the spare copy does. Throws when the file may be sound but
     // cannot be read, because playing on would overwrite it.
-    Values Read();
+    Rows Read();
+    // What the spare copy holds; nothing when it is absent, damaged or cannot be read.
+    std::optional<Values> ReadSpare() const;
     // Writes the `changed` keys as one transaction. When it throws, the file is as it was.
     void Write(const Values& values, const KeySet& changed);
     // It is absent or damaged, so the next Write makes it anew.
@@ -35,7 +43,7 @@ private:
     class FolderLock;
 
     void Lock();
-    Values ReadSpareCopy();
+    Rows ReadSpareCopy();
     void SetDamagedFileAside() const;
     static void WriteWhole(const std::filesystem::path& file, const Values& values);
 
