@@ -68,16 +68,20 @@ TEST_F(LevelTest, ACampaignWaitsForAHeartAndBuysTheRecommendedUpgrade) {
                 testing::ThrowsMessage<driver::Refusal>(testing::HasSubstr("lost level 10")));
 }
 
-// As after a monkey that wandered off into the seafood restaurant, where the autoplayer cannot cook.
+// As after a monkey that wandered off into the seafood restaurant, where the autoplayer cannot cook: with the kitchen
+// open, or while its goal banner still covers the pause.
 TEST_F(LevelTest, ACampaignLeavesAKitchenThatItDoesNotKnow) {
-    SkipTutorials();
-    engine::Prefs::SetInt(keys::kLevels, 71);
-    StartLevel(71);
-    engine::Prefs::SetInt(keys::kLevels, 70);
-    const auto levels = PlayCampaign(70, Skill::Expert);
-    ASSERT_EQ(levels.size(), 1U);
-    EXPECT_EQ(levels[0].level, 70);
-    EXPECT_EQ(engine::Prefs::GetInt(keys::kLevels), 71);
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "open" : "under the goal banner");
+        SkipTutorials();
+        engine::Prefs::SetInt(keys::kLevels, 71);
+        open ? StartLevel(71) : LoadLevel(71);
+        engine::Prefs::SetInt(keys::kLevels, 70);
+        const auto levels = PlayCampaign(70, Skill::Expert);
+        ASSERT_EQ(levels.size(), 1U);
+        EXPECT_EQ(levels[0].level, 70);
+        EXPECT_EQ(engine::Prefs::GetInt(keys::kLevels), 71);
+    }
 }
 
 }  // namespace

@@ -90,9 +90,11 @@ void Campaign::Step() {
 }
 
 // A level in a kitchen that the autoplayer cannot cook in is given up, as a player gives one up: through the pause.
+// While the goal banner still covers the pause, it waits rather than cook.
 bool Campaign::LeaveUnknownKitchen() {
     if (!LevelController::Current() || GameTestSetting::IDRestaurant <= kBbqRestaurant) return false;
-    return TryTap("confirm/yes") || TryTap("pause/quit") || TryTap("hud/pause");
+    TryTap("confirm/yes") || TryTap("pause/quit") || TryTap("hud/pause");
+    return true;
 }
 
 void Campaign::PlayFor(double seconds) {
