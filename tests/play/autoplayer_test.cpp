@@ -1,5 +1,7 @@
+#include "core/game_test_constan.h"
 #include "core/game_test_setting.h"
 #include "core/keys.h"
+#include "map/ui_map_handle.h"
 #include "support/level_test.h"
 
 namespace dunelark {
@@ -66,6 +68,27 @@ TEST_F(LevelTest, ACampaignWaitsForAHeartAndBuysTheRecommendedUpgrade) {
     EXPECT_EQ(int(GameTestSetting::Pan_Burger_Up), 2);
     EXPECT_THAT([&] { PlayCampaign(10, Skill::Idle); },
                 testing::ThrowsMessage<driver::Refusal>(testing::HasSubstr("lost level 10")));
+}
+
+// As after a monkey that opened the burger's upgrades from a pre-level screen, once the BBQ is next.
+TEST_F(LevelTest, ACampaignShopsOnlyOnTheUpgradeScreenOfTheKitchenAhead) {
+    SkipTutorials();
+    engine::Prefs::SetInt(keys::kLevels, 31);
+    engine::Prefs::SetInt(keys::kCoins, 1000);
+    Launch();
+    WaitAndTap("title/play");
+    WaitForScene(GameTestConstan::id_map);
+    while (!CanTap("map/outfits")) {
+        Wait(1);
+        for (const char* wayOut : {"claim", "close", "ok", "continue"}) {
+            if (CanTap(wayOut)) Tap(wayOut);
+        }
+    }
+    UIMapHandle::Instance->onShowUpgradeBurger();
+    WaitFor("upgrade/close");
+    const auto levels = PlayCampaign(31, Skill::Expert);
+    ASSERT_EQ(levels.size(), 1U);
+    EXPECT_EQ(levels[0].level, 31);
 }
 
 // As after a monkey that wandered off into the seafood restaurant, where the autoplayer cannot cook: with the kitchen

@@ -36,10 +36,15 @@ int NextLevel() {
     return engine::Prefs::GetInt(keys::kLevels, 1);
 }
 
+// The restaurant whose upgrades help with the next level.
+int ShoppingRestaurant() {
+    return NextLevel() >= kFirstBbqLevel ? kBbqRestaurant : kBurgerRestaurant;
+}
+
 // The product that the upgrade screen recommends, if the wallet covers it.
 std::optional<int> UpgradeToBuy() {
     enum Column { kProduct, kRank, kCoins = 3, kFromLevel, kGems = 6, kRecommend };
-    const int restaurant = NextLevel() >= kFirstBbqLevel ? kBbqRestaurant : kBurgerRestaurant;
+    const int restaurant = ShoppingRestaurant();
     const auto values = KitchenValues::Of(restaurant);
 
     std::optional<Row> first;
@@ -148,6 +153,9 @@ bool Campaign::Shop() {
         shoppingSteps_ += tapped;
         return tapped;
     }
+    // A screen that another way opened, as the pre-level's, may be the other restaurant's: the way to the right one
+    // is through the map's button.
+    if (GameTestSetting::IDRestaurant != ShoppingRestaurant()) return TryTap("upgrade/close");
     ++shoppingSteps_;
     // The screen selects what it recommends, once it has settled.
     constexpr double kSettleSeconds = 3;
