@@ -92,13 +92,18 @@ TEST_F(LevelTest, ACampaignShopsOnlyOnTheUpgradeScreenOfTheKitchenAhead) {
 }
 
 // As after a monkey that wandered off into the seafood restaurant, where the autoplayer cannot cook: with the kitchen
-// open, or while its goal banner still covers the pause.
+// open, while its goal banner still covers the pause, or with the shop open over it.
 TEST_F(LevelTest, ACampaignLeavesAKitchenThatItDoesNotKnow) {
-    for (const bool open : {true, false}) {
-        SCOPED_TRACE(open ? "open" : "under the goal banner");
+    enum class Over { Nothing, GoalBanner, Shop };
+    for (const Over over : {Over::Nothing, Over::GoalBanner, Over::Shop}) {
+        SCOPED_TRACE(int(over));
         SkipTutorials();
         engine::Prefs::SetInt(keys::kLevels, 71);
-        open ? StartLevel(71) : LoadLevel(71);
+        over == Over::GoalBanner ? LoadLevel(71) : StartLevel(71);
+        if (over == Over::Shop) {
+            Tap("hud/coins");
+            WaitFor("shop/close");
+        }
         engine::Prefs::SetInt(keys::kLevels, 70);
         const auto levels = PlayCampaign(70, Skill::Expert);
         ASSERT_EQ(levels.size(), 1U);

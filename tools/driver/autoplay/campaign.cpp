@@ -95,10 +95,10 @@ void Campaign::Step() {
 }
 
 // A level in a kitchen that the autoplayer cannot cook in is given up, as a player gives one up: through the pause.
-// While the goal banner still covers the pause, it waits rather than cook.
+// What covers the pause is answered as anywhere else, and the goal banner is waited out rather than cooked under.
 bool Campaign::LeaveUnknownKitchen() {
     if (!LevelController::Current() || GameTestSetting::IDRestaurant <= kBbqRestaurant) return false;
-    TryTap("confirm/yes") || TryTap("pause/quit") || TryTap("hud/pause");
+    if (!TryTap("confirm/yes") && !TryTap("pause/quit") && !TryTap("hud/pause")) FindWay();
     return true;
 }
 
