@@ -65,4 +65,10 @@ void Popup::Reset() {
     object().interactive = true;
 }
 
+void ShowPopup(Object& root) {
+    const Ref<Popup> popup = root.Get<Popup>();
+    if (root.IsActiveSelf() && popup && popup->IsClosing()) root.SetActive(false);
+    root.SetActive(true);
+}
+
 }  // namespace dunelark

@@ -44,4 +44,8 @@ private:
     bool closing_ = false;
 };
 
+// Shows the popup on `root` and opens it afresh if it is still closing: activating it then would do nothing, and the
+// end of the close would put it away after all, with nothing left on the screen to tap.
+void ShowPopup(Object& root);
+
 }  // namespace dunelark

@@ -8,6 +8,7 @@
 #include "core/game_test_setting.h"
 #include "core/keys.h"
 #include "core/process_loading.h"
+#include "effects/popup.h"
 #include "effects/save_warning.h"
 #include "effects/ui_warning_handle.h"
 #include "engine/input/input.h"
@@ -53,6 +54,22 @@ void UIGamePlayHandle::Start() {
 }
 
 // Upgrades and outfits
+
+void UIGamePlayHandle::onShowUpgradeBurger() {
+    ShowPopup(*uiUpgradeHandle);
+}
+
+void UIGamePlayHandle::onShowUpgradeBBQ() {
+    ShowPopup(*uiUpgradeBBQ);
+}
+
+void UIGamePlayHandle::onShowUpgradeSeafood() {
+    ShowPopup(*uiUpgradeSeafood);
+}
+
+void UIGamePlayHandle::onShowUpgradeSteakhouse() {
+    ShowPopup(*uiUpgradeSteakhouse);
+}
 
 void UIGamePlayHandle::OnShowUpgrade() {
     switch (Setting::IDRestaurant) {

@@ -42,10 +42,10 @@ public:
 
     // Upgrades and outfits
     void OnShowUpgrade();  // of the current restaurant
-    void onShowUpgradeBurger() { uiUpgradeHandle->SetActive(true); }
-    void onShowUpgradeBBQ() { uiUpgradeBBQ->SetActive(true); }
-    void onShowUpgradeSeafood() { uiUpgradeSeafood->SetActive(true); }
-    void onShowUpgradeSteakhouse() { uiUpgradeSteakhouse->SetActive(true); }
+    void onShowUpgradeBurger();
+    void onShowUpgradeBBQ();
+    void onShowUpgradeSeafood();
+    void onShowUpgradeSteakhouse();
     void OnShowFashion();  // or the booster shop, for a player with gems to spend or every outfit
     void showFashionIngame();
 

@@ -10,6 +10,7 @@
 #include "core/game_test_setting.h"
 #include "core/load_ads.h"
 #include "core/user_data_utils.h"
+#include "effects/popup.h"
 #include "effects/save_warning.h"
 #include "effects/ui_warning_handle.h"
 #include "engine/input/input.h"
@@ -155,7 +156,7 @@ void UIMapHandle::ShowUpgradeOf(int restaurant) {
     const std::array screens{uiUpgradeBurger, uiUpgradeBBQ, uiUpgradeSeafood, uiUpgradeSteakHouse};
     if (restaurant < 1 || restaurant > std::ssize(screens)) return;
     Game::IDRestaurant = restaurant;
-    screens[static_cast<std::size_t>(restaurant - 1)]->SetActive(true);
+    ShowPopup(*screens[static_cast<std::size_t>(restaurant - 1)]);
 }
 
 // Other screens

@@ -44,6 +44,19 @@ TEST_F(ResultUpgradesTest, APanBoughtAfterALossCooksFasterInTheReplay) {
     EXPECT_EQ(GameTestConstan::GetHeart(), GameTestConstan::maxHeart - 1);
 }
 
+// The upgrade screen is still closing as the shop opens over it.
+TEST_F(ResultUpgradesTest, AShopClosedAsSoonAsAShortfallOpensItLeadsBackToTheUpgradesAndTheLoss) {
+    SetWallet({0, 0});
+    OpenAfterLoss(16);
+    Tap(Item(BurgerProduct::kBurgerPan));
+    Tap("upgrade/buy");
+    WaitUntil([this] { return CanTap("shop/close"); });
+    Tap("shop/close");
+    WaitForScreen();
+    Tap("upgrade/close");
+    WaitFor("lose/replay");
+}
+
 TEST_F(ResultUpgradesTest, AnOutfitOfferedAfterAWinLeadsToTheShopAndBack) {
     Setting::_showRate = 5;
     OpenAfterWin(16);
