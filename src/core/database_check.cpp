@@ -10,8 +10,11 @@
 
 #include "core/connect_db.h"
 #include "core/database_reads.h"
+#include "core/dishes.h"
+#include "core/game_test_constan.h"
 #include "core/game_test_data.h"
 #include "core/game_test_setting.h"
+#include "core/products.h"
 
 namespace dunelark::DatabaseCheck {
 namespace {
@@ -22,9 +25,14 @@ using Kind = ColumnRead::Kind;
 constexpr int kFewestCustomers = 3, kMostCustomers = 29, kShortestTimeLevel = 30, kLongestTimeLevel = 180;
 constexpr int kLongestWait = 60;
 
+// The burger restaurant's upgrade table holds the chef's outfits among its products: `product` is one of them.
+std::string IsOutfit(std::string_view product) {
+    return fmt::format("r = {} and {} between {} and {}", kBurgerRestaurant, product, BurgerProduct::kFirstOutfit,
+                       BurgerProduct::kCupcake - 1);
+}
+
 // Views of pure SQL over those built from the table of reads.
 constexpr const char* kDerivedViews = R"(
-create temp view Upgrades as select * from AllUpgrades where not (r = 1 and IdProduct between 14 and 18);
 create temp view Wanted as
     select r, t, k, ID_Level, ID_Cus, dish.value dish,
            case dish.key when 0 then 'Dish1' when 1 then 'Dish2' when 2 then 'Extra1' else 'Extra2' end c
@@ -40,14 +48,19 @@ create temp view Menu as
                         From4, From5, From5, From6, From6, From6, From6, From7, From8) end) dish;
 )";
 
-// A restaurant's levels, the count of its kitchen items (three ranks each) and of all its products (one rank or three).
+// A restaurant's levels, its last kitchen item (three ranks each) and its last product (one rank or three), the
+// products being numbered from 1.
 struct Kitchen {
     int restaurant, first, last, items, products;
 };
-constexpr Kitchen kKitchens[] = {{kBurgerRestaurant, 1, 30, 13, 20},
-                                 {kBbqRestaurant, 31, 70, 13, 14},
-                                 {kSeafoodRestaurant, 71, 110, 12, 13},
-                                 {kSteakHouseRestaurant, 111, 150, 13, 15}};
+using C = GameTestConstan;
+constexpr Kitchen kKitchens[] = {
+    {kBurgerRestaurant, 1, C::level_Rest1, BurgerProduct::kFries, BurgerProduct::kSnack},
+    {kBbqRestaurant, C::level_Rest1 + 1, C::level_Rest2, BbqProduct::kBeer, BbqProduct::kCheese},
+    {kSeafoodRestaurant, C::level_Rest2 + 1, C::level_Rest3, SeafoodProduct::kSoup, SeafoodProduct::kCheese},
+    {kSteakHouseRestaurant, C::level_Rest3 + 1, C::level_Rest4, SteakProduct::kPotato, SteakProduct::kCake}};
+// The one product past a kitchen's items that has three ranks.
+constexpr int kRankedRestaurant = kSteakHouseRestaurant, kRankedProduct = SteakProduct::kSoup;
 
 // Each rule's query gives the table, the row and the rules' name of the column of each offender, and its value.
 struct Rule {
@@ -73,11 +86,11 @@ std::vector<Rule> Rules() {
          "(select r, ID_Level from Orders group by 1, 2 having count(*) >= 2 and min(ID_Cus) = 1 and max(ID_Cus) = "
          "count(*))"},
         {"the kitchen needs this row",
-         "select upgradeTable, 'IdProduct ' || id.n || ', Rank ' || rank.n, '', '' from Restaurant, Number id, Number "
-         "rank "
-         "where id.n <= products and rank.n <= iif(id.n <= items or (r, id.n) = (4, 14), 3, 1) "
-         "and not (r = 1 and id.n between 14 and 18) and (r, id.n, rank.n) not in (select r, IdProduct, Rank from "
-         "Upgrades)"},
+         fmt::format("select upgradeTable, 'IdProduct ' || id.n || ', Rank ' || rank.n, '', '' from Restaurant, "
+                     "Number id, Number rank where id.n <= products and rank.n <= iif(id.n <= items or (r, id.n) = "
+                     "({}, {}), 3, 1) and not ({}) and (r, id.n, rank.n) not in (select r, IdProduct, Rank from "
+                     "Upgrades)",
+                     kRankedRestaurant, kRankedProduct, IsOutfit("id.n"))},
         ValueRule(fmt::format("a budget is {} to {} customers, or {} to {} seconds", kFewestCustomers, kMostCustomers,
                               kShortestTimeLevel, kLongestTimeLevel),
                   "Levels", "Budget",
@@ -96,7 +109,7 @@ std::vector<Rule> Rules() {
         {"the restaurant makes no such dish by this level",
          "select t, k, c, dish from Wanted left join Menu using (r, dish) where opens is null or ID_Level < opens"},
         ValueRule("either shrimp dish cannot be the last of an order", "Orders", "Extra2",
-                  fmt::format("r = {} and Extra2 = 8", kBbqRestaurant)),
+                  fmt::format("r = {} and Extra2 = {}", kBbqRestaurant, BbqDish::kShrimpFull)),
         ValueRule("cook times and prices are 1 at least", "Upgrades", "Value", "Value < 1"),
         ValueRule("an upgrade costs 1 coin at least", "Upgrades", "Coins",
                   "Rank > 1 and IdProduct <= 12 and Coins < 1"),
@@ -230,6 +243,8 @@ std::string ViewsOf(const std::map<std::string_view, std::vector<std::string>>& 
         for (const std::string& select : selects) body += (body.empty() ? "" : " union all ") + select;
         views += fmt::format("create temp view {} as {};\n", view, body);
     }
+    views +=
+        fmt::format("create temp view Upgrades as select * from AllUpgrades where not ({});\n", IsOutfit("IdProduct"));
     return views + RestaurantView() + kDerivedViews;
 }
 
@@ -254,13 +269,8 @@ std::string Views(const Database& database) {
 }
 
 void Check(const Database& database) {
-    std::map<std::string_view, std::vector<std::string>> parts;
-    for (const TableRead& read : TableReads()) {
-        const Layout layout = LayoutOf(database, read);
-        CheckValues(database, read, layout);
-        if (!read.view.empty()) parts[read.view].push_back(ViewPart(read, layout));
-    }
-    database.Execute(ViewsOf(parts));
+    for (const TableRead& read : TableReads()) CheckValues(database, read, LayoutOf(database, read));
+    database.Execute(Views(database));
     for (const Rule& rule : Rules()) {
         const std::vector<Row> offenders = database.Query(rule.query + " limit 1");
         if (!offenders.empty()) BreachOf(database, offenders.front(), rule.says);
