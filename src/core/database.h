@@ -29,7 +29,6 @@ public:
     // Copies the columns from `first` on, one into each field.
     void CopyInts(int first, std::initializer_list<std::reference_wrapper<int>> fields) const;
 
-    int Count() const { return int(values_.size()); }
     bool HoldsNumber(int column) const;
     bool HoldsText(int column) const;
     // The value as a message shows it: NULL, 12, 2.5 or "twelve".
