@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kChannels = 4, kAlpha = 3;
 
-using OwnedSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using OwnedStream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 std::optional<Bitmap> Read(OwnedStream stream) {
@@ -37,7 +36,7 @@ std::optional<Bitmap> Decode(std::string_view bytes) {
     return Read({SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_RWclose});
 }
 
-std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> SurfaceOver(const Bitmap& bitmap) {
+OwnedSurface SurfaceOver(const Bitmap& bitmap) {
     return {
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
                                            8 * kChannels, bitmap.width * kChannels, SDL_PIXELFORMAT_RGBA32),
