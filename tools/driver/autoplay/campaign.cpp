@@ -23,7 +23,7 @@ using namespace dunelark;
 
 constexpr double kStepSeconds = 0.5, kStuckSeconds = 120;
 constexpr int kMostAttempts = 12, kMostShoppingSteps = 30;
-constexpr int kFirstBbqLevel = 31;
+constexpr int kFirstBbqLevel = GameTestConstan::level_Rest1 + 1;
 // The map ends with the BBQ, and the autoplayer knows no later kitchen.
 constexpr int kLastPlayableLevel = GameTestConstan::level_Rest2;
 
