@@ -4,8 +4,9 @@
 #include <string_view>
 #include <vector>
 
-// What the game reads from each table of the configuration database. The readers take their positions from here, and
-// the launch check holds every database to the same list, so a column that a reader starts to read belongs here too.
+// What the game reads from each table of the configuration database. The readers of the levels, the orders, the waits
+// and the upgrades take their positions from here, and the launch check holds every database to the same list, so a
+// column that a reader starts to read belongs here too.
 namespace dunelark {
 
 // Gameplay1 to Gameplay4, one row a level.
