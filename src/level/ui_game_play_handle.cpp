@@ -20,6 +20,7 @@
 #include "level/ui_chance_handle.h"
 #include "map/ui_map_handle.h"
 #include "shop/shop_controller.h"
+#include "upgrades/upgrade_screen.h"
 
 namespace dunelark {
 namespace {
@@ -56,29 +57,29 @@ void UIGamePlayHandle::Start() {
 // Upgrades and outfits
 
 void UIGamePlayHandle::onShowUpgradeBurger() {
-    ShowPopup(*uiUpgradeHandle);
+    ShowUpgradeOf(kBurgerRestaurant);
 }
 
 void UIGamePlayHandle::onShowUpgradeBBQ() {
-    ShowPopup(*uiUpgradeBBQ);
+    ShowUpgradeOf(kBbqRestaurant);
 }
 
 void UIGamePlayHandle::onShowUpgradeSeafood() {
-    ShowPopup(*uiUpgradeSeafood);
+    ShowUpgradeOf(kSeafoodRestaurant);
 }
 
 void UIGamePlayHandle::onShowUpgradeSteakhouse() {
-    ShowPopup(*uiUpgradeSteakhouse);
+    ShowUpgradeOf(kSteakHouseRestaurant);
 }
 
 void UIGamePlayHandle::OnShowUpgrade() {
-    switch (Setting::IDRestaurant) {
-        case kBurgerRestaurant: return onShowUpgradeBurger();
-        case kBbqRestaurant: return onShowUpgradeBBQ();
-        case kSeafoodRestaurant: return onShowUpgradeSeafood();
-        case kSteakHouseRestaurant: return onShowUpgradeSteakhouse();
-        default: return;
-    }
+    ShowUpgradeOf(Setting::IDRestaurant);
+}
+
+void UIGamePlayHandle::ShowUpgradeOf(int restaurant) {
+    const auto screen =
+        UpgradeScreenFor({uiUpgradeHandle, uiUpgradeBBQ, uiUpgradeSeafood, uiUpgradeSteakhouse}, restaurant);
+    if (screen) ShowPopup(**screen);
 }
 
 void UIGamePlayHandle::OnShowFashion() {

@@ -79,6 +79,9 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    void ShowUpgradeOf(int restaurant);
 };
 
 }  // namespace dunelark

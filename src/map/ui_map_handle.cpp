@@ -22,6 +22,7 @@
 #include "shop/packs.h"
 #include "shop/shop_controller.h"
 #include "tutorial/tutorial_map.h"
+#include "upgrades/upgrade_screen.h"
 
 namespace dunelark {
 
@@ -153,10 +154,11 @@ void UIMapHandle::OnShowUpgrade() {
 }
 
 void UIMapHandle::ShowUpgradeOf(int restaurant) {
-    const std::array screens{uiUpgradeBurger, uiUpgradeBBQ, uiUpgradeSeafood, uiUpgradeSteakHouse};
-    if (restaurant < 1 || restaurant > std::ssize(screens)) return;
+    const auto screen =
+        UpgradeScreenFor({uiUpgradeBurger, uiUpgradeBBQ, uiUpgradeSeafood, uiUpgradeSteakHouse}, restaurant);
+    if (!screen) return;
     Game::IDRestaurant = restaurant;
-    ShowPopup(*screens[static_cast<std::size_t>(restaurant - 1)]);
+    ShowPopup(**screen);
 }
 
 // Other screens

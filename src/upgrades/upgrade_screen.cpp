@@ -69,6 +69,11 @@ bool IsSpecialOfferDue() {
 
 }  // namespace
 
+std::optional<Ref<Object>> UpgradeScreenFor(const UpgradeScreens& screens, int restaurant) {
+    if (restaurant < kBurgerRestaurant || restaurant > kSteakHouseRestaurant) return {};
+    return screens[static_cast<std::size_t>(restaurant - kBurgerRestaurant)];
+}
+
 UpgradeScreen::UpgradeScreen(int restaurant) : catalogue(Catalogue::Of(restaurant)) {}
 
 // Opening

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/fwd.h"
@@ -100,5 +101,11 @@ using UIUpgradeHandle = UpgradeScreenOf<1>;
 using UIUpgradeBBQ = UpgradeScreenOf<2>;
 using UIUpgradeSeafood = UpgradeScreenOf<3>;
 using UIUpgradeSteakHouse = UpgradeScreenOf<4>;
+
+// The upgrade screens that a scene holds, in the order of the restaurants' ids. A level scene builds only its own
+// restaurant's.
+using UpgradeScreens = std::array<Ref<Object>, 4>;
+// The screen of `restaurant` among them; none for an id that is no restaurant's.
+std::optional<Ref<Object>> UpgradeScreenFor(const UpgradeScreens& screens, int restaurant);
 
 }  // namespace dunelark
