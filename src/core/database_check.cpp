@@ -25,8 +25,9 @@ using Kind = ColumnRead::Kind;
 constexpr int kFewestCustomers = 3, kMostCustomers = 29, kShortestTimeLevel = 30, kLongestTimeLevel = 180;
 constexpr int kLongestWait = 60;
 
-// The burger restaurant's upgrade table holds the chef's outfits among its products: `product` is one of them.
-std::string IsOutfit(std::string_view product) {
+// The burger restaurant's upgrade table holds the chef's outfits among its products: a clause true where `product`
+// is one of them.
+std::string OutfitClause(std::string_view product) {
     return fmt::format("r = {} and {} between {} and {}", kBurgerRestaurant, product, BurgerProduct::kFirstOutfit,
                        BurgerProduct::kCupcake - 1);
 }
@@ -90,7 +91,7 @@ std::vector<Rule> Rules() {
                      "Number id, Number rank where id.n <= products and rank.n <= iif(id.n <= items or (r, id.n) = "
                      "({}, {}), 3, 1) and not ({}) and (r, id.n, rank.n) not in (select r, IdProduct, Rank from "
                      "Upgrades)",
-                     kRankedRestaurant, kRankedProduct, IsOutfit("id.n"))},
+                     kRankedRestaurant, kRankedProduct, OutfitClause("id.n"))},
         ValueRule(fmt::format("a budget is {} to {} customers, or {} to {} seconds", kFewestCustomers, kMostCustomers,
                               kShortestTimeLevel, kLongestTimeLevel),
                   "Levels", "Budget",
@@ -243,8 +244,8 @@ std::string ViewsOf(const std::map<std::string_view, std::vector<std::string>>& 
         for (const std::string& select : selects) body += (body.empty() ? "" : " union all ") + select;
         views += fmt::format("create temp view {} as {};\n", view, body);
     }
-    views +=
-        fmt::format("create temp view Upgrades as select * from AllUpgrades where not ({});\n", IsOutfit("IdProduct"));
+    views += fmt::format("create temp view Upgrades as select * from AllUpgrades where not ({});\n",
+                         OutfitClause("IdProduct"));
     return views + RestaurantView() + kDerivedViews;
 }
 
