@@ -302,6 +302,8 @@ struct Spoilt {
     const char* value;  // in SQL, so that it may be of any type; none deletes the row
     bool spareAnswers;  // else the spare copy is gone too
     const char* kept;   // as the file then holds it; "none" for no row
+    // The spare copy is of a launch before the key was first written, as after a game that was killed.
+    bool spareLacksTheKey = false;
 };
 
 class SpoiltValue : public Unbreakable, public testing::WithParamInterface<Spoilt> {
@@ -327,6 +329,11 @@ TEST_P(SpoiltValue, IsTakenFromTheSpareCopyOrReadAsItsWholeNumberAndLogged) {
         ASSERT_EQ(save.getChanges(), 1);
     }
     if (!spoilt.spareAnswers) std::filesystem::remove(saveFile + ".backup");
+    if (spoilt.spareLacksTheKey) {
+        SQLite::Database spare(saveFile + ".backup", SQLite::OPEN_READWRITE);
+        spare.exec(fmt::format("DELETE FROM prefs WHERE key = '{}'", spoilt.key));
+        ASSERT_EQ(spare.getChanges(), 1);
+    }
 
     testing::internal::CaptureStderr();
     Launch();
@@ -349,6 +356,9 @@ const Spoilt kSpoilt[] = {
     {"CoinsBlob", keys::kCoins, "x'ff00'", true, "425"},
     {"CoinsNull", keys::kCoins, "NULL", true, "425"},
     {"CoinsBelowZero", keys::kCoins, "-1", true, "425"},
+    {"CoinsRealThatTheSpareCopyLacks", keys::kCoins, "425.0", true, "425", true},
+    {"CoinsTextThatTheSpareCopyLacks", keys::kCoins, "'lots'", true, "none", true},
+    {"LevelRealThatTheSpareCopyLacksIsRebuilt", keys::kLevels, "5.0", true, "9", true},
     {"GemsNullAndNoSpare", keys::kGems, "NULL", false, "none"},
     {"StockBlob", keys::kBoostTimer, "x'00'", true, "7"},
     {"StockReal", keys::kBoostTimer, "7.0", false, "7"},
