@@ -153,6 +153,19 @@ void RebuildProgress() {
     Prefs::SetInt(keys::kLevels, reached);
 }
 
+// A value of no type at all under any other key, such as a purchase's flag, is the spare copy's again.
+void RepairUnreadable() {
+    for (const std::string& key : Prefs::UnreadableKeys()) {
+        const std::optional<Prefs::Value> spare = Prefs::GetSpare(key);
+        if (!spare) {
+            Forget(key);
+            continue;
+        }
+        engine::Log::Warning("The save's {} makes no sense, and the spare copy's is taken", key);
+        Prefs::Set(key, *spare);
+    }
+}
+
 void RepairOutfit() {
     if (Prefs::HasKey(keys::kOutfitInUse) &&
         !HoldsIntWithin(keys::kOutfitInUse, GameTestData::kFirstOutfitId, GameTestData::kLastOutfitId)) {
@@ -167,6 +180,7 @@ void RepairOutfit() {
 
 void RepairSave() {
     for (const Count& count : Counts()) Repair(count);
+    RepairUnreadable();
     RebuildProgress();
     RepairOutfit();
     for (const std::string& key : Prefs::Keys()) RepairByType(key);

@@ -320,6 +320,7 @@ TEST_P(SpoiltValue, IsTakenFromTheSpareCopyOrReadAsItsWholeNumberAndLogged) {
     const Spoilt& spoilt = GetParam();
     Reach(9, 425);
     Prefs::SetInt(keys::kBoostTimer, 7);
+    Prefs::SetInt(keys::OutfitBought(15), 1);
     ItemLevels::Meat_Up.Set(2);
     EarlierLaunch([] {});
     {
@@ -343,6 +344,7 @@ TEST_P(SpoiltValue, IsTakenFromTheSpareCopyOrReadAsItsWholeNumberAndLogged) {
     EXPECT_THAT(log, testing::HasSubstr(fmt::format("The save's {} ", spoilt.key)));
 }
 
+const std::string kBoughtOutfit = keys::OutfitBought(15);
 const Spoilt kSpoilt[] = {
     {"LevelNull", keys::kLevels, "NULL", true, "9"},
     {"LevelBlobAndNoSpare", keys::kLevels, "x'ff00'", false, "9"},
@@ -365,6 +367,8 @@ const Spoilt kSpoilt[] = {
     {"StockNeverBoughtBelowZero", keys::kBoostPrice, "-1", true, "none"},
     {"ItemLevelText", ItemLevels::Meat_Up.key, "'high'", true, "2"},
     {"ItemLevelReal", ItemLevels::Meat_Up.key, "2.0", false, "2"},
+    {"BoughtOutfitNull", kBoughtOutfit.c_str(), "NULL", true, "1"},
+    {"BoughtOutfitBlobAndNoSpare", kBoughtOutfit.c_str(), "x'00'", false, "none"},
 };
 INSTANTIATE_TEST_SUITE_P(Unbreakable, SpoiltValue, testing::ValuesIn(kSpoilt),
                          [](const auto& each) { return each.param.name; });
