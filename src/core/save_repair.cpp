@@ -104,28 +104,32 @@ std::optional<double> WholeNumber(const Prefs::Value& value) {
     return std::isfinite(number) ? std::optional(std::round(number)) : std::nullopt;
 }
 
-// A key that the spare copy lacks had not been written then, and reads again as it did.
 bool TakeSpare(const Count& count) {
-    if (!Prefs::HasSpare()) return false;
     const std::optional<Prefs::Value> spare = Prefs::GetSpare(count.key);
-    if (spare && !MakesSense(*spare, count)) return false;
-    if (!spare) {
-        engine::Log::Warning("The save's {} makes no sense, and is dropped, as the spare copy holds none", count.key);
-        Prefs::DeleteKey(count.key);
-        return true;
-    }
+    if (!spare || !MakesSense(*spare, count)) return false;
     engine::Log::Warning("The save's {} makes no sense, and the spare copy's {} is taken", count.key,
                          std::get<int>(*spare));
     Prefs::SetInt(count.key, std::get<int>(*spare));
     return true;
 }
 
-bool TakeWholeNumber(const Count& count, const std::optional<Prefs::Value>& value) {
+// With `nearest`, a number out of range is brought within it; else it is not taken.
+bool TakeWholeNumber(const Count& count, const std::optional<Prefs::Value>& value, bool nearest) {
     const std::optional<double> number = value ? WholeNumber(*value) : std::nullopt;
-    if (!number || (!count.keepsNearest && (*number < count.least || *number > count.most))) return false;
+    if (!number || (!nearest && (*number < count.least || *number > count.most))) return false;
     const int whole = int(std::clamp(*number, double(count.least), double(count.most)));
     engine::Log::Warning("The save's {} makes no sense, and is read as {}", count.key, whole);
     Prefs::SetInt(count.key, whole);
+    return true;
+}
+
+// A key that the spare copy lacks had not been written then. What was written since is kept only as a whole number
+// that the game could have written, as coins earned in a game that was then killed; a level is rebuilt from the stars.
+bool TakeWhatTheSpareLacks(const Count& count, const std::optional<Prefs::Value>& value) {
+    if (!Prefs::HasSpare() || Prefs::GetSpare(count.key)) return false;
+    if (count.keepsNearest && TakeWholeNumber(count, value, false)) return true;
+    engine::Log::Warning("The save's {} makes no sense, and is dropped, as the spare copy holds none", count.key);
+    Prefs::DeleteKey(count.key);
     return true;
 }
 
@@ -133,7 +137,8 @@ bool TakeWholeNumber(const Count& count, const std::optional<Prefs::Value>& valu
 void Repair(const Count& count) {
     const std::optional<Prefs::Value> value = Prefs::Get(count.key);
     if (value ? MakesSense(*value, count) : !Prefs::HeldUnreadable(count.key)) return;
-    if (!TakeSpare(count) && !TakeWholeNumber(count, value)) Forget(count.key);
+    if (!TakeSpare(count) && !TakeWhatTheSpareLacks(count, value) && !TakeWholeNumber(count, value, count.keepsNearest))
+        Forget(count.key);
 }
 
 // The stars tell how far the player had come, when the level itself could not be told.
@@ -146,6 +151,19 @@ void RebuildProgress() {
     if (reached == 1) return;
     engine::Log::Warning("The save's {} is missing, and the stars set it to {}", keys::kLevels, reached);
     Prefs::SetInt(keys::kLevels, reached);
+}
+
+// A value of no type at all under any other key, such as a purchase's flag, is the spare copy's again.
+void RepairUnreadable() {
+    for (const std::string& key : Prefs::UnreadableKeys()) {
+        const std::optional<Prefs::Value> spare = Prefs::GetSpare(key);
+        if (!spare) {
+            Forget(key);
+            continue;
+        }
+        engine::Log::Warning("The save's {} makes no sense, and the spare copy's is taken", key);
+        Prefs::Set(key, *spare);
+    }
 }
 
 void RepairOutfit() {
@@ -162,6 +180,7 @@ void RepairOutfit() {
 
 void RepairSave() {
     for (const Count& count : Counts()) Repair(count);
+    RepairUnreadable();
     RebuildProgress();
     RepairOutfit();
     for (const std::string& key : Prefs::Keys()) RepairByType(key);

@@ -302,6 +302,8 @@ struct Spoilt {
     const char* value;  // in SQL, so that it may be of any type; none deletes the row
     bool spareAnswers;  // else the spare copy is gone too
     const char* kept;   // as the file then holds it; "none" for no row
+    // The spare copy is of a launch before the key was first written, as after a game that was killed.
+    bool spareLacksTheKey = false;
 };
 
 class SpoiltValue : public Unbreakable, public testing::WithParamInterface<Spoilt> {
@@ -318,6 +320,7 @@ TEST_P(SpoiltValue, IsTakenFromTheSpareCopyOrReadAsItsWholeNumberAndLogged) {
     const Spoilt& spoilt = GetParam();
     Reach(9, 425);
     Prefs::SetInt(keys::kBoostTimer, 7);
+    Prefs::SetInt(keys::OutfitBought(15), 1);
     ItemLevels::Meat_Up.Set(2);
     EarlierLaunch([] {});
     {
@@ -327,6 +330,11 @@ TEST_P(SpoiltValue, IsTakenFromTheSpareCopyOrReadAsItsWholeNumberAndLogged) {
         ASSERT_EQ(save.getChanges(), 1);
     }
     if (!spoilt.spareAnswers) std::filesystem::remove(saveFile + ".backup");
+    if (spoilt.spareLacksTheKey) {
+        SQLite::Database spare(saveFile + ".backup", SQLite::OPEN_READWRITE);
+        spare.exec(fmt::format("DELETE FROM prefs WHERE key = '{}'", spoilt.key));
+        ASSERT_EQ(spare.getChanges(), 1);
+    }
 
     testing::internal::CaptureStderr();
     Launch();
@@ -336,6 +344,7 @@ TEST_P(SpoiltValue, IsTakenFromTheSpareCopyOrReadAsItsWholeNumberAndLogged) {
     EXPECT_THAT(log, testing::HasSubstr(fmt::format("The save's {} ", spoilt.key)));
 }
 
+const std::string kBoughtOutfit = keys::OutfitBought(15);
 const Spoilt kSpoilt[] = {
     {"LevelNull", keys::kLevels, "NULL", true, "9"},
     {"LevelBlobAndNoSpare", keys::kLevels, "x'ff00'", false, "9"},
@@ -349,12 +358,17 @@ const Spoilt kSpoilt[] = {
     {"CoinsBlob", keys::kCoins, "x'ff00'", true, "425"},
     {"CoinsNull", keys::kCoins, "NULL", true, "425"},
     {"CoinsBelowZero", keys::kCoins, "-1", true, "425"},
+    {"CoinsRealThatTheSpareCopyLacks", keys::kCoins, "425.0", true, "425", true},
+    {"CoinsTextThatTheSpareCopyLacks", keys::kCoins, "'lots'", true, "none", true},
+    {"LevelRealThatTheSpareCopyLacksIsRebuilt", keys::kLevels, "5.0", true, "9", true},
     {"GemsNullAndNoSpare", keys::kGems, "NULL", false, "none"},
     {"StockBlob", keys::kBoostTimer, "x'00'", true, "7"},
     {"StockReal", keys::kBoostTimer, "7.0", false, "7"},
     {"StockNeverBoughtBelowZero", keys::kBoostPrice, "-1", true, "none"},
     {"ItemLevelText", ItemLevels::Meat_Up.key, "'high'", true, "2"},
     {"ItemLevelReal", ItemLevels::Meat_Up.key, "2.0", false, "2"},
+    {"BoughtOutfitNull", kBoughtOutfit.c_str(), "NULL", true, "1"},
+    {"BoughtOutfitBlobAndNoSpare", kBoughtOutfit.c_str(), "x'00'", false, "none"},
 };
 INSTANTIATE_TEST_SUITE_P(Unbreakable, SpoiltValue, testing::ValuesIn(kSpoilt),
                          [](const auto& each) { return each.param.name; });

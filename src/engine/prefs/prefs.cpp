@@ -112,6 +112,10 @@ bool HeldUnreadable(std::string_view key) {
     return store().unreadable.contains(key);
 }
 
+std::vector<std::string> UnreadableKeys() {
+    return {store().unreadable.begin(), store().unreadable.end()};
+}
+
 bool HasSpare() {
     return Spare().has_value();
 }
@@ -132,6 +136,10 @@ void SetFloat(std::string_view key, float value) {
 
 void SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
+}
+
+void Set(std::string_view key, const Value& value) {
+    std::visit([key](const auto& held) { Set(key, held); }, value);
 }
 
 void DeleteKey(std::string_view key) {

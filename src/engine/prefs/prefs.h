@@ -27,6 +27,7 @@ std::vector<std::string> Keys();
 // The file held a value of no type that the save keeps (a NULL or a BLOB) under the key, which therefore reads as
 // absent until it is set or deleted.
 bool HeldUnreadable(std::string_view key);
+std::vector<std::string> UnreadableKeys();
 // The spare copy of the last good launch as it was when the save was opened, for a repair to fall back on: whether
 // there is one that can be read, and what it held under the key (nothing when it lacks the key).
 bool HasSpare();
@@ -35,6 +36,7 @@ std::optional<Value> GetSpare(std::string_view key);
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
+void Set(std::string_view key, const Value& value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
