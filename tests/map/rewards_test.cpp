@@ -243,6 +243,31 @@ TEST_F(Rewards, TheTruckDeliversEveryTwoHoursOrAtOnceForGems) {
     WaitFor("truck/collect");
 }
 
+// The truck's shortcut brings it to a place where its bubble and its countdown show whole, clear of the map's buttons.
+TEST_F(Rewards, TheTrucksBubbleAndCountdownStayClearOfTheButtonsAtEveryScreenShape) {
+    const auto expectClearOfHud = [this](const std::string& control, Vec2 screen) {
+        const std::vector<driver::UiItem> items = Ui();
+        const auto shown = std::ranges::find_if(items, [&](const auto& item) { return item.path.ends_with(control); });
+        ASSERT_NE(shown, items.end()) << control << " is not drawn at " << screen.x << "x" << screen.y;
+        for (const driver::UiItem& item : items) {
+            EXPECT_TRUE(!item.path.starts_with("Canvas/hud/") || shown->rect.Intersection(item.rect).IsEmpty())
+                << control << " under " << item.path << " at " << screen.x << "x" << screen.y;
+        }
+    };
+    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1680, 720}, Vec2{800, 1280}}) {
+        device.window().size = screen;
+        Skip(2 * DateTime::kHour);
+        EarlierLaunch([&] {
+            GoToTruck();
+            expectClearOfHud("truck/collect", screen);
+            Tap("truck/collect");
+            Wait(1);
+            expectClearOfHud("truck/hurry", screen);
+            expectClearOfHud("truck/upgrade", screen);
+        });
+    }
+}
+
 // The countdown shows the whole seconds left, so it turns to 01:29:59 with the price, at half an hour gone.
 TEST_F(Rewards, HurryingTheTruckCostsTwoGemsForEachHalfHourLeft) {
     Launch();
