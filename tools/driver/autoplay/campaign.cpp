@@ -183,14 +183,17 @@ bool Campaign::OpenNextLevel() {
     return Reach(fmt::format("map/level/{}", NextLevel()));
 }
 
-// Taps something on the map, or drags it nearer when nothing covers the map.
+// Taps something on the map, or drags it nearer when nothing covers the map. A level only partly on the screen is
+// dragged nearer first, as a player would: at the screen's edge its neighbour lies over what is left of it.
 bool Campaign::Reach(const std::string& name) {
-    if (TryTap(name)) return true;
     // The stretches of the map that are out of sight are switched off.
     Ref<Object> target;
     engine::Scenes::World().ForEach([&](Object& each) {
         if (each.PathEndsIn(name)) target = each;
     });
+    const engine::Rect shown = target ? engine::Screen::CanvasToPixels().Bounds(target->CanvasRect()) : engine::Rect{};
+    const bool whole = shown.Intersection({{0, 0}, engine::Screen::Size()}) == shown;
+    if ((!target || whole) && TryTap(name)) return true;
     if (!target || !driver_.CanTap("map/settings")) return false;
     const Vec2 middle = engine::Screen::Size() / 2.f;
     const Vec2 way = middle - engine::Screen::CanvasToPixels() * target->CanvasPosition();
