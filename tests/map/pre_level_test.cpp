@@ -156,7 +156,8 @@ TEST_F(PreLevelTest, TheRecipeCardShowsADishOfTheRestaurantOfEachLevelItIsOpened
         OpenLevel(level);
         const std::vector<std::string> shown = recipe();
         EXPECT_TRUE(shown[0].starts_with(level <= 30 ? "loading/" : "bbq/bbqfood/")) << shown[0];
-        EXPECT_EQ(shown.size(), 4u) << "every dish that these two kitchens open with takes three things";
+        EXPECT_EQ(shown.size(), 4u)
+            << "before its first new dish, a kitchen shows its plain one: three things and the dish";
         for (std::size_t i = 1; i < shown.size(); ++i) {
             EXPECT_TRUE(shown[i].starts_with(level <= 30 ? "Burger/Up1/" : "bbq/bbqimage/up1/")) << shown[i];
         }

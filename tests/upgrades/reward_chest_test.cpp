@@ -69,7 +69,7 @@ TEST_F(ChestTest, TheChestGrowsSteadilyToItsFullSizeAsItOpensAndStaysOnTheScreen
         }
         if (first) {
             EXPECT_LT(widths.front(), 0.9f * full) << "it starts a little small";
-            EXPECT_LT(widths.at(20), full - 1) << "it is still growing after 2 s";
+            EXPECT_LT(widths.at(std::size_t(2 / kStep)), full - 1) << "it is still growing after 2 s";
         }
         Tap("chest/claim");
         Wait(1);
