@@ -57,7 +57,7 @@ int ChooseDish(int restaurant) {
 
 }  // namespace
 
-void UIRandomFoodHandle::Awake() {
+void UIRandomFoodHandle::OnEnable() {
     const int id = GameTestSetting::IDRestaurant;
     const int restaurant = id >= kBurgerRestaurant && id <= kSeafoodRestaurant ? id : kSteakHouseRestaurant;
     rand = ChooseDish(restaurant);

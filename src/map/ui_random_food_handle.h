@@ -8,8 +8,9 @@
 
 namespace dunelark {
 
-// A dish with its ingredients: on the map, at the level that brings a new dish, that one; else any that the player
-// knows. The dish is chosen once, when the card is first shown, and kept however often it is shown again.
+// A dish of the chosen level's restaurant with its ingredients: on the map, at the level that brings a new dish, that
+// one; else any that the player knows. The dish is chosen afresh each time the card is shown, as the screen that holds
+// it outlives the level it was first shown for, and it is kept while the card stays up.
 class UIRandomFoodHandle : public engine::Component {
 public:
     // A row of three, four or five boxes.
@@ -28,7 +29,7 @@ public:
     int rand = 0;  // the dish on show
 
 protected:
-    void Awake() override;
+    void OnEnable() override;
 
 private:
     void Show(int restaurant);

@@ -27,8 +27,8 @@ void UIRewardHandle::OnRewardProgress(int rewardType) {
 
 void UIRewardHandle::OnShowRewardEffect() {
     constexpr float kStep = 0.2f;
-    PopupRewardIAP->Scaled(0).SetActive(true);
-    tween::Scale(PopupRewardIAP, 1, kUnboxingSeconds).Eased(engine::Ease::OutElastic).Unscaled();
+    PopupRewardIAP->SetActive(true);
+    tween::Scale(PopupRewardIAP, 1, kUnboxingSeconds).Unscaled();
     for (const Ref<engine::Rig>& box : boxes) box->Play("open");
     // Twice over, so that the cheer comes out louder than the music.
     for (int cheer = 0; cheer < 2; ++cheer) AudioManage::AudioClick(sounds::kCongratulation);
@@ -53,7 +53,7 @@ void UIRewardHandle::OnClickClaimButton() {
     AudioManage::AudioClick(sounds::kReward);
     btnOK->SetActive(false);
     groupCoin->SetActive(false);
-    tween::KillAll(PopupRewardIAP);
+    tween::KillAll(PopupRewardIAP, true);  // a chest claimed before it has grown is full size when it comes again
     tween::KillAll(groupReward);
     groupReward->At({0, kRewardInsideY}).Scaled(1);
 

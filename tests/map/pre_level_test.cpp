@@ -140,6 +140,40 @@ TEST_F(PreLevelTest, TheUpgradeShortcutOpensTheUpgradesOnceWhateverLevelWasReach
     }
 }
 
+// The popup outlives the level that it was first opened for, and so must not keep that level's dish.
+TEST_F(PreLevelTest, TheRecipeCardShowsADishOfTheRestaurantOfEachLevelItIsOpenedFor) {
+    Reach(33);
+    OpenMap();
+    const auto recipe = [&] {
+        std::vector<std::string> sprites{SpriteOf("recipe/picture")};
+        for (const driver::UiItem& item : Ui()) {
+            if (item.path.ends_with("recipe/ingredients/well/picture")) sprites.push_back(item.sprite.value_or(""));
+        }
+        return sprites;
+    };
+    for (const int level : {30, 31, 30, 32, 31}) {
+        SCOPED_TRACE(level);
+        OpenLevel(level);
+        const std::vector<std::string> shown = recipe();
+        EXPECT_TRUE(shown[0].starts_with(level <= 30 ? "loading/" : "bbq/bbqfood/")) << shown[0];
+        EXPECT_EQ(shown.size(), 4u)
+            << "before its first new dish, a kitchen shows its plain one: three things and the dish";
+        for (std::size_t i = 1; i < shown.size(); ++i) {
+            EXPECT_TRUE(shown[i].starts_with(level <= 30 ? "Burger/Up1/" : "bbq/bbqimage/up1/")) << shown[i];
+        }
+        Wait(1);
+        EXPECT_EQ(recipe(), shown) << "it keeps its dish while it is up";
+        Tap("prelevel/close");
+        Wait(0.5);
+    }
+
+    OpenLevel(33);
+    const std::vector<std::string> shrimp{"bbq/bbqfood/BBQMeat6_1_1", "bbq/bbqimage/up1/Shirmp_1",
+                                          "bbq/bbqimage/up1/PanShirmp_1", "bbq/bbqimage/up1/Cucumber_1"};
+    EXPECT_EQ(recipe(), shrimp);
+    EXPECT_TRUE(Prefs::HasKey(keys::UnlockMark(4, kBbqRestaurant)));
+}
+
 TEST_F(PreLevelTest, TheFirstBbqLevelPassesThroughTheContentStep) {
     Reach(32);
     OpenMap();

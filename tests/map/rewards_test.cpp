@@ -400,7 +400,7 @@ TEST_F(Rewards, TheRecipeCardShowsEachNewDishOnceAndNoneBeforeItsLevel) {
     EXPECT_TRUE(Prefs::HasKey("key4open2"));
 }
 
-TEST_F(Rewards, ARecipeCardChoosesItsDishOnceHoweverOftenItIsShown) {
+TEST_F(Rewards, ARecipeCardChoosesAfreshEachTimeItIsShown) {
     Launch();
     OpenQuietMap(2);
     UIRandomFoodHandle& card = ShowRecipeCard(3);
@@ -408,8 +408,8 @@ TEST_F(Rewards, ARecipeCardChoosesItsDishOnceHoweverOftenItIsShown) {
     GameTestSetting::Num_Levels = 12;  // the next dish's level
     card.object().Parent()->SetActive(false);
     card.object().Parent()->SetActive(true);
-    EXPECT_EQ(card.rand, 2);
-    EXPECT_FALSE(Prefs::HasKey(keys::UnlockMark(2, kBurgerRestaurant)));
+    EXPECT_EQ(card.rand, 3);
+    EXPECT_TRUE(Prefs::HasKey(keys::UnlockMark(2, kBurgerRestaurant)));
 }
 
 }  // namespace

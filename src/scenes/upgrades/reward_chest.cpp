@@ -6,18 +6,25 @@
 
 namespace dunelark {
 
+namespace {
+
+// Until it first opens, the chest stands a little small, so that it grows to its full size as it opens.
+constexpr float kUnopenedScale = 0.8f;
+
+}  // namespace
+
 UIRewardHandle& AddRewardChest(Object& parent) {
     auto [root, panel, overlay, popup] = kit::BarePopup(parent, "chest");
     kit::Dusk(overlay.object());
     UIRewardHandle& chest = root.Add<UIRewardHandle>();
-    chest.PopupRewardIAP = panel;
+    chest.PopupRewardIAP = panel.Scaled(kUnopenedScale);
 
     kit::Rays(panel, {0, -20}, 860);
     kit::Label(kit::Box(panel, "ui/ribbon", {0, 270}, {560, 100}).object(), "upgrade.gift-title", {0, 11}, {420, 56},
                kit::kTitle.Sized(38));
     for (int tier = 1; tier <= UIRewardHandle::kTiers; ++tier) {
         engine::Rig& box = kit::Figure(panel, fmt::format("chests/{}", tier), "idle", {0, -56}, 1.6f);
-        box.timeScale = 3;  // the lid is up by the time the coins have risen
+        box.timeScale = 4.5f;  // the lid bursts open (0.9 s into its clip) as the coins finish rising, in 0.2 s
         chest.boxes.emplace_back(box);
     }
 
