@@ -154,6 +154,39 @@ TEST_F(ChefTest, AtTheBbqALooseItemKeepsItsKindWhenItChangesHands) {
     EXPECT_EQ(SpriteOf("hand/left/load/dishes"), "bbq/bbqfood/BBQMeat7_1_1");
 }
 
+// Each kitchen has its own id for an empty hand, which a loose item shares; a script reads them apart, and alike.
+TEST_F(ChefTest, TheDriverTellsAnEmptyHandFromALooseItemInEveryKitchen) {
+    constexpr int kEmpty = driver::GameState::kEmptyHand, kLoose = driver::GameState::kNoDishYet;
+    namespace bbq = bbq_station;
+    namespace sea = seafood_station;
+    namespace steak = steak_station;
+    struct Step {
+        std::vector<int> taps;
+        int left;  // what the driver then tells of the left hand
+    };
+    const struct {
+        int level;
+        std::vector<Step> steps;
+    } kitchens[] = {
+        {kFullBurgerMenu, {{{kPatties, kWait, kBurgerPan, kBurgerPan}, kLoose}, {{kBurgerBuns}, BurgerDish::kBurger}}},
+        {kFullBbqMenu,
+         {{{bbq::kMeat, kWait, bbq::kMeatGrill, bbq::kMeatGrill}, kLoose}, {{bbq::kCorn}, BbqDish::kMeat}}},
+        {kFullSeafoodMenu, {{{sea::kFish, kWait, sea::kFishPan, sea::kFishPan}, SeafoodDish::kFish}}},
+        {kFullSteakMenu,
+         {{{steak::kSteak, kWait, steak::kSteakOven, steak::kSteakOven}, kLoose},
+          {{steak::kAsparagus, steak::kAsparagus}, SteakDish::kSteakAsparagus}}},
+    };
+    for (const auto& [level, steps] : kitchens) {
+        SCOPED_TRACE(level);
+        StartEmptyKitchen(level);
+        EXPECT_EQ(State().hands, (std::array{kEmpty, kEmpty}));
+        for (const auto& [taps, left] : steps) {
+            Cook(taps);
+            EXPECT_EQ(State().hands, (std::array{left, kEmpty}));
+        }
+    }
+}
+
 TEST_F(ChefTest, AWinEndsHerWalkAndSheKeepsCheering) {
     StartEmptyKitchen(kFullBurgerMenu);
     Tap(NameOf(kCupcakes));

@@ -157,10 +157,21 @@ public:
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
     ~ReadOnlyFolder() { AllowWriting(std::filesystem::perm_options::add); }
 
-    static void BecomeNobody(const std::filesystem::path& folder) {
+    // Nobody may be unable to reach the game's own files, as when root has built the game in a private home: so they
+    // are copied into `copies`, a folder that outlives the process, and the game plays from there.
+    static void BecomeNobody(const std::filesystem::path& folder, const std::filesystem::path& copies,
+                             platform::System& game) {
+        namespace fs = std::filesystem;
         constexpr uid_t kNobody = 65534;
         if (geteuid() != 0) return;
-        for (const std::filesystem::path& each : Within(folder)) ASSERT_EQ(chown(each.c_str(), kNobody, -1), 0);
+        fs::copy(game.assetFolder, copies / "assets", fs::copy_options::recursive);
+        fs::copy_file(game.databaseFile, copies / "game.db");
+        game.assetFolder = copies / "assets";
+        game.databaseFile = copies / "game.db";
+        std::vector<fs::path> paths = Within(folder);
+        paths.push_back(copies);
+        paths.insert(paths.end(), fs::recursive_directory_iterator(copies), {});
+        for (const fs::path& each : paths) ASSERT_EQ(chown(each.c_str(), kNobody, -1), 0);
         ASSERT_EQ(setuid(kNobody), 0);
     }
 
@@ -212,8 +223,9 @@ class WhenTheSaveCannotBeWritten : public Unbreakable, public testing::WithParam
 TEST_P(WhenTheSaveCannotBeWritten, ThePlayerIsToldOnceAndTheProgressIsSavedWhenItCanBe) {
     Reach(7, 400);
     EarlierLaunch([] {});
+    const support::TempFolder gameCopies;
     support::InChildProcess([&] {
-        ReadOnlyFolder::BecomeNobody(saveFolder.Path());
+        ReadOnlyFolder::BecomeNobody(saveFolder.Path(), gameCopies.Path(), device.facts);
         {
             const std::shared_ptr<void> trouble = GetParam().begin(saveFolder.Path());
             Launch();

@@ -124,6 +124,29 @@ TEST_F(UpgradesTest, TheRecommendationMovesOnAndPassesOverWhatIsLocked) {
     WaitFor("map/settings");
 }
 
+// The fryer's rows name level 21: it stays shut a level before, and opens on that level itself.
+TEST_F(UpgradesTest, AnItemOpensOnTheLevelThatItsRowNames) {
+    for (const char* key : {"Machine_Coffee_Up", "Pan_Burger_Up", "Pan_Hotdog_Up"}) Prefs::SetInt(key, 3);
+    const struct {
+        int reached;
+        bool open;
+        int recommended;
+    } cases[] = {{20, false, BurgerProduct::kBurgerBun}, {21, true, BurgerProduct::kFryer}};
+    for (const auto& [reached, open, recommended] : cases) {
+        SCOPED_TRACE(reached);
+        GoToMap(reached);
+        Tap("map/upgrade");
+        WaitForScreen();
+        EXPECT_EQ(UpgradeScreen::Current()->index, recommended);
+        EXPECT_EQ(ShowsText("Level 21"), !open) << "on its card";
+        Tap(Item(BurgerProduct::kFryer));
+        EXPECT_EQ(ShowsText("Unlocks at level 21"), !open);
+        EXPECT_EQ(Shows("upgrade/buy"), open);
+        Tap("upgrade/close");
+        WaitFor("map/settings");
+    }
+}
+
 TEST_F(UpgradesTest, TheCampaignBuysWhatIsRecommendedWhenItCan) {
     GoToMap(6);
     SetWallet({100, 0});

@@ -28,6 +28,14 @@ CustomerState StateOf(const CustomerObject& customer) {
     return {customer.barPos, customer.ProductID, patience};
 }
 
+// A kitchen gives an empty hand and a loose item, such as meat fresh off the grill, one dish id of its own: a script
+// is told them apart, and alike in every kitchen.
+int HandOf(const CharacterObject& chef, Hand hand) {
+    const Held& item = chef.Holding(hand);
+    if (!item.busy) return GameState::kEmptyHand;
+    return CurrentKitchen().IsDish(item) ? item.dish : GameState::kNoDishYet;
+}
+
 }  // namespace
 
 GameDriver::GameDriver() = default;
@@ -58,7 +66,8 @@ GameState GameDriver::State() const {
     state.playing = GameTestSetting::isStartGame && !LevelController::IsDeciding();
     state.paused = GameTestSetting::isOnPause;
     if (TutorialHC::Instance) state.tutorial = TutorialHC::CurrentStep;
-    if (const auto chef = CharacterObject::Instance) state.hands = {chef->idfoodL(), chef->idfoodR()};
+    if (const auto chef = CharacterObject::Instance)
+        state.hands = {HandOf(*chef, Hand::Left), HandOf(*chef, Hand::Right)};
     for (const auto& customer : GameTestSetting::LstCustomerCreate) {
         if (customer) state.customers.push_back(StateOf(*customer));
     }

@@ -45,7 +45,9 @@ struct GameState {
     bool playing = false, paused = false;
     std::optional<int> tutorial{};  // its step
     int coins = 0, likes = 0, dishes = 0;
-    std::array<int, 2> hands{-1, -1};  // dish ids, left and right
+    // What each hand holds, left and right: a dish id, or one of these, which mean the same in every kitchen.
+    static constexpr int kEmptyHand = -1, kNoDishYet = -2;
+    std::array<int, 2> hands{kEmptyHand, kEmptyHand};
     std::vector<CustomerState> customers{};
     double seconds = 0;
     int errors = 0;
