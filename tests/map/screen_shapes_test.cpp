@@ -79,6 +79,32 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest,
                          testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1680, 720}, Vec2{1440, 720}),
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
 
+// The map's buttons, as "path x y w h" lines.
+std::string ButtonPlaces(const std::vector<driver::UiItem>& items) {
+    std::string places;
+    for (const driver::UiItem& item : items) {
+        if (!item.tappable || !item.path.starts_with("Canvas/hud/")) continue;
+        const Rect& rect = item.rect;
+        places += fmt::format("{} {} {} {} {}\n", item.path, rect.min.x, rect.min.y, rect.Size().x, rect.Size().y);
+    }
+    return places;
+}
+
+TEST_F(MapTest, AfterAResizeEveryButtonStandsWhereALaunchAtTheNewSizePutsIt) {
+    const support::TempFolder handOver;
+    Reach(32);
+    device.window().size = {1280, 720};
+    EarlierLaunch([&] {
+        LeaveTitle();
+        support::WriteFile(handOver / "places", ButtonPlaces(Ui()));
+    });
+    device.window().size = {1024, 768};
+    OpenMap();
+    Resize({1280, 720});
+    Wait(0.5);
+    EXPECT_EQ(ButtonPlaces(Ui()), support::ReadFile(handOver / "places"));
+}
+
 // Resizing the window lays the screen out afresh: it fills the window, what must be tapped can be, and neither the
 // level nor the save changes.
 struct Resized {

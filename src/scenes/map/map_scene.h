@@ -30,7 +30,7 @@ struct MapScene {
 };
 
 // Where each kit::SideButton stands: in a row under the top bar at either side, above the road of the levels, so
-// that no level is ever hidden under one. On a screen more than twice as wide as high the rows grow by a fifth.
+// that no level is ever hidden under one. On a screen more than twice as wide as high the rows stand further in.
 namespace side_place {
 inline constexpr float kBelowTop = 134;  // from the top of the screen to the middle of the rows
 inline constexpr float kStep = 112;
