@@ -80,6 +80,7 @@ void AddButtons(MapScene& map, Navigation& navigation) {
 void BuildNavigation(MapScene& map) {
     auto& navigation = kit::Group(map.popups, "navigation").Add<Navigation>();
     navigation.scrollMap = map.levels.scrollMap;
+    LandClearOfHud(map, navigation);
     AddPanel(navigation);
     AddButtons(map, navigation);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/fwd.h"
 
 namespace dunelark {
@@ -24,7 +26,8 @@ struct MapScene {
     ManageLevel& levels;
 
     // Bound as the scene is built.
-    Ref<Object> truck{};  // the cupcake truck's picture, which scrolls with the map
+    Ref<Object> truck{};                          // the cupcake truck's picture, which scrolls with the map
+    std::vector<Ref<Object>> houses{}, boards{};  // each restaurant's house and name board, in the order of their ids
     Ref<TopBarMap> topBar{};
     Ref<LevelScreen> levelScreen{};
 };
