@@ -55,8 +55,12 @@ void BootSetup::OnSetDefaultLanguage(std::string_view lang) {
 void BootSetup::OnCheckIPADDevice() {
     const Vec2 screen = engine::Screen::Size();
     const float ratio = std::max(screen.x, screen.y) / std::min(screen.x, screen.y);
-    GameTestSetting::isSceneIPAD = GameTestSetting::isIpad = ratio <= kWidestTablet;
+    GameTestSetting::isSceneIPAD = GameTestSetting::isIpad = IsTabletShape(screen);
     GameTestSetting::isIphoneX = ratio > kWidestOrdinaryScreen || engine::Screen::SafeArea().Size() != screen;
+}
+
+bool BootSetup::IsTabletShape(Vec2 screen) {
+    return std::max(screen.x, screen.y) / std::min(screen.x, screen.y) <= kWidestTablet;
 }
 
 void GameInitSetting::Start() {

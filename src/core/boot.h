@@ -16,6 +16,8 @@ public:
     static void SetLanguage();
     static void OnSetDefaultLanguage(std::string_view lang);
     static void OnCheckIPADDevice();
+    // Whether a screen of this size is laid out as a tablet's: no more than 1.7 times as long as it is wide.
+    static bool IsTabletShape(Vec2 screen);
 
 protected:
     void OnEnable() override { SetLanguage(); }

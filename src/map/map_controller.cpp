@@ -7,8 +7,9 @@
 namespace dunelark {
 
 void MapController::Awake() {
-    sceneLeft_ = {LstBtnLeft->position, LstBtnLeft->scale};
-    sceneRight_ = {LstBtnRight->position, LstBtnRight->scale};
+    sceneLeft_ = LstBtnLeft->position;
+    sceneRight_ = LstBtnRight->position;
+    sceneShortcuts_ = shortcuts->position;
     object().Add<engine::ScreenLayout>([this] { PlaceSideButtons(); });
 }
 
@@ -17,16 +18,13 @@ void MapController::OnEnable() {
     GameTestSetting::isPauseGame = GameTestSetting::isShowChane = false;
 }
 
-// A long screen has room for larger buttons, further from its rounded corners.
+// Every button keeps its size on every shape, as the travel and truck shortcuts always have.
 void MapController::PlaceSideButtons() {
     const Vec2 screen = engine::Screen::Size();
-    const bool isLong = screen.x > 2 * screen.y;
-    const auto place = [](Object& row, const Place& at) {
-        row.position = at.at;
-        row.scale = at.scale;
-    };
-    place(*LstBtnLeft, isLong ? Place{kLongScreenLeft, Vec2{kLongScreenScale}} : sceneLeft_);
-    place(*LstBtnRight, isLong ? Place{kLongScreenRight, Vec2{kLongScreenScale}} : sceneRight_);
+    const Vec2 inwards{screen.x > 2 * screen.y ? kLongScreenRoom : 0, 0};
+    LstBtnLeft->position = sceneLeft_ + inwards;
+    LstBtnRight->position = sceneRight_ - inwards;
+    shortcuts->position = sceneShortcuts_ + inwards;
 }
 
 void MapController::Start() {

@@ -15,12 +15,14 @@ public:
     Ref<LevelScreen> levelScreen;  // reopen it with levelScreen->Open()
     Ref<DailyBonus> _dailyBonus;
     Ref<Object> LstBtnLeft, LstBtnRight;
+    Ref<Object> shortcuts;  // the row of Travel and the truck's shortcut, along the bottom of the screen
 
     static void LoadUnlockFood();
     void OnRefreshNetworkState() {}
     void ShowDailyBonus();
     void onCheckShowDailyBonus() { ShowDailyBonus(); }
-    // Gives the rows of side buttons their places for the screen's present shape, again whenever the window is resized.
+    // Gives the rows of side buttons and of shortcuts their places for the screen's present shape, again whenever the
+    // window is resized.
     void PlaceSideButtons();
 
 protected:
@@ -29,14 +31,11 @@ protected:
     void Start() override;
 
 private:
-    // Where the side buttons stand on a screen more than twice as wide as it is high, from the lower corners.
-    static constexpr Vec2 kLongScreenLeft{100, 390}, kLongScreenRight{-100, 268};
-    static constexpr float kLongScreenScale = 1.2f;
+    // How much further in from the corners every row stands on a screen more than twice as wide as it is high, whose
+    // corners are rounded.
+    static constexpr float kLongScreenRoom = 38;
 
-    struct Place {
-        Vec2 at, scale;
-    };
-    Place sceneLeft_{}, sceneRight_{};  // as the scene built them, for the other shapes
+    Vec2 sceneLeft_{0}, sceneRight_{0}, sceneShortcuts_{0};  // as the scene built them
 };
 
 }  // namespace dunelark

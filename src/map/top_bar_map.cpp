@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/audio_manage.h"
+#include "core/boot.h"
 #include "core/game_support_test_ui.h"
 #include "core/game_test_constan.h"
 #include "core/game_test_setting.h"
@@ -69,6 +70,9 @@ void TopBarMap::Awake() {
     GameTestConstan::onRemoveNoAds.Connect(*this, &TopBarMap::RemoveNoAdsBtn);
     Game::onCoinGemEffect.Connect(this, [this](int, int) { UpdateCoinsGemEffect(); });
     AudioManage::onResumed.Connect(*this, &TopBarMap::updateHeart);
+
+    truckPlace_ = btnCupCakeNav->position;
+    object().Add<engine::ScreenLayout>([this] { PlaceTruckButton(); });
 }
 
 void TopBarMap::OnEnable() {
@@ -77,7 +81,6 @@ void TopBarMap::OnEnable() {
     ShowOpeningWallet();
     btnAddHeart->SetActive(GameTestConstan::GetHeart() < GameTestConstan::maxHeart);
     updateHeart();
-    if (Game::isSceneIPAD) PlaceTruckButtonForTablet();
 }
 
 void TopBarMap::Start() {
@@ -88,11 +91,17 @@ void TopBarMap::OnDisable() {
     Instance = {};
 }
 
-// The place follows the screen's width in pixels, so on a very fine screen it has to be kept in view.
-void TopBarMap::PlaceTruckButtonForTablet() {
+// A tablet's shape puts it at a place that follows the screen's width in pixels, so that on a very fine screen it has
+// to be kept in view. Every other shape leaves it where the scene built it. A resize places it again, for the new
+// shape.
+void TopBarMap::PlaceTruckButton() {
     constexpr float kLeftmost = -480;
-    const float width = engine::Screen::Size().x;
-    btnCupCakeNav->SetLocalPosition({std::max(width * 2 * 67 / 1024 + 50 - width / 2, kLeftmost), -160});
+    const Vec2 screen = engine::Screen::Size();
+    if (!BootSetup::IsTabletShape(screen)) {
+        btnCupCakeNav->position = truckPlace_;
+        return;
+    }
+    btnCupCakeNav->SetLocalPosition({std::max(screen.x * 2 * 67 / 1024 + 50 - screen.x / 2, kLeftmost), -160});
 }
 
 // The wallet

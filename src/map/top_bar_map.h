@@ -75,7 +75,7 @@ private:
     void ShowOpeningWallet();
     engine::Routine CountUpSoon();
     void Slide(float y);
-    void PlaceTruckButtonForTablet();
+    void PlaceTruckButton();
 
     void ShowImmortalHearts(double elapsed);
     void StopRefilling();
@@ -89,6 +89,7 @@ private:
     engine::DateTime _timeLog;  // when the wait for the next heart began
     engine::RoutineHandle _countTimeHeart, _countTimeHeartInfinity;
     engine::Tween slide_, coinCount_, gemCount_;
+    Vec2 truckPlace_{0};  // where the scene built the truck's shortcut
 };
 
 }  // namespace dunelark

@@ -49,7 +49,19 @@ void UINaviagteButtonHandle::ToggleButton() {
 
 void UINaviagteButtonHandle::scrollToBurger() {
     scrollPos = scrollMap->NormalizedPosition().x;
-    TravelTo(0);
+    TravelTo(landing(kBurgerRestaurant));
+}
+
+void UINaviagteButtonHandle::scrollToBBQ() {
+    TravelTo(landing(kBbqRestaurant));
+}
+
+void UINaviagteButtonHandle::scrollToSeafood() {
+    TravelTo(landing(kSeafoodRestaurant));
+}
+
+void UINaviagteButtonHandle::scrollToSteakHouse() {
+    TravelTo(landing(kSteakHouseRestaurant));
 }
 
 void UINaviagteButtonHandle::TravelTo(float place) {

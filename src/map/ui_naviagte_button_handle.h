@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/fwd.h"
 #include "engine/tween/tween.h"
 
@@ -14,13 +16,16 @@ public:
     Ref<Object> navPanel, imgBlack, exitBtn;
     Ref<Object> navBBQLockImg, navSeafoodLockImg, navSteakHouseLockImg;
     Ref<Object> cupcakeWarning;
+    // Where a trip to a restaurant (its id, 1 to 4) ends, as a scroll position. The scene binds it, since only the
+    // scene knows where the map draws each restaurant and what its buttons hide at the screen's present shape.
+    std::function<float(int restaurant)> landing;
 
     void ToggleButton();
 
     void scrollToBurger();
-    void scrollToBBQ() { TravelTo(0.42f); }
-    void scrollToSeafood() { TravelTo(0.54f); }
-    void scrollToSteakHouse() { TravelTo(0.85f); }
+    void scrollToBBQ();
+    void scrollToSeafood();
+    void scrollToSteakHouse();
     void scrollToComingSoon() { TravelTo(1); }
     // Before the truck opens, it says when that will be.
     void scrollToIceCreamTruck();

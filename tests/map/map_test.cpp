@@ -1,6 +1,7 @@
 #include "core/connect_db.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "map/achievement_control.h"
 #include "map/manage_level.h"
 #include "map/ui_congratulation_handle.h"
 #include "map/ui_map_handle.h"
@@ -166,13 +167,15 @@ TEST_F(MapTest, ADragOverALevelScrollsAndOnlyWhatIsNearIsActive) {
     EXPECT_LT(active, all / 5);
 }
 
+// All of one size, as the side buttons and the shortcuts are, and their badges as clear of the top bar as they are.
 TEST_F(MapTest, TheSideButtonsStayClearOfTheTopBarAtEveryScreenShape) {
     const std::vector<std::string> bar = {"/map/hearts", "/map/coins",    "/map/gems",
                                           "/map/more",   "/map/settings", "/map/boosters"};
     const std::vector<std::string> side = {"/map/shop",   "/map/outfits", "/map/upgrade",  "/map/wheel",
                                            "/map/awards", "/map/video",   "/map/to-truck", "/map/travel"};
     Reach(6);
-    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1680, 720}}) {
+    AchievementControl::AddScoreAchiment(AchievementType::Type9, 50);
+    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1680, 720}, Vec2{1280, 500}}) {
         device.window().size = screen;
         EarlierLaunch([&] {
             LeaveTitle();
@@ -191,6 +194,13 @@ TEST_F(MapTest, TheSideButtonsStayClearOfTheTopBarAtEveryScreenShape) {
                 }
             }
             for (const std::string& button : side) {
+                const Vec2 size = rectOf(button).Size(), first = rectOf(side.front()).Size();
+                EXPECT_NEAR(size.x, first.x, 1) << screen.x << button;
+                EXPECT_NEAR(size.y, first.y, 1) << screen.x << button;
+            }
+            std::vector<std::string> clear = side;
+            clear.push_back("/map/awards/badge");
+            for (const std::string& button : clear) {
                 const engine::Rect place = rectOf(button);
                 EXPECT_TRUE(place.Intersection({{0, 0}, screen}) == place) << screen.x << button;
                 for (const std::string& counter : bar) {

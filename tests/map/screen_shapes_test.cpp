@@ -79,6 +79,85 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest,
                          testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1680, 720}, Vec2{1440, 720}),
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
 
+class TravelTest : public MapTest, public testing::WithParamInterface<Vec2> {};
+
+// Each trip ends with the restaurant's house, its name board and its first level whole on the screen, and no button
+// over any of them.
+TEST_P(TravelTest, EachTripShowsTheRestaurantItsBoardAndItsFirstLevelClearOfTheButtons) {
+    const Vec2 screen = GetParam();
+    const struct {
+        const char *trip, *house, *name, *level;
+    } trips[] = {
+        {"travel/bbq", "map/restaurant/2", "BBQ", "map/level/31"},
+        {"travel/burger", "map/restaurant/1", "Burger Bar", "map/level/1"},
+        {"travel/steak", "map/restaurant/4", "Steak House", "map/level/111"},
+        {"travel/seafood", "map/restaurant/3", "Seafood", "map/level/71"},
+    };
+    device.window().size = screen;
+    Reach(70);
+    OpenMap();
+    for (const auto& [trip, house, name, level] : trips) {
+        WaitAndTap("map/travel");
+        WaitAndTap(trip);
+        Wait(1.5);
+        const std::vector<driver::UiItem> items = Ui();
+        const auto find = [&](const auto& is) -> std::optional<Rect> {
+            const auto found = std::ranges::find_if(items, is);
+            if (found == items.end()) return std::nullopt;
+            return found->rect;
+        };
+        const auto ending = [](const char* end) {
+            return [end](const auto& item) { return item.path.ends_with(end); };
+        };
+        // The board is the one whose first line names the restaurant.
+        const std::optional<Rect> label =
+            find([&](const auto& item) { return item.path.ends_with("name-board/label") && item.text == name; });
+        const std::optional<Rect> board = find([&](const auto& item) {
+            return label && item.path.ends_with("name-board") && item.rect.Intersection(*label) == *label;
+        });
+        for (const auto& [what, place] :
+             {std::pair{house, find(ending(house))}, {"board", board}, {level, find(ending(level))}}) {
+            const std::string where = fmt::format("{} at {}x{}: {}", trip, screen.x, screen.y, what);
+            ASSERT_TRUE(place) << where << " is not drawn";
+            EXPECT_TRUE(place->Intersection({{0, 0}, screen}) == *place) << where << " leaves the screen";
+            for (const driver::UiItem& item : items) {
+                EXPECT_TRUE(!item.path.starts_with("Canvas/hud/") || place->Intersection(item.rect).IsEmpty())
+                    << where << " is under " << item.path;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TravelTest,
+                         testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1680, 720}, Vec2{800, 1280}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
+
+// The map's buttons, as "path x y w h" lines.
+std::string ButtonPlaces(const std::vector<driver::UiItem>& items) {
+    std::string places;
+    for (const driver::UiItem& item : items) {
+        if (!item.tappable || !item.path.starts_with("Canvas/hud/")) continue;
+        const Rect& rect = item.rect;
+        places += fmt::format("{} {} {} {} {}\n", item.path, rect.min.x, rect.min.y, rect.Size().x, rect.Size().y);
+    }
+    return places;
+}
+
+TEST_F(MapTest, AfterAResizeEveryButtonStandsWhereALaunchAtTheNewSizePutsIt) {
+    const support::TempFolder handOver;
+    Reach(32);
+    device.window().size = {1280, 720};
+    EarlierLaunch([&] {
+        LeaveTitle();
+        support::WriteFile(handOver / "places", ButtonPlaces(Ui()));
+    });
+    device.window().size = {1024, 768};
+    OpenMap();
+    Resize({1280, 720});
+    Wait(0.5);
+    EXPECT_EQ(ButtonPlaces(Ui()), support::ReadFile(handOver / "places"));
+}
+
 // Resizing the window lays the screen out afresh: it fills the window, what must be tapped can be, and neither the
 // level nor the save changes.
 struct Resized {

@@ -1,4 +1,5 @@
 #include "map/manage_level.h"
+#include "map/map_controller.h"
 #include "map/top_bar_map.h"
 #include "map/ui_naviagte_button_handle.h"
 #include "scenes/kit/kit.h"
@@ -57,6 +58,7 @@ void AddButtons(MapScene& map, Navigation& navigation) {
     Object& row = kit::Group(map.hud, "shortcuts", {0, 66 - kButtonY});
     row.anchorMin = engine::Anchor::BottomLeft;
     row.anchorMax = engine::Anchor::BottomRight;
+    map.controller.shortcuts = row;
 
     engine::Button& truck = kit::SideButton(row, "map/to-truck", "icons/cupcake", "map.truck", {170, kButtonY});
     truck.object().Anchored(engine::Anchor::Left);
@@ -78,6 +80,7 @@ void AddButtons(MapScene& map, Navigation& navigation) {
 void BuildNavigation(MapScene& map) {
     auto& navigation = kit::Group(map.popups, "navigation").Add<Navigation>();
     navigation.scrollMap = map.levels.scrollMap;
+    LandClearOfHud(map, navigation);
     AddPanel(navigation);
     AddButtons(map, navigation);
 }

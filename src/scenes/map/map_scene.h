@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/fwd.h"
 
 namespace dunelark {
@@ -24,13 +26,14 @@ struct MapScene {
     ManageLevel& levels;
 
     // Bound as the scene is built.
-    Ref<Object> truck{};  // the cupcake truck's picture, which scrolls with the map
+    Ref<Object> truck{};                          // the cupcake truck's picture, which scrolls with the map
+    std::vector<Ref<Object>> houses{}, boards{};  // each restaurant's house and name board, in the order of their ids
     Ref<TopBarMap> topBar{};
     Ref<LevelScreen> levelScreen{};
 };
 
 // Where each kit::SideButton stands: in a row under the top bar at either side, above the road of the levels, so
-// that no level is ever hidden under one. On a screen more than twice as wide as high the rows grow by a fifth.
+// that no level is ever hidden under one. On a screen more than twice as wide as high the rows stand further in.
 namespace side_place {
 inline constexpr float kBelowTop = 134;  // from the top of the screen to the middle of the rows
 inline constexpr float kStep = 112;

@@ -8,6 +8,7 @@
 namespace dunelark {
 
 class MapLayer;
+class UINaviagteButtonHandle;
 struct MapLayout;
 
 // Adds a layer in front of the earlier ones.
@@ -23,6 +24,9 @@ struct MapSights {
 };
 // Lets the map rest on a level as near to the middle as it can with no level, house or sign under the HUD.
 void RestClearOfHud(MapScene& map, MapSights sights);
+// Lets each trip of the travel panel end with the restaurant's house, its name board and its first level clear of the
+// HUD.
+void LandClearOfHud(MapScene& map, UINaviagteButtonHandle& navigation);
 void BuildTopBarMap(MapScene& map);
 void BuildNavigation(MapScene& map);
 void BuildLevelScreen(MapScene& map);

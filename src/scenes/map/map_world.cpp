@@ -97,6 +97,8 @@ MapSights AddPlaces(MapScene& map, MapLayer& layer, const MapLayout& layout) {
         sights.signs.push_back(each.board);
         sights.houses.emplace_back(each.button->object());
     }
+    map.houses = sights.houses;
+    map.boards = {burger.board, bbq.board, seafood.board, steak.board};
     return sights;
 }
 
