@@ -250,8 +250,8 @@ const SaveTrouble kSaveTroubles[] = {
 INSTANTIATE_TEST_SUITE_P(Unbreakable, WhenTheSaveCannotBeWritten, testing::ValuesIn(kSaveTroubles),
                          [](const auto& each) { return each.param.name; });
 
-// Two spells of a full disk in one launch, with a write that succeeds between them: the player is told in each.
-TEST_F(Unbreakable, OnAFullDiskThePlayerIsToldAgainOnlyAfterTheSaveHasBeenWritten) {
+// Two spells of a full disk in one launch, with a minute of saving between them: the player is told in each.
+TEST_F(Unbreakable, OnAFullDiskThePlayerIsToldAgainOnlyAfterTheSaveHasWorkedForAMinute) {
     Reach(7, 400);
     EarlierLaunchKilled([&] {
         const SaveWarningWatch watch(*this);
@@ -262,11 +262,60 @@ TEST_F(Unbreakable, OnAFullDiskThePlayerIsToldAgainOnlyAfterTheSaveHasBeenWritte
                 Wait(3);
             }
             EXPECT_EQ(watch.Told(), level - 6);
-            Wait(3);
+            Wait(61);
         }
         EXPECT_EQ(watch.Told(), 2);
     });
     EXPECT_EQ(Prefs::GetInt(keys::kLevels), 9);
+}
+
+// A disk that fills up for a few seconds at a time and then has room again for a while, from frame to frame while
+// it lives, so that the save's writes fail and succeed in turn.
+class DiskThatFillsAndEmpties {
+public:
+    explicit DiskThatFillsAndEmpties(driver::Driver& game) : game_(game), earlier_(game.afterFrame) {
+        game.afterFrame = [this] {
+            if (earlier_) earlier_();
+            const bool fillsNow = ++frame_ % (kFullFrames + kRoomFrames) < kFullFrames;
+            if (fillsNow && !full_) full_.emplace();
+            if (!fillsNow) full_.reset();
+        };
+    }
+    DiskThatFillsAndEmpties(const DiskThatFillsAndEmpties&) = delete;
+    ~DiskThatFillsAndEmpties() { game_.afterFrame = earlier_; }
+
+private:
+    static constexpr long kFullFrames = 5 * 60, kRoomFrames = 2 * 60;
+    driver::Driver& game_;
+    std::function<void()> earlier_;
+    std::optional<support::FullDisk> full_;
+    long frame_ = 0;
+};
+
+std::vector<std::string> PartialFiles(const std::filesystem::path& folder) {
+    std::vector<std::string> partial;
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        if (file.path().extension() == ".partial") partial.push_back(file.path().filename());
+    return partial;
+}
+
+// Writes that fail and succeed in turn are one spell of trouble, and leave nothing half written.
+TEST_F(Unbreakable, OnADiskThatKeepsFillingUpThePlayerIsToldOnce) {
+    Reach(7, 400);
+    Launch();
+    const SaveWarningWatch watch(*this);
+    {
+        const DiskThatFillsAndEmpties disk(*this);
+        for (const double until = SecondsRun() + 70; SecondsRun() < until;) WinNextLevel();
+    }
+    EXPECT_EQ(watch.Told(), 1);
+    Wait(2);
+    {
+        // With nothing left to write, the spare copy is made at the end.
+        const support::FullDisk full;
+        Quit();
+    }
+    EXPECT_THAT(PartialFiles(saveFolder.Path()), testing::IsEmpty());
 }
 
 TEST_F(Unbreakable, TheSameSeedAndCommandsGiveTheSameSave) {

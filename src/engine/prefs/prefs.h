@@ -48,8 +48,9 @@ void Open(const std::string& folder, const std::function<void()>& repair = {});
 void Commit();
 void Close();
 
-// Tells when a write fails after the last one succeeded, so once for each spell of failures. The changes are kept,
-// and written with the first write that succeeds.
+// Tells when a write fails for the first time, or after the writes have worked for a whole minute since the last
+// failure: once for each spell of trouble, however often a nearly full disk lets a write through. The changes are
+// kept, and written with the first write that succeeds.
 inline Signal<> onWriteFailed;
 
 }  // namespace engine::Prefs

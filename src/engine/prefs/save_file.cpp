@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kPut = "INSERT OR REPLACE INTO prefs(key, value) VALUES (?, ?)";
 constexpr const char* kSideFileEndings[] = {"-wal", "-shm", "-journal"};
+constexpr const char* kPartialEnding = ".partial";
 constexpr int kReadPatienceInMilliseconds = 2000;
 
 fs::path WithEnding(fs::path file, std::string_view ending) {
@@ -130,6 +131,9 @@ void SaveFile::Lock() {
             fmt::format("The game is already running with the save in {}. Close it first.", folder_.string()));
     }
     lock_ = std::move(lock);
+    // What a game that was killed had begun to write whole is of no use.
+    std::error_code alreadyGone;
+    for (const fs::path& file : {file_, spare_}) fs::remove(WithEnding(file, kPartialEnding), alreadyGone);
 }
 
 Rows SaveFile::Read() try {
@@ -204,22 +208,29 @@ void SaveFile::KeepSpareCopy(const Values& values) const try {
     Log::Warning("No spare copy of the save was made: {}", error.what());
 }
 
-// The file appears whole or not at all.
+// The file appears whole or not at all, and what was begun of it goes when it fails: on a disk that stays full it
+// would be left for good.
 void SaveFile::WriteWhole(const fs::path& file, const Values& values) {
-    const fs::path partial = WithEnding(file, ".partial");
+    const fs::path partial = WithEnding(file, kPartialEnding);
     fs::remove(partial);
-    {
-        SQLite::Database database(partial.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        database.exec("PRAGMA journal_mode = MEMORY");
-        SQLite::Transaction transaction(database);
-        database.exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
-        SQLite::Statement put(database, kPut);
-        for (const auto& [key, value] : values) Put(put, key, value);
-        transaction.commit();
+    try {
+        {
+            SQLite::Database database(partial.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            database.exec("PRAGMA journal_mode = MEMORY");
+            SQLite::Transaction transaction(database);
+            database.exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+            SQLite::Statement put(database, kPut);
+            for (const auto& [key, value] : values) Put(put, key, value);
+            transaction.commit();
+        }
+        // The log of a file that is gone would be played into the new one.
+        for (const char* ending : kSideFileEndings) fs::remove(WithEnding(file, ending));
+        fs::rename(partial, file);
+    } catch (...) {
+        std::error_code alreadyGone;
+        fs::remove(partial, alreadyGone);
+        throw;
     }
-    // The log of a file that is gone would be played into the new one.
-    for (const char* ending : kSideFileEndings) fs::remove(WithEnding(file, ending));
-    fs::rename(partial, file);
 }
 
 }  // namespace engine::Prefs
