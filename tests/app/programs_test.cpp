@@ -48,6 +48,7 @@ protected:
         return prefix;
     }
 
+    static constexpr const char* kSeedRange = "--seed takes a whole number from 0 to 18446744073709551615, not";
     static constexpr const char* kBreach = "table Gameplay1, row LEVELS 3, column 4 (Star3): it holds NULL";
     const support::TempFolder folder;
     const std::string save = folder / "save";
@@ -87,6 +88,8 @@ TEST_F(Programs, TheDriverAnswersEachLineAndABadOneChangesNothing) {
                     "key hyper",
                     "\xFF\xFE",
                     "shot /no/such/folder.png",
+                    "campaign 0 expert",
+                    "campaign -1 expert",
                     "campaign 71 expert",
                     "campaign 999 expert",
                     "dev-scene 77"};
@@ -135,7 +138,9 @@ TEST_F(Programs, ABadLaunchSaysWhyAndLeavesNoSave) {
              Case{"dunelark-driver", {"--screen", "1280x720x2"}, "--screen"},
              Case{"dunelark-driver", {"--clock", "noon"}, "not a date"},
              Case{"dunelark-driver", {"--platform", "toaster"}, "--platform"},
-             Case{"dunelark-driver", {"--seed", "-1"}, "--seed"},
+             Case{"dunelark-driver", {"--seed", "-1"}, kSeedRange},
+             Case{"dunelark-driver", {"--seed", "99999999999999999999999"}, kSeedRange},
+             Case{"dunelark-driver", {"--seed", "0x10"}, kSeedRange},
              Case{"dunelark-driver", {"--database", folder / "absent.db"}, "missing or damaged"},
              Case{"dunelark-driver", {"--database", folder / "junk.db"}, "missing or damaged"},
              Case{"dunelark-driver", {"--database", damaged}, kBreach},

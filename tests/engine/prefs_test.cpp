@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <regex>
 
 #include "support/engine_test.h"
 
@@ -187,6 +188,47 @@ TEST_F(Save, ASecondGameIsRefusedUntilTheFirstHasEnded) {
         [&] { EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running"))); });
     Prefs::Close();
     support::InChildProcess([&] { Open(); });
+}
+
+// A folder under `folder` whose path has `length` characters.
+fs::path FolderOfLength(fs::path folder, std::size_t length) {
+    constexpr std::size_t kLongestPart = 201, kPart = 150;  // with its slash: the system takes no longer a name
+    for (std::size_t left = length - folder.native().size(); left > 0;) {
+        const std::size_t part = left > kLongestPart ? kPart : left;
+        folder /= std::string(part - 1, 'f');
+        left -= part;
+    }
+    return folder;
+}
+
+// The game would play on and never save, or save without a spare copy.
+TEST_F(Save, AFolderWithTooLongAPathForTheDatabaseIsRefused) {
+    const fs::path base = fs::canonical(saveFolder.Path());
+    const fs::path tooLong = FolderOfLength(base, 600);
+    std::string message;
+    try {
+        Prefs::Open(tooLong);
+    } catch (const std::runtime_error& error) {
+        message = error.what();
+    }
+    EXPECT_FALSE(fs::exists(tooLong));
+    std::smatch longest;
+    ASSERT_TRUE(std::regex_search(message, longest, std::regex("at most (\\d+) characters, and this one has 600")))
+        << message;
+
+    const fs::path justTooLong = FolderOfLength(base, std::stoul(longest[1]) + 1);
+    EXPECT_THROW(Prefs::Open(justTooLong), std::runtime_error);
+    fs::create_directories(justTooLong);
+    EXPECT_THROW(
+        SQLite::Database(justTooLong / "player.db.backup.partial", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE),
+        SQLite::Exception)
+        << "the database opens every file of the save there";
+
+    const fs::path longestTaken = FolderOfLength(base, std::stoul(longest[1]));
+    Prefs::Open(longestTaken);
+    Prefs::SetInt("coins", 1);
+    Prefs::Close();
+    EXPECT_TRUE(fs::exists(longestTaken / "player.db") && fs::exists(longestTaken / "player.db.backup"));
 }
 
 }  // namespace

@@ -250,8 +250,8 @@ const SaveTrouble kSaveTroubles[] = {
 INSTANTIATE_TEST_SUITE_P(Unbreakable, WhenTheSaveCannotBeWritten, testing::ValuesIn(kSaveTroubles),
                          [](const auto& each) { return each.param.name; });
 
-// Two spells of a full disk in one launch, with a write that succeeds between them: the player is told in each.
-TEST_F(Unbreakable, OnAFullDiskThePlayerIsToldAgainOnlyAfterTheSaveHasBeenWritten) {
+// Two spells of a full disk in one launch, with a minute of saving between them: the player is told in each.
+TEST_F(Unbreakable, OnAFullDiskThePlayerIsToldAgainOnlyAfterTheSaveHasWorkedForAMinute) {
     Reach(7, 400);
     EarlierLaunchKilled([&] {
         const SaveWarningWatch watch(*this);
@@ -262,12 +262,138 @@ TEST_F(Unbreakable, OnAFullDiskThePlayerIsToldAgainOnlyAfterTheSaveHasBeenWritte
                 Wait(3);
             }
             EXPECT_EQ(watch.Told(), level - 6);
-            Wait(3);
+            Wait(61);
         }
         EXPECT_EQ(watch.Told(), 2);
     });
     EXPECT_EQ(Prefs::GetInt(keys::kLevels), 9);
 }
+
+// A disk that fills up for a few seconds at a time and then has room again for a while, from frame to frame while
+// it lives, so that the save's writes fail and succeed in turn.
+class DiskThatFillsAndEmpties {
+public:
+    explicit DiskThatFillsAndEmpties(driver::Driver& game) : game_(game), earlier_(game.afterFrame) {
+        game.afterFrame = [this] {
+            if (earlier_) earlier_();
+            const bool fillsNow = ++frame_ % (kFullFrames + kRoomFrames) < kFullFrames;
+            if (fillsNow && !full_) full_.emplace();
+            if (!fillsNow) full_.reset();
+        };
+    }
+    DiskThatFillsAndEmpties(const DiskThatFillsAndEmpties&) = delete;
+    ~DiskThatFillsAndEmpties() { game_.afterFrame = earlier_; }
+
+private:
+    static constexpr long kFullFrames = 5 * 60, kRoomFrames = 2 * 60;
+    driver::Driver& game_;
+    std::function<void()> earlier_;
+    std::optional<support::FullDisk> full_;
+    long frame_ = 0;
+};
+
+std::vector<std::string> PartialFiles(const std::filesystem::path& folder) {
+    std::vector<std::string> partial;
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        if (file.path().extension() == ".partial") partial.push_back(file.path().filename());
+    return partial;
+}
+
+// Writes that fail and succeed in turn are one spell of trouble, and leave nothing half written.
+TEST_F(Unbreakable, OnADiskThatKeepsFillingUpThePlayerIsToldOnce) {
+    Reach(7, 400);
+    Launch();
+    const SaveWarningWatch watch(*this);
+    {
+        const DiskThatFillsAndEmpties disk(*this);
+        for (const double until = SecondsRun() + 70; SecondsRun() < until;) WinNextLevel();
+    }
+    EXPECT_EQ(watch.Told(), 1);
+    Wait(2);
+    {
+        // With nothing left to write, the spare copy is made at the end.
+        const support::FullDisk full;
+        Quit();
+    }
+    EXPECT_THAT(PartialFiles(saveFolder.Path()), testing::IsEmpty());
+}
+
+// A save that the game cannot go on using as it finds it, and what the player then does about it.
+struct UnusableSave {
+    const char* name;
+    // Spoils the save in the folder, and gives what a launch that it stops must name: nothing when play goes on.
+    std::function<std::string(const std::filesystem::path& folder)> spoil;
+    std::function<void(const std::filesystem::path& folder)> mend = {};
+};
+
+class AnUnusableSave : public Unbreakable, public testing::WithParamInterface<UnusableSave> {
+protected:
+    // As after a launch that was killed: the spare copy is of an earlier one.
+    Ledger LeaveLevel26WithASpareCopyFromLevel21() {
+        Reach(21, 33);
+        EarlierLaunch([] {});
+        const std::string spare = support::ReadFile(saveFile);
+        Reach(26, 764);
+        Ledger ledger;
+        EarlierLaunch([&] { ledger = Ledger::Read(); });
+        support::WriteFile(saveFile + ".backup", spare);
+        return ledger;
+    }
+    std::map<std::string, std::string> SaveFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(saveFolder.Path()))
+            if (!entry.is_directory()) files[entry.path()] = support::ReadFile(entry.path());
+        return files;
+    }
+};
+
+TEST_P(AnUnusableSave, KeepsAllThatThePlayerHad) {
+    const Ledger before = LeaveLevel26WithASpareCopyFromLevel21();
+    const std::string refusal = GetParam().spoil(saveFolder.Path());
+    if (!refusal.empty()) {
+        const auto files = SaveFiles();
+        support::InChildProcess([&] {
+            EXPECT_THAT([&] { Launch(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(refusal)));
+        });
+        EXPECT_TRUE(SaveFiles() == files) << "the launch wrote to the save folder";
+        GetParam().mend(saveFolder.Path());
+    }
+    EarlierLaunch([&] {
+        EXPECT_EQ(Ledger::Read().level, 26);
+        ExpectNothingLost(before, Ledger::Read());
+        WinNextLevel();
+    });
+    EXPECT_EQ(Prefs::GetInt(keys::kLevels), 27);
+    EXPECT_EQ(std::filesystem::exists(saveFile + ".damaged-1"), refusal.empty());
+}
+
+// The table's rows take values no more, for good; the game sets the file aside and goes on in a new one.
+std::function<std::string(const std::filesystem::path&)> SchemaChange(const char* changes) {
+    return [changes](const std::filesystem::path& folder) {
+        SQLite::Database(folder / "player.db", SQLite::OPEN_READWRITE).exec(changes);
+        return std::string();
+    };
+}
+
+const UnusableSave kUnusableSaves[] = {
+    {"TableReplacedByAView",
+     SchemaChange("ALTER TABLE prefs RENAME TO kept; CREATE VIEW prefs AS SELECT key, value FROM kept")},
+    {"TriggerThatRefusesInserts",
+     SchemaChange("CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'read only'); END")},
+    {"TriggerThatDropsInserts",
+     SchemaChange("CREATE TRIGGER drop_all BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END")},
+    {"LinkToADriveThatIsNotMounted",
+     [](const std::filesystem::path& folder) {
+         std::filesystem::create_directory(folder / "drive");
+         std::filesystem::rename(folder / "player.db", folder / "drive/player.db");
+         std::filesystem::create_symlink(folder / "drive/player.db", folder / "player.db");
+         std::filesystem::rename(folder / "drive", folder / "unmounted");
+         return (folder / "drive/player.db").string();
+     },
+     [](const std::filesystem::path& folder) { std::filesystem::rename(folder / "unmounted", folder / "drive"); }},
+};
+INSTANTIATE_TEST_SUITE_P(Unbreakable, AnUnusableSave, testing::ValuesIn(kUnusableSaves),
+                         [](const auto& each) { return each.param.name; });
 
 TEST_F(Unbreakable, TheSameSeedAndCommandsGiveTheSameSave) {
     const support::TempFolder copies;

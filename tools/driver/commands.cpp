@@ -48,7 +48,10 @@ public:
     double Seconds(std::size_t index) const {
         constexpr double kLongest = 1e9;
         const double seconds = Number<double>(index);
-        if (seconds < 0 || seconds > kLongest) throw Refusal(fmt::format("{} is not a length of time", Word(index)));
+        if (seconds < 0 || seconds > kLongest) {
+            throw Refusal(
+                fmt::format("{} is not a length of time: it takes seconds from 0 to {}", Word(index), kLongest));
+        }
         return seconds;
     }
 

@@ -1,10 +1,29 @@
+#include <fmt/core.h>
+
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <csignal>
 #include <iostream>
+#include <limits>
 
 #include "app/options.h"
 #include "driver/commands.h"
 #include "engine/log.h"
+
+namespace {
+
+// In decimal only: the option parser would read "010" as octal and a number too large as the largest one.
+std::uint64_t ParseSeed(std::string_view text) {
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), seed);
+    if (text.empty() || error != std::errc{} || end != text.end()) {
+        throw std::invalid_argument(fmt::format("--seed takes a whole number from 0 to {}, not \"{}\"",
+                                                std::numeric_limits<std::uint64_t>::max(), text));
+    }
+    return seed;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) try {
     std::signal(SIGXFSZ, SIG_IGN);
@@ -14,13 +33,14 @@ int main(int argc, char** argv) try {
         {"desktop", platform::Kind::Desktop}, {"android", platform::Kind::Android}, {"ios", platform::Kind::Ios}};
     driver::GameDriver driver;
     platform::System& system = driver.device.facts;
-    std::string clock = "2026-03-10 12:00:00", screen = "1280x720", platformName = "desktop";
+    std::string seed = std::to_string(driver.seed), clock = "2026-03-10 12:00:00", screen = "1280x720",
+                platformName = "desktop";
     bool verbose = false;
 
     CLI::App options("Plays Dunelark without a display: a command per line in, a line of JSON out.", "dunelark-driver");
     options.set_version_flag("--version", "Dunelark " + system.version);
     options.add_option("--save-dir", system.saveFolder, "The folder of the save and the settings")->required();
-    options.add_option("--seed", driver.seed, "The seed of all chance")->check(CLI::NonNegativeNumber);
+    options.add_option("--seed", seed, "The seed of all chance")->capture_default_str();
     options.add_option("--clock", clock, "The wall clock at the launch")->capture_default_str();
     options.add_option("--screen", screen, "The screen's size")->capture_default_str();
     options.add_option("--platform", platformName, "What the game believes it runs on")
@@ -31,6 +51,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(options, argc, argv);
 
     dunelark::RequireFolderName(system.saveFolder);
+    driver.seed = ParseSeed(seed);
     system.kind = platforms.at(platformName);
     driver.device.window().size = dunelark::ParseScreenSize(screen);
     driver.SetClock(clock);

@@ -1,12 +1,19 @@
 #include "engine/prefs/prefs.h"
 
+#include <limits>
+#include <utility>
+
 #include "engine/log.h"
 #include "engine/prefs/save_file.h"
+#include "engine/time/time.h"
 
 namespace engine::Prefs {
 namespace {
 
 constexpr int kFramesBetweenRetries = 60;
+// On a disk that is all but full, a write now and then finds room. The player hears of the trouble again only once
+// the save has worked for this long, and not each time that it stops anew.
+constexpr double kSecondsOfWorkingBeforeTellingAgain = 60;
 
 struct Store {
     Values values;
@@ -17,6 +24,7 @@ struct Store {
     std::unique_ptr<SaveFile> file;
     bool failing = false;
     int framesUntilRetry = 0;
+    double workingSince = -std::numeric_limits<double>::infinity();  // in unscaled time, since the last failure
 };
 
 Store& store() {
@@ -59,16 +67,19 @@ void WriteChanges() {
     try {
         save.file->Write(save.values, save.changed);
         save.changed.clear();
-        if (save.failing) Log::Info("The save is being written again");
-        save.failing = false;
-    } catch (const std::exception& error) {
-        const bool firstFailure = !save.failing;
-        save.failing = true;
-        save.framesUntilRetry = kFramesBetweenRetries;
-        if (firstFailure) {
-            Log::Error("The save cannot be written, and will be tried again: {}", error.what());
-            onWriteFailed();
+        if (std::exchange(save.failing, false)) {
+            save.workingSince = Time::UnscaledNow();
+            Log::Info("The save is being written again");
         }
+    } catch (const std::exception& error) {
+        save.framesUntilRetry = kFramesBetweenRetries;
+        if (std::exchange(save.failing, true)) return;
+        if (Time::UnscaledNow() - save.workingSince < kSecondsOfWorkingBeforeTellingAgain) {
+            Log::Warning("The save cannot be written once more, and will be tried again: {}", error.what());
+            return;
+        }
+        Log::Error("The save cannot be written, and will be tried again: {}", error.what());
+        onWriteFailed();
     }
 }
 

@@ -40,7 +40,8 @@ void Set(std::string_view key, const Value& value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Opens player.db in `folder`; throws, with a message for the player, when another game has it open.
+// Opens player.db in `folder`; throws, with a message for the player, when another game has it open, when it cannot
+// be read or when the database could not open all of the save's files there.
 // Until then the values live in memory only; those set meanwhile go on top of the file's. `repair` runs on what was
 // read before it becomes the new spare copy, so that the old copy can still answer for a value that makes no sense.
 void Open(const std::string& folder, const std::function<void()>& repair = {});
@@ -48,8 +49,9 @@ void Open(const std::string& folder, const std::function<void()>& repair = {});
 void Commit();
 void Close();
 
-// Tells when a write fails after the last one succeeded, so once for each spell of failures. The changes are kept,
-// and written with the first write that succeeds.
+// Tells when a write fails for the first time, or after the writes have worked for a whole minute since the last
+// failure: once for each spell of trouble, however often a nearly full disk lets a write through. The changes are
+// kept, and written with the first write that succeeds.
 inline Signal<> onWriteFailed;
 
 }  // namespace engine::Prefs

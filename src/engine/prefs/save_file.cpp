@@ -17,8 +17,13 @@ namespace engine::Prefs {
 namespace {
 
 constexpr const char* kPut = "INSERT OR REPLACE INTO prefs(key, value) VALUES (?, ?)";
-constexpr const char* kSideFileEndings[] = {"-wal", "-shm", "-journal"};
+constexpr const char* kJournalEnding = "-journal";
+constexpr const char* kSideFileEndings[] = {"-wal", "-shm", kJournalEnding};
+constexpr const char* kPartialEnding = ".partial";
 constexpr int kReadPatienceInMilliseconds = 2000;
+// Written, looked for and taken out again when the file is tried, so that a trigger that drops what it is given is
+// caught too.
+constexpr const char* kTrialKey = "\x01 trial of writing";
 
 fs::path WithEnding(fs::path file, std::string_view ending) {
     return file += ending;
@@ -71,6 +76,45 @@ std::optional<Rows> ReadRows(const fs::path& file) {
     }
 }
 
+bool Holds(SQLite::Database& database, const char* key) {
+    SQLite::Statement row(database, "SELECT 1 FROM prefs WHERE key = ?");
+    row.bind(1, key);
+    return row.executeStep();
+}
+
+// Whether the table, as something other than the game may have changed it (into a view, or with a trigger), will
+// never take the values: a full, read-only or busy disk refuses them only for now. Changes nothing.
+bool RefusesWrites(const fs::path& file, const Values& values) try {
+    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE, kReadPatienceInMilliseconds);
+    const SQLite::Transaction trial(database);  // and never committed
+    SQLite::Statement put(database, kPut);
+    for (const auto& [key, value] : values) Put(put, key, value);
+    Put(put, kTrialKey, 1);
+    if (!Holds(database, kTrialKey)) return true;
+    SQLite::Statement erase(database, "DELETE FROM prefs WHERE key = ?");
+    erase.bind(1, kTrialKey);
+    erase.exec();
+    return Holds(database, kTrialKey);
+} catch (const SQLite::Exception& error) {
+    const int code = error.getErrorCode();
+    return code == SQLITE_ERROR || code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH;
+}
+
+// The database sees a path as the system does, from the root and without links.
+void RequireShortEnoughPath(const fs::path& longestFile) {
+    // It opens no file whose path, with room for its journal's ending, is longer than the system layer allows.
+    const std::size_t longest = sqlite3_vfs_find(nullptr)->mxPathname - std::string_view(kJournalEnding).size();
+    std::error_code unresolved;
+    const fs::path seen = fs::weakly_canonical(fs::absolute(longestFile), unresolved);
+    const std::size_t length = (unresolved ? fs::absolute(longestFile) : seen).native().size();
+    if (length <= longest) return;
+    const std::size_t name = longestFile.filename().native().size() + 1;
+    throw std::runtime_error(fmt::format(
+        "The save cannot be kept in {}: the database opens the save's files only in a folder whose path has at most {} "
+        "characters, and this one has {}",
+        longestFile.parent_path().string(), longest - name, length - name));
+}
+
 }  // namespace
 
 // The system lets go of the lock when the game ends, however it ends.
@@ -116,6 +160,7 @@ private:
 
 SaveFile::SaveFile(fs::path folder)
     : folder_(std::move(folder)), file_(folder_ / "player.db"), spare_(folder_ / "player.db.backup") {
+    RequireShortEnoughPath(WithEnding(spare_, kPartialEnding));
     std::error_code triedAgainOnWriting;
     fs::create_directories(folder_, triedAgainOnWriting);
     if (fs::is_directory(folder_)) Lock();
@@ -130,12 +175,23 @@ void SaveFile::Lock() {
             fmt::format("The game is already running with the save in {}. Close it first.", folder_.string()));
     }
     lock_ = std::move(lock);
+    // What a game that was killed had begun to write whole is of no use.
+    std::error_code alreadyGone;
+    for (const fs::path& file : {file_, spare_}) fs::remove(WithEnding(file, kPartialEnding), alreadyGone);
 }
 
 Rows SaveFile::Read() try {
+    // Most often on a drive that is not mounted. A new player there would replace the link, and then the spare copy.
+    if (fs::is_symlink(file_) && !fs::exists(file_)) {
+        const fs::path target = (fs::absolute(folder_) / fs::read_symlink(file_)).lexically_normal();
+        throw std::runtime_error(fmt::format("it is a link to {}, which is not there", target.string()));
+    }
     if (!fs::exists(file_)) return {};
     if (std::optional<Rows> rows = ReadRows(file_)) {
-        state_ = State::Sound;
+        state_ = RefusesWrites(file_, rows->values) ? State::Damaged : State::Sound;
+        if (state_ == State::Damaged) {
+            Log::Warning("The save {} can be read but refuses to be written; it goes on in a new file", file_.string());
+        }
         return *rows;
     }
     state_ = State::Damaged;
@@ -204,22 +260,29 @@ void SaveFile::KeepSpareCopy(const Values& values) const try {
     Log::Warning("No spare copy of the save was made: {}", error.what());
 }
 
-// The file appears whole or not at all.
+// The file appears whole or not at all, and what was begun of it goes when it fails: on a disk that stays full it
+// would be left for good.
 void SaveFile::WriteWhole(const fs::path& file, const Values& values) {
-    const fs::path partial = WithEnding(file, ".partial");
+    const fs::path partial = WithEnding(file, kPartialEnding);
     fs::remove(partial);
-    {
-        SQLite::Database database(partial.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        database.exec("PRAGMA journal_mode = MEMORY");
-        SQLite::Transaction transaction(database);
-        database.exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
-        SQLite::Statement put(database, kPut);
-        for (const auto& [key, value] : values) Put(put, key, value);
-        transaction.commit();
+    try {
+        {
+            SQLite::Database database(partial.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            database.exec("PRAGMA journal_mode = MEMORY");
+            SQLite::Transaction transaction(database);
+            database.exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+            SQLite::Statement put(database, kPut);
+            for (const auto& [key, value] : values) Put(put, key, value);
+            transaction.commit();
+        }
+        // The log of a file that is gone would be played into the new one.
+        for (const char* ending : kSideFileEndings) fs::remove(WithEnding(file, ending));
+        fs::rename(partial, file);
+    } catch (...) {
+        std::error_code alreadyGone;
+        fs::remove(partial, alreadyGone);
+        throw;
     }
-    // The log of a file that is gone would be played into the new one.
-    for (const char* ending : kSideFileEndings) fs::remove(WithEnding(file, ending));
-    fs::rename(partial, file);
 }
 
 }  // namespace engine::Prefs

@@ -22,12 +22,14 @@ struct Rows {
 // player.db and its spare copy, in a folder that it keeps to itself for as long as it lives.
 class SaveFile {
 public:
-    // Throws when another game has the folder.
+    // Throws when another game has the folder, or when its path is too long for the database to open every file of
+    // the save there.
     explicit SaveFile(std::filesystem::path folder);
     ~SaveFile();
 
-    // What the file holds or, when it is damaged, what the spare copy does. Throws when the file may be sound but
-    // cannot be read, because playing on would overwrite it.
+    // What the file holds or, when it is damaged, what the spare copy does. A file that can be read but refuses to
+    // be written counts as damaged too, and what it holds goes on in a new one. Throws when the file may be sound but
+    // cannot be read (it is a link to a file that is not there, for one), because playing on would overwrite it.
     Rows Read();
     // What the spare copy holds; nothing when it is absent, damaged or cannot be read.
     std::optional<Values> ReadSpare() const;
