@@ -13,8 +13,9 @@ struct System {
     std::string deviceId, deviceName, deviceModel, operatingSystem;
     std::string version;       // the game's
     std::string assetFolder;   // what is packaged with the game
-    std::string databaseFile;  // the packaged configuration database
-    std::string saveFolder;    // writable
+    std::string databaseFile;  // the packaged configuration database, unless the one who started the game named another
+    bool databaseNamed = false;
+    std::string saveFolder;  // writable
 
     bool IsPhone() const { return kind != Kind::Desktop; }
 };

@@ -1,6 +1,7 @@
 #include "core/connect_db.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
 
 #include "core/common.h"
 #include "core/dishes.h"
@@ -115,22 +116,26 @@ TEST_F(ConnectDBTest, TheLaunchCheckNamesTheTableRowAndColumnOfEachBreach) {
         {"delete from Cus_Order1 where ID_Level = 5 and ID_Cus = 1", "table Cus_Order1, row ID_Level 5: a level needs"},
         {"delete from Upgrade_BBQ where IdProduct = 3 and Rank = 2",
          "table Upgrade_BBQ, row IdProduct 3, Rank 2: the kitchen needs this row"},
-        {"update Gameplay2 set Budget = 100000 where LEVELS = 40", "table Gameplay2, row LEVELS 40, column 1 (Budget)"},
-        {"update Gameplay1 set Budget = 1000 where LEVELS = 2", "row LEVELS 2, column 1 (Budget)"},
-        {"update Gameplay4 set Star2 = Star3 where LEVELS = 120", "row LEVELS 120, column 4 (Star3)"},
+        {"update Gameplay2 set Budget = 100000 where LEVELS = 40", nullptr},
+        {"update Gameplay1 set Budget = 1000 where LEVELS = 2", nullptr},
+        {"update Gameplay1 set Budget = 0 where LEVELS = 2", "row LEVELS 2, column 1 (Budget)"},
+        {"update Gameplay1 set Type = 99 where LEVELS = 2", "row LEVELS 2, column 7 (Type)"},
+        {"update Gameplay4 set Star2 = Star3 where LEVELS = 120", nullptr},
         {"update Gameplay1 set Patience = 0 where LEVELS = 7", "row LEVELS 7, column 5 (Patience)"},
-        {"update TimeInitCus set Shortest = 0 where LEVELS = 9",
-         "table TimeInitCus, row LEVELS 9, column 2 (Shortest)"},
+        {"update Gameplay1 set Patience = 0, Star1 = 0 where LEVELS = 7", nullptr},
+        {"update TimeInitCus set Shortest = 0 where LEVELS = 9", nullptr},
         {"update TimeInitCus set Below = 100000 where LEVELS = 9", "row LEVELS 9, column 3 (Below)"},
+        {"update TimeInitCus set Below = 100000 where LEVELS = 2", nullptr},
         {"update Cus_Order1 set Dish1 = 9999 where ID_Level = 2 and ID_Cus = 1",
          "table Cus_Order1, row ID_Level 2, ID_Cus 1, column 2 (Dish1): the restaurant makes no such dish"},
         {"update Cus_Order2 set Extra1 = 10 where ID_Level = 31 and ID_Cus = 2",
          "table Cus_Order2, row ID_Level 31, ID_Cus 2, column 4 (Extra1): the restaurant makes no such dish by this"},
         {"update Cus_Order2 set Extra2 = 8 where ID_Level = 45", "row ID_Level 45, ID_Cus 1, column 5 (Extra2)"},
         {"update Upgrade_Burger set Value = -5 where IdProduct = 6",
-         "table Upgrade_Burger, row IdProduct 6, Rank 1, column 2 (Value): cook times and prices are 1 at least (it "
-         "holds -5)"},
-        {"update PriceBoostShop set Timer = -3 where Level = 1", "table PriceBoostShop, row Level 1, column 2 (Timer)"},
+         "table Upgrade_Burger, row IdProduct 6, Rank 1, column 2 (Value): a price below 0 would be written into the "
+         "save (it holds -5)"},
+        {"update Upgrade_Burger set Value = 0 where IdProduct = 6", nullptr},
+        {"update PriceBoostShop set Timer = -3 where Level = 1", nullptr},
         {"update PriceBoostShop set FastCook = 0 where Level = 2", "row Level 2, column 9 (FastCook)"},
     };
     for (const auto& [changes, where] : cases) {
@@ -160,26 +165,44 @@ TEST_F(ConnectDBTest, AndroidReadsAWholeCopyThatTheLaunchKeepsUpToDate) {
     EXPECT_EQ(FirstChest(), 7);
 }
 
-TEST_F(ConnectDBTest, TheSaveMayNameASoundReplacementAndAnyOtherGivesWayToTheGamesOwn) {
+// The save's key is passed over, once in the log, for any file that cannot stand in for the game's own.
+TEST_F(ConnectDBTest, TheSaveMayNameAPlayableReplacementAndAnyOtherGivesWayToTheGamesOwn) {
     const std::string whole = support::ReadFile(support::FixtureDatabase());
     support::WriteFile(packageFolder / "notes.txt", "not a database");
     support::WriteFile(packageFolder / "cut.db", whole.substr(0, whole.size() / 2));
     const struct {
         std::string file;
         int chest;
+        const char* why;  // in the log; none for a file that is read
     } cases[] = {
-        {packageFolder / "absent.db", 100},
-        {packageFolder.Path(), 100},
-        {packageFolder / "notes.txt", 100},
-        {packageFolder / "cut.db", 100},
-        {Altered("update UpgradeReward set Chest1 = 7; update Gameplay1 set Budget = 0", "unsound.db"), 100},
-        {Altered("update UpgradeReward set Chest1 = 7", "sound.db"), 7},
+        {packageFolder / "absent.db", 100, "there is no such file"},
+        {packageFolder.Path(), 100, "it is not a plain file"},
+        {"", 100, "it names no file"},
+        {"/dev/zero", 100, "it is not a plain file"},
+        {"/dev/null", 100, "it is not a plain file"},
+        {packageFolder / "notes.txt", 100, "it is damaged"},
+        {packageFolder / "cut.db", 100, "it is damaged"},
+        {Altered("update UpgradeReward set Chest1 = 7; update Gameplay1 set Type = 0", "unsound.db"), 100,
+         "it breaks a rule of play: table Gameplay1, row LEVELS 1, column 7 (Type)"},
+        {Altered("update UpgradeReward set Chest1 = 7; update Gameplay1 set Budget = 0 where LEVELS = 1", "sound.db"),
+         7, nullptr},
     };
-    for (const auto& [file, chest] : cases) {
+    for (const auto& [file, chest, why] : cases) {
         Prefs::SetString("PATH_DATABASE" + device.facts.version, file);
+        testing::internal::CaptureStderr();
         EXPECT_EQ(FirstChest(), chest) << file;
+        EXPECT_EQ(FirstChest(), chest) << file;
+        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string fallback = fmt::format("The save names \"{}\" as the game's data, but ", file);
+        if (!why) {
+            EXPECT_THAT(log, testing::Not(HasSubstr(fallback))) << file;
+            EXPECT_THAT(log, HasSubstr("row LEVELS 1, column 1 (Budget): a budget is")) << "a design rule is told of";
+            continue;
+        }
+        EXPECT_THAT(log, HasSubstr(fallback + why)) << file;
+        EXPECT_EQ(log.find(fallback), log.rfind(fallback)) << file << " is told of once";
     }
-    EXPECT_EQ(Altered("update UpgradeReward set Chest1 = 8; drop table Shop", "sound.db"), cases[5].file);
+    EXPECT_EQ(Altered("update UpgradeReward set Chest1 = 8; drop table Shop", "sound.db"), cases[8].file);
     EXPECT_EQ(FirstChest(), 100) << "judged again once changed";
 }
 
