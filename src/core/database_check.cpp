@@ -97,8 +97,6 @@ std::vector<Rule> PlayRules() {
         {"the level has no row",
          "select levelTable, 'LEVELS ' || n, '', '' from Number, Restaurant where n between first and last "
          "and (r, n) not in (select r, LEVELS from Levels)"},
-        {"the level has no wait between customers",
-         "select 'TimeInitCus', 'LEVELS ' || n, '', '' from Number where n not in (select LEVELS from Intervals)"},
         {"a level needs two orders at least, numbered from 1 without gaps",
          "select orderTable, 'ID_Level ' || LEVELS, '', '' from Levels join Restaurant using (r) where (r, LEVELS) not "
          "in (select r, ID_Level from Orders group by 1, 2 having count(*) >= 2 and min(ID_Cus) = 1 and max(ID_Cus) = "
@@ -172,8 +170,16 @@ std::vector<Rule> DesignRules() {
                   "Rank > 1 and IdProduct <= 12 and Coins < 1"),
         ValueRule("a gem price is not below 0", "Upgrades", "Gems", "Gems < 0"),
         ValueRule("customers take some time to walk", "Walks", "CustomerSeconds", "Id = 1 and CustomerSeconds <= 0"),
+        {"the level has no wait between customers",
+         "select 'TimeInitCus', 'LEVELS ' || n, '', '' from Number where n not in (select LEVELS from Intervals)"},
         {"the rows that the game reads exist",
-         "select 'SpineWhell', 'ID ' || n, '', '' from Number where n <= 2 and n not in (select ID from Wheel) "
+         "select 'SpeedChar', 'Id 1', '', '' where 1 not in (select Id from Walks) "
+         "union all select 'RewardWatchVideo', 'ID 1', '', '' where 1 not in (select ID from Videos) "
+         "union all select 'DailyBonus', 'ID 1', '', '' where 1 not in (select ID from Days) "
+         "union all select 'RateAds', 'ID 1', '', '' where 1 not in (select ID from Rates) "
+         "union all select 'Shop', 'ID ' || n, '', '' from Number where n <= 7 and n not in (select ID from Packs) "
+         "union all select 'SpineWhell', 'ID ' || n, '', '' from Number where n <= 2 and n not in (select ID from "
+         "Wheel) "
          "union all select 'CustomerAds', 'ID ' || n, '', '' from Number where n <= 2 and n not in (select ID from "
          "Gift) union all select 'CupcakeUp', 'ID ' || n, '', '' from Number where n <= 2 and n not in (select ID from "
          "Cupcakes) union all select 'UpgradeReward', 'ID 1', '', '' where 1 not in (select ID from Chests) "
@@ -253,7 +259,6 @@ std::string RowName(const Row& row, const Layout& layout) {
 
 void CheckValues(const Database& database, const TableRead& read, const Layout& layout) {
     const std::vector<Row> rows = database.Select(read.table);
-    if (rows.empty()) Refuse(read.table, "", "", "the table is empty");
     for (const Row& row : rows) {
         for (const ColumnRead& column : read.columns) {
             const bool number = column.kind == Kind::Number;

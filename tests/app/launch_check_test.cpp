@@ -67,6 +67,8 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
         {"delete from SpineWhell where ID = 1; delete from Achivement where TypeAchievement = 3; "
          "delete from RewardRest where RestID = 2",
          R"("level":2,"attempts":1,"stars":3)", 1},
+        {"delete from TimeInitCus where LEVELS = 2; delete from SpeedChar; delete from RewardRest",
+         R"("level":2,"attempts":1,"stars":3)", 2},
     };
     for (const auto& [changes, outcome, rulesBroken] : cases) {
         fs::remove_all(save);
