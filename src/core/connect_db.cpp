@@ -99,8 +99,9 @@ bool IsSound(const std::string& file) {
     if (last && file == last->file && changed == last->changed) return last->sound;
     const std::optional<std::string> unfit = Unfit(file);
     last = {file, changed, !unfit};
-    if (unfit)
+    if (unfit) {
         engine::Log::Warning("The save names \"{}\" as the game's data, but {}; the game's own is read", file, *unfit);
+    }
     return last->sound;
 }
 
