@@ -130,8 +130,6 @@ std::vector<Rule> PlayRules() {
         ValueRule("a price below 0 would be written into the save", "Upgrades", "Value", "Value < 0"),
         ValueRule("a pan that burns in no time stalls the first level", "Upgrades", "BurnSeconds",
                   "IdProduct in (2, 3) and BurnSeconds < 1"),
-        ValueRule("a fast cook time of no time stalls the kitchen", "BoosterRows", "FastCook",
-                  "Level = 2 and FastCook <= 0"),
     };
     const std::string negative = "a reward below 0 would leave a negative wallet, stock or count in the save";
     AddValueRules(rules, negative, "Wheel",
@@ -170,6 +168,7 @@ std::vector<Rule> DesignRules() {
                   "Rank > 1 and IdProduct <= 12 and Coins < 1"),
         ValueRule("a gem price is not below 0", "Upgrades", "Gems", "Gems < 0"),
         ValueRule("customers take some time to walk", "Walks", "CustomerSeconds", "Id = 1 and CustomerSeconds <= 0"),
+        ValueRule("the fast cook time is above 0", "BoosterRows", "FastCook", "Level = 2 and FastCook <= 0"),
         {"the level has no wait between customers",
          "select 'TimeInitCus', 'LEVELS ' || n, '', '' from Number where n not in (select LEVELS from Intervals)"},
         {"the rows that the game reads exist",
@@ -177,6 +176,8 @@ std::vector<Rule> DesignRules() {
          "union all select 'RewardWatchVideo', 'ID 1', '', '' where 1 not in (select ID from Videos) "
          "union all select 'DailyBonus', 'ID 1', '', '' where 1 not in (select ID from Days) "
          "union all select 'RateAds', 'ID 1', '', '' where 1 not in (select ID from Rates) "
+         "union all select 'PriceBoostShop', 'Level ' || n, '', '' from Number where n <= 2 and n not in (select Level "
+         "from BoosterRows) "
          "union all select 'Shop', 'ID ' || n, '', '' from Number where n <= 7 and n not in (select ID from Packs) "
          "union all select 'SpineWhell', 'ID ' || n, '', '' from Number where n <= 2 and n not in (select ID from "
          "Wheel) "

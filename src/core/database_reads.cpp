@@ -86,7 +86,6 @@ std::vector<TableRead> AllReads() {
          .keys = {"Level"},
          .columns = Named(1, {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance", "Speed",
                               "Patience", "FastCook"}),
-         .rows = {1, 2},
          .view = "BoosterRows"},
         {.table = "Shop", .keys = {"ID"}, .columns = Numbers(1, 14), .view = "Packs"},
         {.table = "SpineWhell",

@@ -69,6 +69,8 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
          R"("level":2,"attempts":1,"stars":3)", 1},
         {"delete from TimeInitCus where LEVELS = 2; delete from SpeedChar; delete from RewardRest",
          R"("level":2,"attempts":1,"stars":3)", 2},
+        {"update PriceBoostShop set FastCook = 0 where Level = 2", R"("level":2,"attempts":1,"stars":3)", 1},
+        {"delete from PriceBoostShop where Level = 1", R"("level":2,"attempts":1,"stars":3)", 1},
     };
     for (const auto& [changes, outcome, rulesBroken] : cases) {
         fs::remove_all(save);
@@ -112,8 +114,6 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
          "save"},
         {"update Upgrade_Burger set BurnSeconds = 0 where IdProduct = 2",
          "table Upgrade_Burger, row IdProduct 2, Rank 1, column 8 (BurnSeconds): a pan"},
-        {"update PriceBoostShop set FastCook = 0 where Level = 2",
-         "table PriceBoostShop, row Level 2, column 9 (FastCook)"},
         {"update SpineWhell set Coins = -200 where ID = 1",
          "table SpineWhell, row ID 1, column 3 (Coins): a reward below 0 would leave a negative wallet"},
         {"update CustomerAds set Gems = -5 where ID = 1", "table CustomerAds, row ID 1, column 2 (Gems): a reward"},

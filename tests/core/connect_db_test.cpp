@@ -137,7 +137,7 @@ TEST_F(ConnectDBTest, TheLaunchCheckNamesTheTableRowAndColumnOfEachBreach) {
          "save (it holds -5)"},
         {"update Upgrade_Burger set Value = 0 where IdProduct = 6", nullptr},
         {"update PriceBoostShop set Timer = -3 where Level = 1", nullptr},
-        {"update PriceBoostShop set FastCook = 0 where Level = 2", "row Level 2, column 9 (FastCook)"},
+        {"update PriceBoostShop set FastCook = 0 where Level = 2", nullptr},
     };
     for (const auto& [changes, where] : cases) {
         device.facts.databaseFile = Altered(changes);
