@@ -125,10 +125,10 @@ std::vector<Rule> PlayRules() {
          "select t, k, c, dish from Wanted left join Menu using (r, dish) where opens is null or ID_Level < opens"},
         ValueRule("either shrimp dish in the last place of an order stays unserved", "Orders", "Extra2",
                   fmt::format("r = {} and Extra2 = {}", kBbqRestaurant, BbqDish::kShrimpFull)),
-        ValueRule("a station that cooks in no time stalls the first level", "Upgrades", "Value",
+        ValueRule("a station that cooks in no time holds up the level for good", "Upgrades", "Value",
                   fmt::format("IdProduct <= {} and Value < 1", kStations)),
         ValueRule("a price below 0 would be written into the save", "Upgrades", "Value", "Value < 0"),
-        ValueRule("a pan that burns in no time stalls the first level", "Upgrades", "BurnSeconds",
+        ValueRule("a pan that burns in no time holds up the level for good", "Upgrades", "BurnSeconds",
                   "IdProduct in (2, 3) and BurnSeconds < 1"),
     };
     const std::string negative = "a reward below 0 would leave a negative wallet, stock or count in the save";
@@ -144,6 +144,36 @@ std::vector<Rule> PlayRules() {
     AddValueRules(rules, negative, "Cupcakes", {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"},
                   "ID = 1 and {} < 0");
     return rules;
+}
+
+// Rows that the game reads, and goes without: their values stay 0.
+struct WantedRows {
+    std::string_view table, key, view;
+    int count;  // from 1
+};
+constexpr WantedRows kWantedRows[] = {
+    {"SpeedChar", "Id", "Walks", 1},
+    {"RewardWatchVideo", "ID", "Videos", 1},
+    {"DailyBonus", "ID", "Days", 1},
+    {"RateAds", "ID", "Rates", 1},
+    {"PriceBoostShop", "Level", "BoosterRows", 2},
+    {"Shop", "ID", "Packs", 7},
+    {"SpineWhell", "ID", "Wheel", 2},
+    {"CustomerAds", "ID", "Gift", 2},
+    {"CupcakeUp", "ID", "Cupcakes", 2},
+    {"UpgradeReward", "ID", "Chests", 1},
+    {"RewardRest", "RestID", "RestaurantRewards", 4},
+    {"Achivement", "TypeAchievement", "Achievements", 14},
+};
+
+Rule RowsRule() {
+    std::string query;
+    for (const auto& [table, key, view, count] : kWantedRows) {
+        query +=
+            fmt::format("{}select '{}', '{} ' || n, '', '' from Number where n <= {} and n not in (select {} from {})",
+                        query.empty() ? "" : " union all ", table, key, count, key, view);
+    }
+    return {"the rows that the game reads exist", query};
 }
 
 // What docs/content.md asks of our own content and the game plays all the same.
@@ -171,22 +201,7 @@ std::vector<Rule> DesignRules() {
         ValueRule("the fast cook time is above 0", "BoosterRows", "FastCook", "Level = 2 and FastCook <= 0"),
         {"the level has no wait between customers",
          "select 'TimeInitCus', 'LEVELS ' || n, '', '' from Number where n not in (select LEVELS from Intervals)"},
-        {"the rows that the game reads exist",
-         "select 'SpeedChar', 'Id 1', '', '' where 1 not in (select Id from Walks) "
-         "union all select 'RewardWatchVideo', 'ID 1', '', '' where 1 not in (select ID from Videos) "
-         "union all select 'DailyBonus', 'ID 1', '', '' where 1 not in (select ID from Days) "
-         "union all select 'RateAds', 'ID 1', '', '' where 1 not in (select ID from Rates) "
-         "union all select 'PriceBoostShop', 'Level ' || n, '', '' from Number where n <= 2 and n not in (select Level "
-         "from BoosterRows) "
-         "union all select 'Shop', 'ID ' || n, '', '' from Number where n <= 7 and n not in (select ID from Packs) "
-         "union all select 'SpineWhell', 'ID ' || n, '', '' from Number where n <= 2 and n not in (select ID from "
-         "Wheel) "
-         "union all select 'CustomerAds', 'ID ' || n, '', '' from Number where n <= 2 and n not in (select ID from "
-         "Gift) union all select 'CupcakeUp', 'ID ' || n, '', '' from Number where n <= 2 and n not in (select ID from "
-         "Cupcakes) union all select 'UpgradeReward', 'ID 1', '', '' where 1 not in (select ID from Chests) "
-         "union all select 'RewardRest', 'RestID ' || n, '', '' from Number where n <= 4 and n not in (select RestID "
-         "from RestaurantRewards) union all select 'Achivement', 'TypeAchievement ' || n, '', '' from Number where n "
-         "<= 14 and n not in (select TypeAchievement from Achievements)"},
+        RowsRule(),
     };
     AddValueRules(rules, "a booster costs 1 gem at least", "BoosterRows",
                   {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance", "Speed",

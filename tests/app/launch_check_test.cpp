@@ -108,7 +108,7 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
         {"update Cus_Order1 set Dish1 = 10 where ID_Level = 2 and ID_Cus = 1",
          "table Cus_Order1, row ID_Level 2, ID_Cus 1, column 2 (Dish1): the restaurant makes no such dish by this"},
         {"update Upgrade_Burger set Value = 0 where IdProduct = 2",
-         "table Upgrade_Burger, row IdProduct 2, Rank 1, column 2 (Value): a station that cooks in no time"},
+         "table Upgrade_Burger, row IdProduct 2, Rank 1, column 2 (Value): a station that cooks in no time holds up"},
         {"update Upgrade_Burger set Value = -5 where IdProduct = 6",
          "table Upgrade_Burger, row IdProduct 6, Rank 1, column 2 (Value): a price below 0 would be written into the "
          "save"},
