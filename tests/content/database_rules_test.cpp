@@ -116,12 +116,15 @@ constexpr Rule kEconomyRules[] = {
      "('PriceBoostShop', (select count(*) from PriceBoostShop), 2), ('SpineWhell', (select count(*) from SpineWhell), "
      "2), "
      "('CustomerAds', (select count(*) from CustomerAds), 2), ('CupcakeUp', (select count(*) from CupcakeUp), 2), "
-     "('Achivement', (select count(*) from Achivement), 14), ('RewardRest', (select count(*) from RewardRest), 4)) "
+     "('Achivement', (select count(*) from Achivement), 14), ('RewardRest', (select count(*) from RewardRest), 4), "
+     "('DailyBonus', (select count(*) from DailyBonus), 1), ('RateAds', (select count(*) from RateAds), 1), "
+     "('UpgradeReward', (select count(*) from UpgradeReward), 1)) "
      "where column2 != column3"},
     {"The boosters unlock at three different levels, none of them 5",
      "select * from Boosters where NoBurn in (5, Timer, DoublePrice) or Timer in (5, DoublePrice) or DoublePrice = 5"},
     {"The speed and fast-cook boosters are faster than going without",
-     "select * from Boosters where Speed >= 100 or FastCook >= (select min(Value) from Upgrades where IdProduct <= 4)"},
+     "select * from Boosters where Speed >= 100 or FastCook <= 0 "
+     "or FastCook >= (select min(Value) from Upgrades where IdProduct <= 4)"},
     {"Every booster costs 1 gem at least",
      "select * from PriceBoostShop where Level = 1 and min(NoBurn, Timer, DoublePrice, MoreCustomers, MoreSeconds, "
      "SecondChance, Speed, Patience, FastCook) < 1"},
