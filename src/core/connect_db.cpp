@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #include "core/database_check.h"
@@ -58,13 +59,33 @@ std::string InstalledFile(const platform::System& system) {
     return CopyPath(system);
 }
 
+// Throws when the file cannot be played; tells the log of each design rule that it breaks.
 void CheckContents(const std::string& file) {
     const Database database(file);
     database.CheckIntegrity();
-    DatabaseCheck::Check(database);
+    for (const std::string& broken : DatabaseCheck::Check(database)) {
+        engine::Log::Warning("The data file {} breaks a rule of our own content, and plays: {}", file, broken);
+    }
 }
 
-// A file is judged once for each change to it, as the save's key may name another at any time.
+// Why the file cannot stand in for the game's own, or nothing when it can.
+std::optional<std::string> Unfit(const std::string& file) {
+    std::error_code unreadable;
+    if (file.empty()) return "it names no file";
+    if (!fs::is_regular_file(file, unreadable)) {
+        return fs::exists(file, unreadable) ? "it is not a plain file" : "there is no such file";
+    }
+    try {
+        CheckContents(file);
+    } catch (const DatabaseCheck::Breach& breach) {
+        return fmt::format("it breaks a rule of play: {}", breach.what());
+    } catch (const std::exception& error) {
+        return fmt::format("it is damaged: {}", error.what());
+    }
+    return std::nullopt;
+}
+
+// The save's key is judged once for each change to it or to its file, as it may name another at any time.
 struct Verdict {
     std::string file;
     fs::file_time_type changed;
@@ -72,19 +93,22 @@ struct Verdict {
 };
 
 bool IsSound(const std::string& file) {
-    static Verdict last;
+    static std::optional<Verdict> last;
     std::error_code unreadable;
     const fs::file_time_type changed = fs::last_write_time(file, unreadable);
-    if (file == last.file && changed == last.changed) return last.sound;
-    last = {file, changed, true};
-    try {
-        CheckContents(file);
-    } catch (const std::exception& error) {
-        engine::Log::Warning("The save names {} as the game's data, which is damaged ({}); the game's own is read",
-                             file, error.what());
-        last.sound = false;
+    if (last && file == last->file && changed == last->changed) return last->sound;
+    const std::optional<std::string> unfit = Unfit(file);
+    last = {file, changed, !unfit};
+    if (unfit) {
+        engine::Log::Warning("The save names \"{}\" as the game's data, but {}; the game's own is read", file, *unfit);
     }
-    return last.sound;
+    return last->sound;
+}
+
+std::runtime_error Reinstall(const std::string& file, const std::exception& error) {
+    return std::runtime_error(fmt::format(
+        "The game's data file {} is missing or damaged ({}). Please install Dunelark again; your progress is safe.",
+        file, error.what()));
 }
 
 void CopyUnlockLevels(const Row& row, int restaurant) {
@@ -111,9 +135,10 @@ void CopyUnlockLevels(const Row& row, int restaurant) {
 Database ConnectDB::Connect() {
     const platform::System& system = engine::Application::System();
     const std::string installed = InstalledFile(system);
-    const std::string replacement = engine::Prefs::GetString(keys::kPathDatabase + system.version);
-    std::error_code unreadable;
-    return Database(fs::is_regular_file(replacement, unreadable) && IsSound(replacement) ? replacement : installed);
+    const std::string key = keys::kPathDatabase + system.version;
+    if (!engine::Prefs::HasKey(key)) return Database(installed);
+    const std::string replacement = engine::Prefs::GetString(key);
+    return Database(IsSound(replacement) ? replacement : installed);
 }
 
 std::vector<Row> ConnectDB::Select(std::string_view table, std::initializer_list<Database::Key> keys) {
@@ -122,16 +147,17 @@ std::vector<Row> ConnectDB::Select(std::string_view table, std::initializer_list
 
 void ConnectDB::CheckUsable() {
     const platform::System& system = engine::Application::System();
+    const std::string& file = system.databaseFile;
     try {
-        CheckContents(system.databaseFile);
+        CheckContents(file);
         // A copy that an older version made, or that was damaged since, gives way to the packaged file.
-        if (NeedsCopy(system) && ReadBytes(CopyPath(system)) != ReadBytes(system.databaseFile)) {
-            CopyWhole(system.databaseFile, CopyPath(system));
-        }
+        if (NeedsCopy(system) && ReadBytes(CopyPath(system)) != ReadBytes(file)) CopyWhole(file, CopyPath(system));
+    } catch (const DatabaseCheck::Breach& breach) {
+        if (!system.databaseNamed) throw Reinstall(file, breach);
+        throw std::runtime_error(fmt::format("The data file {} breaks a rule of play ({}).", file, breach.what()));
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format(
-            "The game's data file {} is missing or damaged ({}). Please install Dunelark again; your progress is safe.",
-            system.databaseFile, error.what()));
+        if (!system.databaseNamed) throw Reinstall(file, error);
+        throw std::runtime_error(fmt::format("The data file {} is missing or damaged ({}).", file, error.what()));
     }
 }
 

@@ -24,6 +24,7 @@ Row::Value ValueOf(const SQLite::Column& column) {
     if (column.isInteger()) return column.getInt64();
     if (column.isFloat()) return column.getDouble();
     if (column.isText()) return column.getString();
+    if (column.isBlob()) return Row::Blob{std::size_t(column.getBytes())};
     return {};
 }
 
@@ -74,6 +75,7 @@ std::string Row::Describe(int column) const {
     if (const auto* whole = std::get_if<std::int64_t>(&value)) return std::to_string(*whole);
     if (const auto* real = std::get_if<double>(&value)) return fmt::format("{}", *real);
     if (const auto* text = std::get_if<std::string>(&value)) return fmt::format("\"{}\"", *text);
+    if (const auto* blob = std::get_if<Blob>(&value)) return fmt::format("a BLOB of {} bytes", blob->bytes);
     return "NULL";
 }
 

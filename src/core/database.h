@@ -18,7 +18,11 @@ namespace dunelark {
 // One row of a table, read by position from 0. A column that is absent, or holds text for a number, throws.
 class Row {
 public:
-    using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
+    // A BLOB keeps only its size, for the message that names it.
+    struct Blob {
+        std::size_t bytes;
+    };
+    using Value = std::variant<std::monostate, std::int64_t, double, std::string, Blob>;
 
     explicit Row(std::vector<Value> values) : values_(std::move(values)) {}
 
@@ -31,7 +35,7 @@ public:
 
     bool HoldsNumber(int column) const;
     bool HoldsText(int column) const;
-    // The value as a message shows it: NULL, 12, 2.5 or "twelve".
+    // The value as a message shows it: NULL, 12, 2.5, "twelve" or a BLOB of 4 bytes.
     std::string Describe(int column) const;
 
 private:

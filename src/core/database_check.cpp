@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -15,15 +16,22 @@
 #include "core/game_test_data.h"
 #include "core/game_test_setting.h"
 #include "core/products.h"
+#include "engine/time/time.h"
 
 namespace dunelark::DatabaseCheck {
 namespace {
 
 using Kind = ColumnRead::Kind;
 
-// What a level needs so that it can end, and can be won (docs/content.md).
+// The design rules of docs/content.md that the launch tells of.
 constexpr int kFewestCustomers = 3, kMostCustomers = 29, kShortestTimeLevel = 30, kLongestTimeLevel = 180;
 constexpr int kLongestWait = 60;
+// A customer whose patience runs out within one frame leaves before any tap can reach the chef.
+constexpr float kShortestPatience = engine::Time::kLongestFrame;
+// On a customer level a longer wait leaves the player in an empty restaurant for good, as far as anyone can tell.
+constexpr int kLongestWaitPlayed = 600;
+// Products 1 to 4 of every kitchen are its stations, whose value is a cook time.
+constexpr int kStations = 4;
 
 // The burger restaurant's upgrade table holds the chef's outfits among its products: a clause true where `product`
 // is one of them.
@@ -74,17 +82,24 @@ Rule ValueRule(std::string says, std::string_view view, std::string_view column,
     return {std::move(says), fmt::format("select t, k, '{1}', {1} from {0} where {2}", view, column, condition)};
 }
 
-std::vector<Rule> Rules() {
+// A rule for each of `columns`.
+void AddValueRules(std::vector<Rule>& rules, const std::string& says, std::string_view view,
+                   std::initializer_list<std::string_view> columns, std::string_view condition) {
+    for (const std::string_view column : columns) {
+        rules.push_back(ValueRule(says, view, column, fmt::format(fmt::runtime(condition), column)));
+    }
+}
+
+// What would crash or hang the game, strand a customer or a level, make a level that cannot be won, or write into the
+// save what the game never writes. The rules that name a row that must exist come first: the others join them.
+std::vector<Rule> PlayRules() {
     std::vector<Rule> rules = {
         {"the level has no row",
          "select levelTable, 'LEVELS ' || n, '', '' from Number, Restaurant where n between first and last "
          "and (r, n) not in (select r, LEVELS from Levels)"},
-        {"the level has no wait between customers",
-         "select 'TimeInitCus', 'LEVELS ' || n, '', '' from Number where n not in (select LEVELS from Intervals)"},
         {"a level needs two orders at least, numbered from 1 without gaps",
          "select orderTable, 'ID_Level ' || LEVELS, '', '' from Levels join Restaurant using (r) where (r, LEVELS) not "
-         "in "
-         "(select r, ID_Level from Orders group by 1, 2 having count(*) >= 2 and min(ID_Cus) = 1 and max(ID_Cus) = "
+         "in (select r, ID_Level from Orders group by 1, 2 having count(*) >= 2 and min(ID_Cus) = 1 and max(ID_Cus) = "
          "count(*))"},
         {"the kitchen needs this row",
          fmt::format("select upgradeTable, 'IdProduct ' || id.n || ', Rank ' || rank.n, '', '' from Restaurant, "
@@ -92,39 +107,106 @@ std::vector<Rule> Rules() {
                      "({}, {}), 3, 1) and not ({}) and (r, id.n, rank.n) not in (select r, IdProduct, Rank from "
                      "Upgrades)",
                      kRankedRestaurant, kRankedProduct, OutfitClause("id.n"))},
+        ValueRule("a level of a type other than 1 to 18 never ends", "Levels", "Type", "Type not between 1 and 18"),
+        ValueRule("a time level without a second never ends", "Levels", "Budget", "Type in Timed and Budget < 1"),
+        ValueRule(fmt::format("customers with less than {} s of patience leave before anyone can serve them, so the "
+                              "level cannot be won",
+                              kShortestPatience),
+                  "Levels", "Patience", fmt::format("Patience < {} and Star1 > 0", kShortestPatience)),
+        {fmt::format("on a customer level the next customer may take more than {} s to come in, so the level never "
+                     "ends",
+                     kLongestWaitPlayed),
+         fmt::format("select Intervals.t, Intervals.k, iif(Shortest >= Below - 1, 'Shortest', 'Below'), max(Shortest, "
+                     "Below) from Intervals join Levels using (LEVELS) where Type not in Timed and max(Shortest, Below "
+                     "- 1) > {}",
+                     kLongestWaitPlayed)},
+        ValueRule("a customer who orders no dish stays unserved", "Orders", "Dish1", "Dish1 = 0"),
+        {"the restaurant makes no such dish by this level, so its customer stays unserved",
+         "select t, k, c, dish from Wanted left join Menu using (r, dish) where opens is null or ID_Level < opens"},
+        ValueRule("either shrimp dish in the last place of an order stays unserved", "Orders", "Extra2",
+                  fmt::format("r = {} and Extra2 = {}", kBbqRestaurant, BbqDish::kShrimpFull)),
+        ValueRule("a station that cooks in no time holds up the level for good", "Upgrades", "Value",
+                  fmt::format("IdProduct <= {} and Value < 1", kStations)),
+        ValueRule("a price below 0 would be written into the save", "Upgrades", "Value", "Value < 0"),
+        ValueRule("a pan that burns in no time holds up the level for good", "Upgrades", "BurnSeconds",
+                  "IdProduct in (2, 3) and BurnSeconds < 1"),
+    };
+    const std::string negative = "a reward below 0 would leave a negative wallet, stock or count in the save";
+    AddValueRules(rules, negative, "Wheel",
+                  {"SmallGems", "BigGems", "Coins", "NoBurn", "DoublePrice", "FastCook", "Speed"}, "ID = 1 and {} < 0");
+    AddValueRules(rules, negative, "Gift",
+                  {"Coins", "Gems", "NoBurn", "Timer", "DoublePrice", "Speed", "Patience", "FastCook", "MoreSeconds",
+                   "MoreCustomers"},
+                  "ID = 1 and {} < 0");
+    AddValueRules(rules, negative, "Chests", {"Chest1", "Chest2", "Chest3"}, "ID = 1 and {} < 0");
+    AddValueRules(rules, negative, "RestaurantRewards", {"Gems", "Coins"}, "{} < 0");
+    AddValueRules(rules, negative, "Achievements", {"Gems1", "Gems2", "Gems3"}, "{} < 0");
+    AddValueRules(rules, negative, "Cupcakes", {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"},
+                  "ID = 1 and {} < 0");
+    return rules;
+}
+
+// Rows that the game reads, and goes without: their values stay 0.
+struct WantedRows {
+    std::string_view table, key, view;
+    int count;  // from 1
+};
+constexpr WantedRows kWantedRows[] = {
+    {"SpeedChar", "Id", "Walks", 1},
+    {"RewardWatchVideo", "ID", "Videos", 1},
+    {"DailyBonus", "ID", "Days", 1},
+    {"RateAds", "ID", "Rates", 1},
+    {"PriceBoostShop", "Level", "BoosterRows", 2},
+    {"Shop", "ID", "Packs", 7},
+    {"SpineWhell", "ID", "Wheel", 2},
+    {"CustomerAds", "ID", "Gift", 2},
+    {"CupcakeUp", "ID", "Cupcakes", 2},
+    {"UpgradeReward", "ID", "Chests", 1},
+    {"RewardRest", "RestID", "RestaurantRewards", 4},
+    {"Achivement", "TypeAchievement", "Achievements", 14},
+};
+
+Rule RowsRule() {
+    std::string query;
+    for (const auto& [table, key, view, count] : kWantedRows) {
+        query +=
+            fmt::format("{}select '{}', '{} ' || n, '', '' from Number where n <= {} and n not in (select {} from {})",
+                        query.empty() ? "" : " union all ", table, key, count, key, view);
+    }
+    return {"the rows that the game reads exist", query};
+}
+
+// What docs/content.md asks of our own content and the game plays all the same.
+std::vector<Rule> DesignRules() {
+    std::vector<Rule> rules = {
         ValueRule(fmt::format("a budget is {} to {} customers, or {} to {} seconds", kFewestCustomers, kMostCustomers,
                               kShortestTimeLevel, kLongestTimeLevel),
                   "Levels", "Budget",
                   fmt::format("iif(Type in Timed, Budget not between {} and {}, Budget not between {} and {})",
                               kShortestTimeLevel, kLongestTimeLevel, kFewestCustomers, kMostCustomers)),
-        ValueRule("the star thresholds rise from above 0", "Levels", "Star1", "Star1 < 1"),
-        ValueRule("the star thresholds rise from above 0", "Levels", "Star2", "Star2 <= Star1"),
-        ValueRule("the star thresholds rise from above 0", "Levels", "Star3", "Star3 <= Star2"),
+        {"the star thresholds rise from above 0",
+         "select t, k, iif(Star1 < 1, 'Star1', iif(Star2 <= Star1, 'Star2', 'Star3')), iif(Star1 < 1, Star1, "
+         "iif(Star2 <= Star1, Star2, Star3)) from Levels where not (0 < Star1 and Star1 < Star2 and Star2 < Star3)"},
         ValueRule("a customer's patience is above 0", "Levels", "Patience", "Patience <= 0"),
-        ValueRule("a level's type is 1 to 18", "Levels", "Type", "Type not between 1 and 18"),
         ValueRule("the combo window is 1 s at least", "Levels", "ComboSeconds", "ComboSeconds < 1"),
+        ValueRule("the gems for three stars are not below 0", "Levels", "Gems", "Gems < 0"),
         ValueRule("the shortest wait between customers is 1 s at least", "Intervals", "Shortest", "Shortest < 1"),
-        ValueRule("the wait between customers ends after it begins, within a minute", "Intervals", "Below",
-                  fmt::format("Below < Shortest or Below > {}", kLongestWait)),
-        ValueRule("a customer orders a dish", "Orders", "Dish1", "Dish1 = 0"),
-        {"the restaurant makes no such dish by this level",
-         "select t, k, c, dish from Wanted left join Menu using (r, dish) where opens is null or ID_Level < opens"},
-        ValueRule("either shrimp dish cannot be the last of an order", "Orders", "Extra2",
-                  fmt::format("r = {} and Extra2 = {}", kBbqRestaurant, BbqDish::kShrimpFull)),
-        ValueRule("cook times and prices are 1 at least", "Upgrades", "Value", "Value < 1"),
+        ValueRule(fmt::format("the wait between customers ends after it begins, within {} s", kLongestWait),
+                  "Intervals", "Below", fmt::format("Below < Shortest or Below > {}", kLongestWait)),
+        ValueRule("prices are 1 at least", "Upgrades", "Value", "Value < 1"),
         ValueRule("an upgrade costs 1 coin at least", "Upgrades", "Coins",
                   "Rank > 1 and IdProduct <= 12 and Coins < 1"),
         ValueRule("a gem price is not below 0", "Upgrades", "Gems", "Gems < 0"),
-        ValueRule("a pan takes 1 s at least to burn", "Upgrades", "BurnSeconds",
-                  "IdProduct in (2, 3) and BurnSeconds < 1"),
         ValueRule("customers take some time to walk", "Walks", "CustomerSeconds", "Id = 1 and CustomerSeconds <= 0"),
         ValueRule("the fast cook time is above 0", "BoosterRows", "FastCook", "Level = 2 and FastCook <= 0"),
+        {"the level has no wait between customers",
+         "select 'TimeInitCus', 'LEVELS ' || n, '', '' from Number where n not in (select LEVELS from Intervals)"},
+        RowsRule(),
     };
-    for (const char* booster : {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance",
-                                "Speed", "Patience", "FastCook"}) {
-        rules.push_back(ValueRule("a booster costs 1 gem at least", "BoosterRows", booster,
-                                  fmt::format("Level = 1 and {} < 1", booster)));
-    }
+    AddValueRules(rules, "a booster costs 1 gem at least", "BoosterRows",
+                  {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance", "Speed",
+                   "Patience", "FastCook"},
+                  "Level = 1 and {} < 1");
     return rules;
 }
 
@@ -139,11 +221,15 @@ bool SameName(std::string_view a, std::string_view b) {
                               [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
-[[noreturn]] void Breach(std::string_view table, std::string_view row, std::string_view column, std::string_view says) {
+std::string Finding(std::string_view table, std::string_view row, std::string_view column, std::string_view says) {
     std::string where = fmt::format("table {}", table);
     if (!row.empty()) where += fmt::format(", row {}", row);
     if (!column.empty()) where += fmt::format(", column {}", column);
-    throw std::runtime_error(fmt::format("{}: {}", where, says));
+    return fmt::format("{}: {}", where, says);
+}
+
+[[noreturn]] void Refuse(std::string_view table, std::string_view row, std::string_view column, std::string_view says) {
+    throw DatabaseCheck::Breach(Finding(table, row, column, says));
 }
 
 std::string ColumnName(const std::vector<std::string>& names, int position) {
@@ -161,18 +247,18 @@ Layout LayoutOf(const Database& database, const TableRead& read) {
     try {
         layout.names = database.Columns(read.table);
     } catch (const std::exception&) {
-        Breach(read.table, "", "", "the table is missing");
+        Refuse(read.table, "", "", "the table is missing");
     }
     for (const std::string_view key : read.keys) {
         const auto found =
             std::ranges::find_if(layout.names, [&](const std::string& name) { return SameName(name, key); });
-        if (found == layout.names.end()) Breach(read.table, "", key, "the key column is missing");
+        if (found == layout.names.end()) Refuse(read.table, "", key, "the key column is missing");
         layout.keys.push_back(int(found - layout.names.begin()));
     }
     const int count = int(layout.names.size());
     for (const ColumnRead& column : read.columns) {
         if (column.position >= count) {
-            Breach(read.table, "", std::to_string(column.position),
+            Refuse(read.table, "", std::to_string(column.position),
                    fmt::format("the table has only {} columns", count));
         }
     }
@@ -189,12 +275,11 @@ std::string RowName(const Row& row, const Layout& layout) {
 
 void CheckValues(const Database& database, const TableRead& read, const Layout& layout) {
     const std::vector<Row> rows = database.Select(read.table);
-    if (rows.empty()) Breach(read.table, "", "", "the table is empty");
     for (const Row& row : rows) {
         for (const ColumnRead& column : read.columns) {
             const bool number = column.kind == Kind::Number;
             if (number ? row.HoldsNumber(column.position) : row.HoldsText(column.position)) continue;
-            Breach(read.table, RowName(row, layout), ColumnName(layout.names, column.position),
+            Refuse(read.table, RowName(row, layout), ColumnName(layout.names, column.position),
                    fmt::format("it holds {} where {} is read", row.Describe(column.position),
                                number ? "a number" : "a text"));
         }
@@ -203,7 +288,7 @@ void CheckValues(const Database& database, const TableRead& read, const Layout& 
         const int key = layout.keys.front();
         const bool found =
             std::ranges::any_of(rows, [&](const Row& row) { return row.HoldsNumber(key) && row.Int(key) == needed; });
-        if (!found) Breach(read.table, fmt::format("{} {}", layout.names[key], needed), "", "the row is missing");
+        if (!found) Refuse(read.table, fmt::format("{} {}", layout.names[key], needed), "", "the row is missing");
     }
 }
 
@@ -250,13 +335,20 @@ std::string ViewsOf(const std::map<std::string_view, std::vector<std::string>>& 
 }
 
 // Names the column of an offender as the file calls it.
-[[noreturn]] void BreachOf(const Database& database, const Row& offender, std::string_view says) {
+std::string FindingOf(const Database& database, const Row& offender, std::string_view says) {
     const std::string &table = offender.Text(0), &row = offender.Text(1), &rulesName = offender.Text(2);
-    if (rulesName.empty()) Breach(table, row, "", says);
+    if (rulesName.empty()) return Finding(table, row, "", says);
     const auto read = std::ranges::find(TableReads(), table, &TableRead::table);
     const auto named = std::ranges::find(read->columns, rulesName, &ColumnRead::name);
-    Breach(table, row, ColumnName(database.Columns(table), named->position),
-           fmt::format("{} (it holds {})", says, offender.Describe(3)));
+    return Finding(table, row, ColumnName(database.Columns(table), named->position),
+                   fmt::format("{} (it holds {})", says, offender.Describe(3)));
+}
+
+// The first offender of the rule, if any.
+std::optional<std::string> Offender(const Database& database, const Rule& rule) {
+    const std::vector<Row> offenders = database.Query(rule.query + " limit 1");
+    if (offenders.empty()) return std::nullopt;
+    return FindingOf(database, offenders.front(), rule.says);
 }
 
 }  // namespace
@@ -269,13 +361,17 @@ std::string Views(const Database& database) {
     return ViewsOf(parts);
 }
 
-void Check(const Database& database) {
+std::vector<std::string> Check(const Database& database) {
     for (const TableRead& read : TableReads()) CheckValues(database, read, LayoutOf(database, read));
     database.Execute(Views(database));
-    for (const Rule& rule : Rules()) {
-        const std::vector<Row> offenders = database.Query(rule.query + " limit 1");
-        if (!offenders.empty()) BreachOf(database, offenders.front(), rule.says);
+    for (const Rule& rule : PlayRules()) {
+        if (const std::optional<std::string> offender = Offender(database, rule)) throw Breach(*offender);
     }
+    std::vector<std::string> broken;
+    for (const Rule& rule : DesignRules()) {
+        if (std::optional<std::string> offender = Offender(database, rule)) broken.push_back(std::move(*offender));
+    }
+    return broken;
 }
 
 }  // namespace dunelark::DatabaseCheck

@@ -1,20 +1,33 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/database.h"
 
 // The launch check of a configuration database, whichever file it comes from.
+//
+// A database is refused when a value would crash or hang the game, strand a customer or a level that cannot end, make
+// a level that no play can win, or have the game write into the save a value that it never writes itself (a negative
+// wallet, stock or count). Nothing else is refused: what docs/content.md asks of our own levels is held by the content
+// tests, and a database that breaks only that plays, with a line in the log for each rule.
 namespace dunelark::DatabaseCheck {
 
-// Throws, naming the table, the row and the column, unless every table and column that play reads holds what it is
-// read as, the rows that a level needs exist, and every level can be played and can end.
-void Check(const Database& database);
+// A value that breaks play, as against a file that cannot be read at all.
+struct Breach : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Throws a Breach, naming the table, the row, the column and the rule, when the database breaks play. Gives a line for
+// each design rule that it breaks, naming the first row that does.
+std::vector<std::string> Check(const Database& database);
 
 // The temporary views through which the rules see a database, under the column names of assets/database/schema.sql
 // whatever the file calls them: Levels, Orders, Intervals, Upgrades (the kitchens', without the outfits), Unlocks,
-// Walks, BoosterRows, and Wanted (a row for each dish ordered), Menu (the level from which a restaurant makes each
-// stored dish), Restaurant, Number (1 to 150) and Timed (the types of time levels).
+// Walks, BoosterRows, Wheel, Gift, Cupcakes, Chests, RestaurantRewards, Achievements, and by their keys alone Packs,
+// Days, Videos and Rates; then Wanted (a row for each dish ordered), Menu (the level from which a restaurant makes
+// each stored dish), Restaurant, Number (1 to 150) and Timed (the types of time levels).
 std::string Views(const Database& database);
 
 }  // namespace dunelark::DatabaseCheck

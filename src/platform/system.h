@@ -13,8 +13,10 @@ struct System {
     std::string deviceId, deviceName, deviceModel, operatingSystem;
     std::string version;       // the game's
     std::string assetFolder;   // what is packaged with the game
-    std::string databaseFile;  // the packaged configuration database
+    std::string databaseFile;  // the packaged configuration database, or the one named at the start
     std::string saveFolder;    // writable
+    // The database was named at the start (the driver's --database): it is not the player's installation.
+    bool databaseNamed = false;
 
     bool IsPhone() const { return kind != Kind::Desktop; }
 };

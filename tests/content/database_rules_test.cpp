@@ -48,8 +48,9 @@ constexpr Rule kLevelRules[] = {
      "select Levels.* from Levels, Boosters "
      "where LEVELS < case Booster when 0 then 0 when 1 then NoBurn when 2 then Timer when 3 then DoublePrice else 999 "
      "end"},
-    {"Every level has a customer interval of at least 1 s",
-     "select n level from Number where n not in (select LEVELS from TimeInitCus where Shortest between 1 and Below)"},
+    {"Every level has a customer interval of at least 1 s, below a minute",
+     "select n level from Number where n not in (select LEVELS from TimeInitCus where Shortest between 1 and Below "
+     "and Below <= 60)"},
     {"A tutorial level has no condition",
      "select * from Levels where LEVELS in Tutorial and Type not in (1, 2, 3, 4, 10, 18)"},
     {"All 18 types occur up to level 70",
@@ -115,12 +116,32 @@ constexpr Rule kEconomyRules[] = {
      "('PriceBoostShop', (select count(*) from PriceBoostShop), 2), ('SpineWhell', (select count(*) from SpineWhell), "
      "2), "
      "('CustomerAds', (select count(*) from CustomerAds), 2), ('CupcakeUp', (select count(*) from CupcakeUp), 2), "
-     "('Achivement', (select count(*) from Achivement), 14), ('RewardRest', (select count(*) from RewardRest), 4)) "
+     "('Achivement', (select count(*) from Achivement), 14), ('RewardRest', (select count(*) from RewardRest), 4), "
+     "('DailyBonus', (select count(*) from DailyBonus), 1), ('RateAds', (select count(*) from RateAds), 1), "
+     "('UpgradeReward', (select count(*) from UpgradeReward), 1)) "
      "where column2 != column3"},
     {"The boosters unlock at three different levels, none of them 5",
      "select * from Boosters where NoBurn in (5, Timer, DoublePrice) or Timer in (5, DoublePrice) or DoublePrice = 5"},
     {"The speed and fast-cook boosters are faster than going without",
-     "select * from Boosters where Speed >= 100 or FastCook >= (select min(Value) from Upgrades where IdProduct <= 4)"},
+     "select * from Boosters where Speed >= 100 or FastCook <= 0 "
+     "or FastCook >= (select min(Value) from Upgrades where IdProduct <= 4)"},
+    {"Every booster costs 1 gem at least",
+     "select * from PriceBoostShop where Level = 1 and min(NoBurn, Timer, DoublePrice, MoreCustomers, MoreSeconds, "
+     "SecondChance, Speed, Patience, FastCook) < 1"},
+    {"Customers take some time to walk", "select * from SpeedChar where Id = 1 and CustomerSeconds <= 0"},
+    {"No reward and no gem price is below 0",
+     "select 'Levels' t, LEVELS k from Levels where Gems < 0 union all select 'Upgrades', IdProduct from Upgrades "
+     "where "
+     "Gems < 0 union all select 'Wheel', ID from Wheel where ID = 1 and min(SmallGems, BigGems, Coins, NoBurn, "
+     "DoublePrice, FastCook, Speed, HeartMinutes) < 0 union all select 'Gift', ID from Gift where ID = 1 and "
+     "min(Coins, Gems, Hearts, NoBurn, Timer, DoublePrice, Speed, Patience, FastCook, MoreSeconds, MoreCustomers) < 0 "
+     "union all select 'Chests', ID from Chests where min(Chest1, Chest2, Chest3) < 0 union all select "
+     "'RestaurantRewards', RestID from RestaurantRewards where min(Gems, Coins) < 0 union all select 'Achievements', "
+     "TypeAchievement from Achievements where min(Gems1, Gems2, Gems3) < 0 union all select 'Cupcakes', ID from "
+     "Cupcakes where min(Level1, Level2, Level3, Level4, Level5, Level6) < 0 union all select 'DailyBonus', ID from "
+     "DailyBonus where min(Coins1, Gems1, Coins2, Gems2, Coins3, Gems3, Coins4, Gems4, Coins5, Gems5, Coins6, Gems6, "
+     "Coins7, Gems7) < 0 union all select 'Shop', ID from Shop where min(Pack1, Pack2, Pack3, Pack4, Pack5, Pack6, "
+     "Combo1, Combo2, Combo3, Combo4, StarterCoins, StarterGems, OfferCoins, OfferGems) < 0"},
     {"The pre-level boosters cost 5 gems",
      "select * from PriceBoostShop where Level = 1 and (NoBurn, Timer, DoublePrice) != (5, 5, 5)"},
     {"The wheel's hearts last 30 minutes", "select * from SpineWhell where ID = 1 and HeartMinutes != 30"},

@@ -1,6 +1,7 @@
 #include "core/connect_db.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
 
 #include "core/common.h"
 #include "core/dishes.h"
@@ -102,36 +103,41 @@ TEST_F(ConnectDBTest, TheLaunchCheckNamesTheTableRowAndColumnOfEachBreach) {
         {"alter table TimeInitCus drop column Below", "table TimeInitCus, column 3: the table has only 3 columns"},
         {"alter table FOOD rename column IDRestaurant to Restaurant", "table FOOD, column IDRestaurant"},
         {"drop table RateAds", "table RateAds: the table is missing"},
-        {"delete from RewardRest", "table RewardRest: the table is empty"},
+        {"delete from RewardRest", nullptr},
         {Loosen("Gameplay3") + "update Gameplay3 set Star3 = null where LEVELS = 80",
          "table Gameplay3, row LEVELS 80, column 4 (Star3): it holds NULL where a number is read"},
         {Loosen("Cus_Order2") + "update Cus_Order2 set Dish2 = 'fries' where ID_Level = 44 and ID_Cus = 2",
          "table Cus_Order2, row ID_Level 44, ID_Cus 2, column 3 (Dish2): it holds \"fries\" where a number is read"},
         {Loosen("Upgrade_Seafood") + "update Upgrade_Seafood set Name = null where IdProduct = 2",
          "table Upgrade_Seafood, row IdProduct 2, Rank 1, column 5 (Name): it holds NULL where a text is read"},
-        {"update SpeedChar set Id = 2", "table SpeedChar, row Id 1: the row is missing"},
+        {"update SpeedChar set Id = 2", nullptr},
+        {"delete from FOOD where IDRestaurant = 3", "table FOOD, row IDRestaurant 3: the row is missing"},
         {"delete from Gameplay2 where LEVELS = 40", "table Gameplay2, row LEVELS 40: the level has no row"},
-        {"delete from TimeInitCus where LEVELS = 150", "table TimeInitCus, row LEVELS 150: the level has no wait"},
+        {"delete from TimeInitCus where LEVELS = 150", nullptr},
         {"delete from Cus_Order1 where ID_Level = 5 and ID_Cus = 1", "table Cus_Order1, row ID_Level 5: a level needs"},
         {"delete from Upgrade_BBQ where IdProduct = 3 and Rank = 2",
          "table Upgrade_BBQ, row IdProduct 3, Rank 2: the kitchen needs this row"},
-        {"update Gameplay2 set Budget = 100000 where LEVELS = 40", "table Gameplay2, row LEVELS 40, column 1 (Budget)"},
-        {"update Gameplay1 set Budget = 1000 where LEVELS = 2", "row LEVELS 2, column 1 (Budget)"},
-        {"update Gameplay4 set Star2 = Star3 where LEVELS = 120", "row LEVELS 120, column 4 (Star3)"},
+        {"update Gameplay2 set Budget = 100000 where LEVELS = 40", nullptr},
+        {"update Gameplay1 set Budget = 1000 where LEVELS = 2", nullptr},
+        {"update Gameplay1 set Budget = 0 where LEVELS = 2", "row LEVELS 2, column 1 (Budget)"},
+        {"update Gameplay1 set Type = 99 where LEVELS = 2", "row LEVELS 2, column 7 (Type)"},
+        {"update Gameplay4 set Star2 = Star3 where LEVELS = 120", nullptr},
         {"update Gameplay1 set Patience = 0 where LEVELS = 7", "row LEVELS 7, column 5 (Patience)"},
-        {"update TimeInitCus set Shortest = 0 where LEVELS = 9",
-         "table TimeInitCus, row LEVELS 9, column 2 (Shortest)"},
+        {"update Gameplay1 set Patience = 0, Star1 = 0 where LEVELS = 7", nullptr},
+        {"update TimeInitCus set Shortest = 0 where LEVELS = 9", nullptr},
         {"update TimeInitCus set Below = 100000 where LEVELS = 9", "row LEVELS 9, column 3 (Below)"},
+        {"update TimeInitCus set Below = 100000 where LEVELS = 2", nullptr},
         {"update Cus_Order1 set Dish1 = 9999 where ID_Level = 2 and ID_Cus = 1",
          "table Cus_Order1, row ID_Level 2, ID_Cus 1, column 2 (Dish1): the restaurant makes no such dish"},
         {"update Cus_Order2 set Extra1 = 10 where ID_Level = 31 and ID_Cus = 2",
          "table Cus_Order2, row ID_Level 31, ID_Cus 2, column 4 (Extra1): the restaurant makes no such dish by this"},
         {"update Cus_Order2 set Extra2 = 8 where ID_Level = 45", "row ID_Level 45, ID_Cus 1, column 5 (Extra2)"},
         {"update Upgrade_Burger set Value = -5 where IdProduct = 6",
-         "table Upgrade_Burger, row IdProduct 6, Rank 1, column 2 (Value): cook times and prices are 1 at least (it "
-         "holds -5)"},
-        {"update PriceBoostShop set Timer = -3 where Level = 1", "table PriceBoostShop, row Level 1, column 2 (Timer)"},
-        {"update PriceBoostShop set FastCook = 0 where Level = 2", "row Level 2, column 9 (FastCook)"},
+         "table Upgrade_Burger, row IdProduct 6, Rank 1, column 2 (Value): a price below 0 would be written into the "
+         "save (it holds -5)"},
+        {"update Upgrade_Burger set Value = 0 where IdProduct = 6", nullptr},
+        {"update PriceBoostShop set Timer = -3 where Level = 1", nullptr},
+        {"update PriceBoostShop set FastCook = 0 where Level = 2", nullptr},
     };
     for (const auto& [changes, where] : cases) {
         device.facts.databaseFile = Altered(changes);
@@ -160,26 +166,44 @@ TEST_F(ConnectDBTest, AndroidReadsAWholeCopyThatTheLaunchKeepsUpToDate) {
     EXPECT_EQ(FirstChest(), 7);
 }
 
-TEST_F(ConnectDBTest, TheSaveMayNameASoundReplacementAndAnyOtherGivesWayToTheGamesOwn) {
+// The save's key is passed over, once in the log, for any file that cannot stand in for the game's own.
+TEST_F(ConnectDBTest, TheSaveMayNameAPlayableReplacementAndAnyOtherGivesWayToTheGamesOwn) {
     const std::string whole = support::ReadFile(support::FixtureDatabase());
     support::WriteFile(packageFolder / "notes.txt", "not a database");
     support::WriteFile(packageFolder / "cut.db", whole.substr(0, whole.size() / 2));
     const struct {
         std::string file;
         int chest;
+        const char* why;  // in the log; none for a file that is read
     } cases[] = {
-        {packageFolder / "absent.db", 100},
-        {packageFolder.Path(), 100},
-        {packageFolder / "notes.txt", 100},
-        {packageFolder / "cut.db", 100},
-        {Altered("update UpgradeReward set Chest1 = 7; update Gameplay1 set Budget = 0", "unsound.db"), 100},
-        {Altered("update UpgradeReward set Chest1 = 7", "sound.db"), 7},
+        {packageFolder / "absent.db", 100, "there is no such file"},
+        {packageFolder.Path(), 100, "it is not a plain file"},
+        {"", 100, "it names no file"},
+        {"/dev/zero", 100, "it is not a plain file"},
+        {"/dev/null", 100, "it is not a plain file"},
+        {packageFolder / "notes.txt", 100, "it is damaged"},
+        {packageFolder / "cut.db", 100, "it is damaged"},
+        {Altered("update UpgradeReward set Chest1 = 7; update Gameplay1 set Type = 0", "unsound.db"), 100,
+         "it breaks a rule of play: table Gameplay1, row LEVELS 1, column 7 (Type)"},
+        {Altered("update UpgradeReward set Chest1 = 7; update Gameplay1 set Budget = 0 where LEVELS = 1", "sound.db"),
+         7, nullptr},
     };
-    for (const auto& [file, chest] : cases) {
+    for (const auto& [file, chest, why] : cases) {
         Prefs::SetString("PATH_DATABASE" + device.facts.version, file);
+        testing::internal::CaptureStderr();
         EXPECT_EQ(FirstChest(), chest) << file;
+        EXPECT_EQ(FirstChest(), chest) << file;
+        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string fallback = fmt::format("The save names \"{}\" as the game's data, but ", file);
+        if (!why) {
+            EXPECT_THAT(log, testing::Not(HasSubstr(fallback))) << file;
+            EXPECT_THAT(log, HasSubstr("row LEVELS 1, column 1 (Budget): a budget is")) << "a design rule is told of";
+            continue;
+        }
+        EXPECT_THAT(log, HasSubstr(fallback + why)) << file;
+        EXPECT_EQ(log.find(fallback), log.rfind(fallback)) << file << " is told of once";
     }
-    EXPECT_EQ(Altered("update UpgradeReward set Chest1 = 8; drop table Shop", "sound.db"), cases[5].file);
+    EXPECT_EQ(Altered("update UpgradeReward set Chest1 = 8; drop table Shop", "sound.db"), cases[8].file);
     EXPECT_EQ(FirstChest(), 100) << "judged again once changed";
 }
 

@@ -46,7 +46,8 @@ int main(int argc, char** argv) try {
     options.add_option("--platform", platformName, "What the game believes it runs on")
         ->check(CLI::IsMember(platforms));
     options.add_option("--locale", system.locale, "The system's language")->capture_default_str();
-    options.add_option("--database", system.databaseFile, "Another configuration database");
+    options.add_option("--database", system.databaseFile, "Another configuration database")
+        ->each([&](const std::string&) { system.databaseNamed = true; });
     options.add_flag("--verbose", verbose, "Log the debug lines too");
     CLI11_PARSE(options, argc, argv);
 
