@@ -1,6 +1,10 @@
 #include "core/keys.h"
 
 #include <cctype>
+#include <map>
+
+#include "core/game_test_setting.h"
+#include "core/kitchen_values.h"
 
 namespace dunelark::keys {
 namespace {
@@ -19,9 +23,22 @@ bool Matches(std::string_view pattern, std::string_view key) {
     return digits > 0 && Matches(pattern.substr(1), key.substr(digits));
 }
 
+std::map<std::string, Type, std::less<>> KitchenKeys() {
+    std::map<std::string, Type, std::less<>> found;
+    for (int restaurant = kBurgerRestaurant; restaurant <= kSteakHouseRestaurant; ++restaurant) {
+        for (const KitchenValue& value : KitchenValues::Of(restaurant)) {
+            if (value.item) found.emplace(value.item->key, kItemLevel);
+            if (value.kind == KitchenValue::Kind::CookTime) found.emplace(value.key, kCookTime);
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 std::optional<Type> TypeOf(std::string_view key) {
+    static const std::map<std::string, Type, std::less<>> kitchen = KitchenKeys();
+    if (const auto found = kitchen.find(key); found != kitchen.end()) return found->second;
     for (const KeyType& each : kKeyTypes) {
         if (each.key == key) return each.type;
     }

@@ -225,8 +225,8 @@ inline constexpr const char* kSyncUserName = "SYNC_USERNAME";
 inline constexpr const char* kUserNameCloud = "USERNAME_CLOUD";
 
 // How the game reads each key, and so what a value under it must be. A save that something other than the game has
-// spoilt is repaired by it (core/save_repair.h). Item levels are whole numbers of 1 to the top level, in
-// core/item_levels.h; a cook time mirrored under its own name is a number that nothing else checks.
+// spoilt is repaired by it (core/save_repair.h). The item levels and the kitchen's cook times keep their keys with
+// their tables (core/item_levels.h, core/kitchen_values.h), and are of the types kItemLevel and kCookTime.
 
 enum class Form {
     Count,  // a whole number within its range
@@ -241,8 +241,8 @@ enum class Form {
 struct Type {
     Form form;
     double least = 0, most = 0;
-    // When nothing else answers for a count out of its range, it is brought within it. A level or an outfit beyond
-    // reach tells nothing, and is better dropped.
+    // When nothing else answers for a count, it is rounded, and brought within its range unless the spare copy lacks
+    // it. A level, a star or an outfit so made up would tell what the player never had, and is better dropped.
     bool nearest = true;
 };
 
@@ -253,6 +253,8 @@ inline constexpr int kDailyBonusCards = 7;
 
 inline constexpr Type kCount{Form::Count, 0, kLargestCount};
 inline constexpr Type kFlag{Form::Flag, 0, kLargestCount}, kText{Form::Text}, kMoment{Form::Moment};
+inline constexpr Type kItemLevel{Form::Count, 1, GameTestConstan::MaxUpgrade};
+inline constexpr Type kCookTime{Form::Real, 0, kLargestCount};  // in seconds, as the kitchen reads it back
 
 // A key, or a family of them: in a pattern, # stands for a number and * for any text.
 struct KeyType {
@@ -272,7 +274,7 @@ inline constexpr KeyType kKeyTypes[] = {
     {kExperience, kCount},
     {kMissionsDone, kCount},
     {kCountPlayLevel, kCount},
-    {"numberStar#", {Form::Count, 0, kAllStars}},
+    {"numberStar#", {Form::Count, 0, kAllStars, false}},
     {"GetGemsLv#", kFlag},
     {"highScoreLevel#", kCount},
 
@@ -404,7 +406,7 @@ inline constexpr KeyType kKeyTypes[] = {
     {kUserNameCloud, kText},
 };
 
-// Nothing for a key that the game does not read, or that holds an item level.
+// Nothing for a key that the game does not read.
 std::optional<Type> TypeOf(std::string_view key);
 
 }  // namespace dunelark::keys

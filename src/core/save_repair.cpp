@@ -6,9 +6,7 @@
 #include <set>
 
 #include "core/game_test_constan.h"
-#include "core/game_test_setting.h"
 #include "core/keys.h"
-#include "core/kitchen_values.h"
 #include "core/text_utils.h"
 #include "engine/log.h"
 #include "engine/prefs/prefs.h"
@@ -90,12 +88,14 @@ bool TakeAsItStands(std::string_view key, const Prefs::Value& value, const Type&
     const std::optional<double> number = NumberIn(value);
     if (!number || !Within(*number, type)) return false;
     if (type.form == Form::Real) {
-        engine::Log::Warning("The save's {} is kept as {}, and is read as {}", key, Shown(value), *number);
+        engine::Log::Warning("The save's {} holds {} in another form than the game writes, and is read as {}", key,
+                             Shown(value), *number);
         Prefs::SetFloat(key, float(*number));
         return true;
     }
     if ((type.form != Form::Count && type.form != Form::Flag) || *number != std::floor(*number)) return false;
-    engine::Log::Warning("The save's {} is kept as {}, and is read as {}", key, Shown(value), int(*number));
+    engine::Log::Warning("The save's {} holds {} in another form than the game writes, and is read as {}", key,
+                         Shown(value), int(*number));
     Prefs::SetInt(key, int(*number));
     return true;
 }
@@ -122,8 +122,8 @@ void Rebuild(std::string_view key, const std::optional<Prefs::Value>& value, con
     } else if (type.form == Form::Flag && value) {
         engine::Log::Warning("The save's {} makes no sense, and is set, as its presence tells", key);
         Prefs::SetInt(key, 1);
-    } else if (type.form == Form::Count && number &&
-               (Within(std::round(*number), type) || (type.nearest && !SpareLacks(key)))) {
+    } else if (type.form == Form::Count && type.nearest && number &&
+               (Within(std::round(*number), type) || !SpareLacks(key))) {
         // A fraction is rounded, so that a wallet kept as 424.99997 is not a coin short.
         const int whole = int(std::clamp(std::round(*number), type.least, type.most));
         engine::Log::Warning("The save's {} makes no sense, and is read as {}", key, whole);
@@ -151,22 +151,6 @@ bool Repair(const std::string& key, const Type& type) {
         Rebuild(key, value, type);
     }
     return true;
-}
-
-std::set<std::string, std::less<>> ItemLevelKeys() {
-    std::set<std::string, std::less<>> found;
-    for (int restaurant = kBurgerRestaurant; restaurant <= kSteakHouseRestaurant; ++restaurant) {
-        for (const KitchenValue& value : KitchenValues::Of(restaurant)) {
-            if (value.item) found.emplace(value.item->key);
-        }
-    }
-    return found;
-}
-
-std::optional<Type> TypeOf(std::string_view key) {
-    static const std::set<std::string, std::less<>> itemLevels = ItemLevelKeys();
-    if (itemLevels.contains(key)) return Type{Form::Count, 1, GameTestConstan::MaxUpgrade};
-    return keys::TypeOf(key);
 }
 
 // A value of no type at all is the spare copy's again, whatever that holds.
@@ -235,7 +219,7 @@ void RepairSave() {
     bool levelRepaired = false;
     std::vector<int> starsRepaired;
     for (const std::string& key : held) {
-        const std::optional<Type> type = TypeOf(key);
+        const std::optional<Type> type = keys::TypeOf(key);
         if (!type) {
             RepairUntyped(key);
         } else if (Repair(key, *type)) {
