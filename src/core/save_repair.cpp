@@ -33,8 +33,8 @@ void Forget(std::string_view key, std::string_view why = "makes no sense") {
     Prefs::DeleteKey(key);
 }
 
-bool IsDate(Form form) {
-    return form == Form::Moment || form == Form::Bestows || form == Form::Deadline;
+bool IsPast(Form form) {
+    return form == Form::Moment || form == Form::Bestows;
 }
 
 // A date that the rules can count from, wherever it lies.
@@ -145,7 +145,7 @@ void RepairAhead(std::string_view key, const Type& type) {
 bool Repair(const std::string& key, const Type& type) {
     const std::optional<Prefs::Value> value = Prefs::Get(key);
     if (value && MakesSense(*value, type)) return false;
-    if (value && type.form != Form::Deadline && IsDate(type.form) && DateIn(*value)) {
+    if (value && IsPast(type.form) && DateIn(*value)) {
         RepairAhead(key, type);
     } else if (!(value && TakeAsItStands(key, *value, type)) && !TakeSpare(key, type)) {
         Rebuild(key, value, type);
