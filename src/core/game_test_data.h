@@ -47,7 +47,7 @@ struct GameTestData {
     static constexpr BoosterStock boostTestPrice{keys::kBoostPrice};
 
     // Outfits
-    static constexpr int kFirstOutfitId = 13, kLastOutfitId = 18;
+    static constexpr int kFirstOutfitId = keys::kFirstOutfitId, kLastOutfitId = keys::kLastOutfitId;
     static bool IsBoughtCharacter(int outfitId);
     static void OnSaveBoughtCharacter(int outfitId);
     static void OnSetUseTestCharacter(int outfitId);

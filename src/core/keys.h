@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "core/game_test_constan.h"
 
 // The keys of the save, spelt as players' saves hold them. A flag is the presence of its key.
 // Item levels keep their keys in core/item_levels.h, and a cook time or price is stored under its own name.
@@ -53,6 +57,8 @@ inline constexpr const char* kOutfitBonusKind = "TYPE_USE_BURGER";  // holds the
 inline constexpr const char* kOutfitSpeed = "DELTA_SPEED_CHARACTER_BURGER";
 inline constexpr const char* kOutfitPatience = "DELTA_CUSTOMER_PATIENCE_BURGER";
 inline constexpr const char* kOutfitTips = "DELTA_TIPS_BURGER";
+
+inline constexpr int kFirstOutfitId = 13, kLastOutfitId = 18;
 
 inline std::string OutfitBought(int outfitId) {
     return "IS_BOUGHT_CHARACTER_BURGER" + std::to_string(outfitId);
@@ -217,5 +223,190 @@ inline constexpr const char* kSyncLoginType = "SYNC_LOGIN_TYPE";
 inline constexpr const char* kSyncUserId = "SYNC_USER_ID";
 inline constexpr const char* kSyncUserName = "SYNC_USERNAME";
 inline constexpr const char* kUserNameCloud = "USERNAME_CLOUD";
+
+// How the game reads each key, and so what a value under it must be. A save that something other than the game has
+// spoilt is repaired by it (core/save_repair.h). The item levels and the kitchen's cook times keep their keys with
+// their tables (core/item_levels.h, core/kitchen_values.h), and are of the types kItemLevel and kCookTime.
+
+enum class Form {
+    Count,  // a whole number within its range
+    Real,   // a number within its range, kept as a float or a whole number
+    Flag,   // its presence is the value; kept as a whole number or a text, whichever was written
+    Text,
+    Moment,   // a date that has passed; now stands in for one that is lost or lies ahead of the clock
+    Bestows,  // a date that begins a reward, which nothing may stand in for, lest the reward come twice
+    Deadline  // a date ahead, when an offer ends
+};
+
+struct Type {
+    Form form;
+    double least = 0, most = 0;
+    // When nothing else answers for a count, it is rounded, and brought within its range unless the spare copy lacks
+    // it. A level, a star or an outfit so made up would tell what the player never had, and is better dropped.
+    bool nearest = true;
+};
+
+// Leaves room to earn more, and to double it, without overflow.
+inline constexpr int kLargestCount = 999'999'999;
+inline constexpr int kAllStars = 3;
+inline constexpr int kDailyBonusCards = 7;
+
+inline constexpr Type kCount{Form::Count, 0, kLargestCount};
+inline constexpr Type kFlag{Form::Flag, 0, kLargestCount}, kText{Form::Text}, kMoment{Form::Moment};
+inline constexpr Type kItemLevel{Form::Count, 1, GameTestConstan::MaxUpgrade};
+inline constexpr Type kCookTime{Form::Real, 0, kLargestCount};  // in seconds, as the kitchen reads it back
+
+// A key, or a family of them: in a pattern, # stands for a number and * for any text.
+struct KeyType {
+    std::string_view key;
+    Type type;
+};
+
+inline constexpr KeyType kKeyTypes[] = {
+    {kCoins, kCount},
+    {kGems, kCount},
+    {kHearts, kCount},
+    {kImmortalHeart, {Form::Bestows}},
+    {kTimeHeartBar, kMoment},
+    {kHeartTem, kCount},
+    {kTimeHeartVideo, kMoment},
+    {kLevels, {Form::Count, 1, GameTestConstan::level_Rest4, false}},
+    {kExperience, kCount},
+    {kMissionsDone, kCount},
+    {kCountPlayLevel, kCount},
+    {"numberStar#", {Form::Count, 0, kAllStars, false}},
+    {"GetGemsLv#", kFlag},
+    {"highScoreLevel#", kCount},
+
+    {kBoostSpeed, kCount},
+    {kBoostPatience, kCount},
+    {kBoostFastCook, kCount},
+    {kBoostCustomers, kCount},
+    {kBoostSeconds, kCount},
+    {kBoostChance, kCount},
+    {kBoostNoFire, kCount},
+    {kBoostTimer, kCount},
+    {kBoostPrice, kCount},
+    {kUnlockNofire, kFlag},
+    {kUnlockTimer, kFlag},
+    {kUnlockPrice, kFlag},
+
+    {kOutfitInUse, {Form::Count, kFirstOutfitId, kLastOutfitId, false}},
+    {kOutfitBonusKind, kText},
+    // In per cent. A chef who is faster by a hundred would arrive before she sets out.
+    {kOutfitSpeed, {Form::Real, 0, 90}},
+    {kOutfitPatience, {Form::Real, 0, 1000}},
+    {kOutfitTips, {Form::Real, 0, 1000}},
+    {"IS_BOUGHT_CHARACTER_BURGER#", kFlag},
+
+    {kMusicVol, kCount},
+    {kSoundVol, kCount},
+    {kLanguage, kText},
+    {kLanguageNumber, kCount},
+    {kCurrentVersion, kText},
+    {"PATH_DATABASE*", kText},
+    {kTimePlay, kMoment},
+    {kRegistry, kText},
+    {"key#", kFlag},
+
+    {kFreeSpin, kMoment},
+    {kDailyBonus, {Form::Count, 0, kDailyBonusCards}},
+    {kTimeLogin, kMoment},
+    {kAutoShowComingSoon, kFlag},
+    {kSubscriber, kFlag},
+    {kCongratulation1, kFlag},
+    {kConvert31, kFlag},
+    {kBundleBBQ, kText},
+    {kBundleSeafood, kText},
+    {kBundleSteakhouse, kText},
+    {kNumberClaimAchi, kCount},
+    {"CongratulationRes#", kFlag},
+    {"Score*", kCount},
+    {"LevelDone*", kCount},
+    {"key#open#", kFlag},
+
+    {kOpenCupcake, kFlag},
+    {kCupcakeLevel, kCount},
+    {kCupcakeNumber, kCount},
+    {kCupcakeReceiveNumber, kCount},
+    {kCupcakeReceiveTime, kMoment},
+    {kCupcakeMaxLevelReached, kFlag},
+    {kUnlockCupcakeMap, kFlag},
+    {kUnlockCupcakeGameplay, kFlag},
+
+    {kUnlockBBQMeat1, kFlag},
+    {kUnlockBBQMeat2, kFlag},
+    {kUnlockBBQMeat3, kFlag},
+    {kUnlockBBQShirmp1, kFlag},
+    {kUnlockBBQShirmp2, kFlag},
+    {kUnlockBBQSoup, kFlag},
+    {kUnlockBBQCheese, kFlag},
+    {"NewItem#", kFlag},
+    {"SNewItem#", kFlag},
+    {"UnlockFood#", kFlag},
+
+    {kBurgerUpgradeProgress, kCount},
+    {kBbqUpgradeProgress, kCount},
+    {kSeafoodUpgradeProgress, kCount},
+    {kSteakHouseUpgradeProgress, kCount},
+    {"BURGER_REWARD_UPGRADE_#", kFlag},
+    {"BBQ_REWARD_UPGRADE_#", kFlag},
+    {"SEAFOOD_REWARD_UPGRADE_#", kFlag},
+    {"STEAKHOUSE_REWARD_UPGRADE_#", kFlag},
+    {"Unlocked: *", kFlag},
+
+    {kNoAds, kFlag},
+    {kShowAds, kCount},
+    {kDayWatchAds, kMoment},
+    {kCountWatchAds, kCount},
+    {kCountWatchAdsShop, kCount},
+    {kWatchAds, kMoment},
+    {kWatchAdsShop, kMoment},
+    {kRewardVideoRandom, kCount},
+    {kNumberWinAds, kCount},
+    {kCountDownTimer, {Form::Deadline}},
+    {kCountDownStarterPack, {Form::Deadline}},
+    {kCountDownSpecialOffer, {Form::Deadline}},
+    {kBuySpecialOffer, kFlag},
+    {kBuyStarterPack, kFlag},
+    {kMoney, {Form::Real, 0, kLargestCount}},
+    {kVipUser, kText},
+
+    {kTutorialHC, kFlag},
+    {kTutorialHC22, kFlag},
+    {kTutorialMap, kFlag},  // a text from the tutorial, a number from the unlocking of every level
+    {kTutorialUpgrade, kFlag},
+    {kTutorialSpeed, kFlag},
+    {kTutorialPatience, kFlag},
+    {kTutorialFastcook, kFlag},
+    {kTutorialItemBurn, kFlag},
+    {kTutorialBurnt, kFlag},
+    {kTutorialTrash, kFlag},
+    {kTutorialKetchup, kFlag},
+    {kTutorialLectuce, kFlag},
+    {kTutorialTomato, kFlag},
+    {kTusReward, kFlag},
+    {kInstructionDishTutorial, kFlag},
+    {"Tutorial#", kFlag},
+    {"IsFinish#", kFlag},
+
+    {kLikeFB, kFlag},
+    {kRate, kFlag},
+    {kUserId, kText},
+    {kNeedCheckDataSync, kCount},
+    {kNeedForceSetupUserInfo, kCount},
+    {kSyncDataCloud, kText},
+    {kSyncDataCloudDelKey, kCount},
+    {kSyncDeviceId, kText},
+    {kSyncLastTime, kText},
+    {kSyncLastTimeCloud, kText},
+    {kSyncLoginType, kCount},
+    {kSyncUserId, kCount},
+    {kSyncUserName, kText},
+    {kUserNameCloud, kText},
+};
+
+// Nothing for a key that the game does not read.
+std::optional<Type> TypeOf(std::string_view key);
 
 }  // namespace dunelark::keys

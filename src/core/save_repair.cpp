@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "core/game_test_constan.h"
-#include "core/game_test_data.h"
-#include "core/game_test_setting.h"
 #include "core/keys.h"
-#include "core/kitchen_values.h"
 #include "core/text_utils.h"
-#include "core/user_data_utils.h"
 #include "engine/log.h"
 #include "engine/prefs/prefs.h"
 
@@ -18,78 +16,39 @@ namespace {
 
 namespace Prefs = engine::Prefs;
 using engine::DateTime;
+using keys::Form;
+using keys::Type;
 
-// Leaves room to earn more, and to double it, without overflow.
-constexpr int kLargestNumber = 999'999'999;
-constexpr int kAllStars = 3;
-// In per cent. A chef who is faster by a hundred would arrive before she sets out.
-constexpr std::pair<const char*, float> kLargestOutfitBonuses[] = {
-    {keys::kOutfitSpeed, 90}, {keys::kOutfitPatience, 1000}, {keys::kOutfitTips, 1000}};
+constexpr int kLastLevel = GameTestConstan::level_Rest4;
 // The seconds to any date that is kept fit into an int.
 constexpr double kFurthestDate = 50 * 365 * DateTime::kDay;
 
-void Forget(std::string_view key) {
-    engine::Log::Warning("The save's {} makes no sense, and is dropped", key);
+std::string Shown(const Prefs::Value& value) {
+    if (const std::string* text = std::get_if<std::string>(&value)) return fmt::format("'{}'", *text);
+    return std::visit([](const auto& number) { return fmt::format("{}", number); }, value);
+}
+
+void Forget(std::string_view key, std::string_view why = "makes no sense") {
+    engine::Log::Warning("The save's {} {}, and is dropped", key, why);
     Prefs::DeleteKey(key);
 }
 
-bool HoldsIntWithin(std::string_view key, int least, int most) {
-    const int value = Prefs::GetInt(key, least - 1);
-    return value >= least && value <= most;
+bool IsPast(Form form) {
+    return form == Form::Moment || form == Form::Bestows;
 }
 
-// No key holds a number below zero.
-void RepairByType(const std::string& key) {
-    const Prefs::Value value = Prefs::Get(key).value();
-    if (const int* number = std::get_if<int>(&value)) {
-        if (*number >= 0 && *number <= kLargestNumber) return;
-        engine::Log::Warning("The save's {} is out of range, and is corrected", key);
-        Prefs::SetInt(key, std::clamp(*number, 0, kLargestNumber));
-    } else if (const float* number = std::get_if<float>(&value)) {
-        if (!std::isfinite(*number) || *number < 0 || *number > float(kLargestNumber)) Forget(key);
-    } else if (const std::optional<DateTime> date = Prefs::GetDate(key)) {
-        if (std::abs(*date - DateTime::Now()) > kFurthestDate) Forget(key);
-    }
+// A date that the rules can count from, wherever it lies.
+std::optional<DateTime> DateIn(const Prefs::Value& value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    const std::optional<DateTime> date = text ? DateTime::Parse(*text) : std::nullopt;
+    return date && std::abs(*date - DateTime::Now()) <= kFurthestDate ? date : std::nullopt;
 }
 
-// A key that the game reads as a whole number, and the values that make sense for it.
-struct Count {
-    std::string key;
-    int least, most;
-    // A level beyond reach tells nothing, and is better rebuilt from the stars than brought within reach.
-    bool keepsNearest = true;
-};
-
-constexpr int kLastLevel = GameTestConstan::level_Rest4;
-// Those of the wallet, the hearts and the upgrades bought; the stocks come on top.
-constexpr const char* kUnboundedCounts[] = {keys::kCoins,
-                                            keys::kGems,
-                                            keys::kHearts,
-                                            keys::kBurgerUpgradeProgress,
-                                            keys::kBbqUpgradeProgress,
-                                            keys::kSeafoodUpgradeProgress,
-                                            keys::kSteakHouseUpgradeProgress};
-
-std::vector<Count> Counts() {
-    std::vector<Count> counts{{keys::kLevels, 1, kLastLevel, false}};
-    for (const char* key : kUnboundedCounts) counts.push_back({key, 0, kLargestNumber});
-    for (const BoosterStock* stock : kBoosterStocks) counts.push_back({stock->key, 0, kLargestNumber});
-    for (int level = 1; level <= kLastLevel; ++level) counts.push_back({keys::Stars(level), 0, kAllStars});
-    for (int restaurant = kBurgerRestaurant; restaurant <= kSteakHouseRestaurant; ++restaurant) {
-        for (const KitchenValue& value : KitchenValues::Of(restaurant)) {
-            if (value.item) counts.push_back({value.item->key, 1, GameTestConstan::MaxUpgrade});
-        }
-    }
-    return counts;
+bool IsAhead(DateTime date) {
+    return date > DateTime::Now();
 }
 
-bool MakesSense(const Prefs::Value& value, const Count& count) {
-    const int* number = std::get_if<int>(&value);
-    return number && *number >= count.least && *number <= count.most;
-}
-
-// A fraction is rounded, so that a wallet kept as 424.99997 is not a coin short.
-std::optional<double> WholeNumber(const Prefs::Value& value) {
+std::optional<double> NumberIn(const Prefs::Value& value) {
     double number = 0;
     if (const int* whole = std::get_if<int>(&value)) return *whole;
     if (const float* real = std::get_if<float>(&value)) {
@@ -101,89 +60,174 @@ std::optional<double> WholeNumber(const Prefs::Value& value) {
             return std::nullopt;
         }
     }
-    return std::isfinite(number) ? std::optional(std::round(number)) : std::nullopt;
+    return std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
-bool TakeSpare(const Count& count) {
-    const std::optional<Prefs::Value> spare = Prefs::GetSpare(count.key);
-    if (!spare || !MakesSense(*spare, count)) return false;
-    engine::Log::Warning("The save's {} makes no sense, and the spare copy's {} is taken", count.key,
-                         std::get<int>(*spare));
-    Prefs::SetInt(count.key, std::get<int>(*spare));
-    return true;
+bool Within(double number, const Type& type) {
+    return number >= type.least && number <= type.most;
 }
 
-// With `nearest`, a number out of range is brought within it; else it is not taken.
-bool TakeWholeNumber(const Count& count, const std::optional<Prefs::Value>& value, bool nearest) {
-    const std::optional<double> number = value ? WholeNumber(*value) : std::nullopt;
-    if (!number || (!nearest && (*number < count.least || *number > count.most))) return false;
-    const int whole = int(std::clamp(*number, double(count.least), double(count.most)));
-    engine::Log::Warning("The save's {} makes no sense, and is read as {}", count.key, whole);
-    Prefs::SetInt(count.key, whole);
-    return true;
-}
-
-// A key that the spare copy lacks had not been written then. What was written since is kept only as a whole number
-// that the game could have written, as coins earned in a game that was then killed; a level is rebuilt from the stars.
-bool TakeWhatTheSpareLacks(const Count& count, const std::optional<Prefs::Value>& value) {
-    if (!Prefs::HasSpare() || Prefs::GetSpare(count.key)) return false;
-    if (count.keepsNearest && TakeWholeNumber(count, value, false)) return true;
-    engine::Log::Warning("The save's {} makes no sense, and is dropped, as the spare copy holds none", count.key);
-    Prefs::DeleteKey(count.key);
-    return true;
-}
-
-// What the spare copy can answer for is taken from it, as that is what the player last had for sure.
-void Repair(const Count& count) {
-    const std::optional<Prefs::Value> value = Prefs::Get(count.key);
-    if (value ? MakesSense(*value, count) : !Prefs::HeldUnreadable(count.key)) return;
-    if (!TakeSpare(count) && !TakeWhatTheSpareLacks(count, value) && !TakeWholeNumber(count, value, count.keepsNearest))
-        Forget(count.key);
-}
-
-// The stars tell how far the player had come, when the level itself could not be told.
-void RebuildProgress() {
-    if (Prefs::HasKey(keys::kLevels)) return;
-    int reached = 1;
-    for (int level = 1; level <= kLastLevel; ++level) {
-        if (HoldsIntWithin(keys::Stars(level), 1, kAllStars)) reached = std::min(level + 1, kLastLevel);
+bool MakesSense(const Prefs::Value& value, const Type& type) {
+    switch (type.form) {
+        case Form::Count: return std::holds_alternative<int>(value) && Within(std::get<int>(value), type);
+        case Form::Real:
+            return !std::holds_alternative<std::string>(value) && NumberIn(value) && Within(*NumberIn(value), type);
+        case Form::Flag:
+            return std::holds_alternative<std::string>(value) ||
+                   (std::holds_alternative<int>(value) && Within(std::get<int>(value), type));
+        case Form::Text: return std::holds_alternative<std::string>(value);
+        case Form::Moment:
+        case Form::Bestows: return DateIn(value) && !IsAhead(*DateIn(value));
+        case Form::Deadline: return DateIn(value).has_value();
     }
-    if (reached == 1) return;
-    engine::Log::Warning("The save's {} is missing, and the stars set it to {}", keys::kLevels, reached);
-    Prefs::SetInt(keys::kLevels, reached);
+    return false;
 }
 
-// A value of no type at all under any other key, such as a purchase's flag, is the spare copy's again.
-void RepairUnreadable() {
-    for (const std::string& key : Prefs::UnreadableKeys()) {
-        const std::optional<Prefs::Value> spare = Prefs::GetSpare(key);
-        if (!spare) {
-            Forget(key);
-            continue;
+// A number kept in another form than the game writes is still the newest word on it.
+bool TakeAsItStands(std::string_view key, const Prefs::Value& value, const Type& type) {
+    const std::optional<double> number = NumberIn(value);
+    if (!number || !Within(*number, type)) return false;
+    if (type.form == Form::Real) {
+        engine::Log::Warning("The save's {} holds {} in another form than the game writes, and is read as {}", key,
+                             Shown(value), *number);
+        Prefs::SetFloat(key, float(*number));
+        return true;
+    }
+    if ((type.form != Form::Count && type.form != Form::Flag) || *number != std::floor(*number)) return false;
+    engine::Log::Warning("The save's {} holds {} in another form than the game writes, and is read as {}", key,
+                         Shown(value), int(*number));
+    Prefs::SetInt(key, int(*number));
+    return true;
+}
+
+bool TakeSpare(std::string_view key, const Type& type) {
+    const std::optional<Prefs::Value> spare = Prefs::GetSpare(key);
+    if (!spare || !MakesSense(*spare, type)) return false;
+    engine::Log::Warning("The save's {} makes no sense, and the spare copy's {} is taken", key, Shown(*spare));
+    Prefs::Set(key, *spare);
+    return true;
+}
+
+// A key that the spare copy lacks had not been written then.
+bool SpareLacks(std::string_view key) {
+    return Prefs::HasSpare() && !Prefs::GetSpare(key);
+}
+
+// What is left when neither the value nor the spare copy answers.
+void Rebuild(std::string_view key, const std::optional<Prefs::Value>& value, const Type& type) {
+    const std::optional<double> number = value ? NumberIn(*value) : std::nullopt;
+    if (type.form == Form::Moment) {
+        engine::Log::Warning("The save's {} cannot be read as a date, and is taken as now", key);
+        Prefs::SetString(key, DateTime::Now().ToString());
+    } else if (type.form == Form::Flag && value) {
+        engine::Log::Warning("The save's {} makes no sense, and is set, as its presence tells", key);
+        Prefs::SetInt(key, 1);
+    } else if (type.form == Form::Count && type.nearest && number &&
+               (Within(std::round(*number), type) || !SpareLacks(key))) {
+        // A fraction is rounded, so that a wallet kept as 424.99997 is not a coin short.
+        const int whole = int(std::clamp(std::round(*number), type.least, type.most));
+        engine::Log::Warning("The save's {} makes no sense, and is read as {}", key, whole);
+        Prefs::SetInt(key, whole);
+    } else {
+        Forget(key, SpareLacks(key) ? "makes no sense, as the spare copy holds none" : "makes no sense");
+    }
+}
+
+// A date ahead of the clock was written by a clock that was wrong; counted from, it would hold a reward back for as
+// long. The reward that such a date began has been had.
+void RepairAhead(std::string_view key, const Type& type) {
+    if (type.form == Form::Bestows) return Forget(key, "lies ahead of the clock, its reward having been had");
+    engine::Log::Warning("The save's {} lies ahead of the clock, and is read as now", key);
+    Prefs::SetString(key, DateTime::Now().ToString());
+}
+
+// In the order: the value as it stands, the spare copy's, a rebuilt one, none. Tells whether it was repaired.
+bool Repair(const std::string& key, const Type& type) {
+    const std::optional<Prefs::Value> value = Prefs::Get(key);
+    if (value && MakesSense(*value, type)) return false;
+    if (value && IsPast(type.form) && DateIn(*value)) {
+        RepairAhead(key, type);
+    } else if (!(value && TakeAsItStands(key, *value, type)) && !TakeSpare(key, type)) {
+        Rebuild(key, value, type);
+    }
+    return true;
+}
+
+// A value of no type at all is the spare copy's again, whatever that holds.
+void TakeAnySpare(std::string_view key) {
+    const std::optional<Prefs::Value> spare = Prefs::GetSpare(key);
+    if (!spare) return Forget(key);
+    engine::Log::Warning("The save's {} makes no sense, and the spare copy's {} is taken", key, Shown(*spare));
+    Prefs::Set(key, *spare);
+}
+
+// No key that the game does not read holds a number below zero.
+void RepairUntyped(const std::string& key) {
+    const std::optional<Prefs::Value> value = Prefs::Get(key);
+    if (!value) {
+        TakeAnySpare(key);
+    } else if (const int* number = std::get_if<int>(&*value)) {
+        if (*number >= 0 && *number <= keys::kLargestCount) return;
+        engine::Log::Warning("The save's {} is out of range, and is corrected", key);
+        Prefs::SetInt(key, std::clamp(*number, 0, keys::kLargestCount));
+    } else if (const float* number = std::get_if<float>(&*value)) {
+        if (!std::isfinite(*number) || *number < 0 || *number > float(keys::kLargestCount)) Forget(key);
+    } else if (Prefs::GetDate(key) && !DateIn(*value)) {
+        Forget(key);
+    }
+}
+
+int StarsOf(int level) {
+    return Prefs::GetInt(keys::Stars(level));
+}
+
+// The player had come one past the last level with a star, whatever the level itself said.
+void RepairProgress(bool levelRepaired, const std::vector<int>& starsRepaired) {
+    if (levelRepaired || !Prefs::HasKey(keys::kLevels)) {
+        int reached = 1;
+        for (int level = 1; level <= kLastLevel; ++level) {
+            if (StarsOf(level) > 0) reached = std::min(level + 1, kLastLevel);
         }
-        engine::Log::Warning("The save's {} makes no sense, and the spare copy's is taken", key);
-        Prefs::Set(key, *spare);
+        if (reached > Prefs::GetInt(keys::kLevels, 1)) {
+            engine::Log::Warning("The save's {} is below its stars, which set it to {}", keys::kLevels, reached);
+            Prefs::SetInt(keys::kLevels, reached);
+        }
+    }
+    for (const int level : starsRepaired) {
+        if (level >= Prefs::GetInt(keys::kLevels, 1) || StarsOf(level) > 0) continue;
+        engine::Log::Warning("The save's {} is of a level that was won, which keeps one star", keys::Stars(level));
+        Prefs::SetInt(keys::Stars(level), 1);
     }
 }
 
-void RepairOutfit() {
-    if (Prefs::HasKey(keys::kOutfitInUse) &&
-        !HoldsIntWithin(keys::kOutfitInUse, GameTestData::kFirstOutfitId, GameTestData::kLastOutfitId)) {
-        Forget(keys::kOutfitInUse);
-    }
-    for (const auto& [key, largest] : kLargestOutfitBonuses) {
-        if (PlayerPrefsX::GetNumber(key) > largest) Forget(key);
-    }
+std::optional<int> StarredLevel(std::string_view key) {
+    static const std::map<std::string, int, std::less<>> levels = [] {
+        std::map<std::string, int, std::less<>> each;
+        for (int level = 1; level <= kLastLevel; ++level) each.emplace(keys::Stars(level), level);
+        return each;
+    }();
+    const auto found = levels.find(key);
+    return found == levels.end() ? std::nullopt : std::optional(found->second);
 }
 
 }  // namespace
 
 void RepairSave() {
-    for (const Count& count : Counts()) Repair(count);
-    RepairUnreadable();
-    RebuildProgress();
-    RepairOutfit();
-    for (const std::string& key : Prefs::Keys()) RepairByType(key);
+    std::set<std::string> held;
+    for (const std::string& key : Prefs::Keys()) held.insert(key);
+    for (const std::string& key : Prefs::UnreadableKeys()) held.insert(key);
+    bool levelRepaired = false;
+    std::vector<int> starsRepaired;
+    for (const std::string& key : held) {
+        const std::optional<Type> type = keys::TypeOf(key);
+        if (!type) {
+            RepairUntyped(key);
+        } else if (Repair(key, *type)) {
+            levelRepaired |= key == keys::kLevels;
+            if (const std::optional<int> level = StarredLevel(key)) starsRepaired.push_back(*level);
+        }
+    }
+    RepairProgress(levelRepaired, starsRepaired);
 }
 
 }  // namespace dunelark

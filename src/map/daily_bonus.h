@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "core/keys.h"
 #include "engine/fwd.h"
 #include "engine/resources/sprite.h"
 
@@ -11,7 +12,7 @@ namespace dunelark {
 // Seven cards for seven days in a row. It turns over the day's card, and pays it once: plain, or doubled by a video.
 class DailyBonus : public engine::Component {
 public:
-    static constexpr int kDays = 7;
+    static constexpr int kDays = keys::kDailyBonusCards;
 
     static inline Ref<DailyBonus> Instance;
 

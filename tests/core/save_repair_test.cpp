@@ -1,4 +1,8 @@
 #include "core/save_repair.h"
+
+#include <regex>
+
+#include "core/item_levels.h"
 #include "core/keys.h"
 #include "support/engine_test.h"
 
@@ -31,6 +35,45 @@ TEST_F(SaveRepair, ALevelThatMakesNoSenseIsRebuiltOnePastTheLastStarredLevel) {
         RepairSave();
         EXPECT_EQ(Prefs::GetInt(keys::kLevels, 1), each.rebuilt) << "a save without the level starts at the first";
     }
+}
+
+// The repair knows a key by its type alone, so each named key and each member of a family must find its row.
+TEST(KeyTypes, EveryKeyThatTheGameReadsHasItsType) {
+    using keys::Form;
+    const std::string header = support::ReadFile(support::SourceFolder() / "src/core/keys.h");
+    const std::regex named(R"re(\* (k\w+) = "(.+?)")re");
+    const std::set<std::string> unread = {"kOpenNewLevel", "kVersionDB", "kDeviceModel", "kMaxAdsEndgameTemp"};
+    for (std::sregex_iterator each(header.begin(), header.end(), named), end; each != end; ++each) {
+        EXPECT_EQ(keys::TypeOf(each->str(2)).has_value(), !unread.contains(each->str(1))) << each->str(1);
+    }
+    const std::pair<std::string, Form> members[] = {
+        {keys::Stars(150), Form::Count},
+        {keys::GemsPaid(5), Form::Flag},
+        {keys::HighScore(5), Form::Count},
+        {keys::OutfitBought(14), Form::Flag},
+        {keys::FoodPictureSeen(1), Form::Flag},
+        {keys::CongratulationRes(2), Form::Flag},
+        {keys::AchievementScore("Type7"), Form::Count},
+        {keys::AchievementTiers("Type7"), Form::Count},
+        {keys::UnlockMark(3, 2), Form::Flag},
+        {keys::NewItem(4), Form::Flag},
+        {keys::SNewItem(9), Form::Flag},
+        {keys::UnlockFood(8), Form::Flag},
+        {keys::BurgerUpgradeReward(1), Form::Flag},
+        {keys::SteakHouseUpgradeReward(3), Form::Flag},
+        {keys::Unboxed("Pan", 1), Form::Flag},
+        {keys::Tutorial(115), Form::Flag},
+        {keys::IsFinish(3), Form::Flag},
+        {std::string(keys::kPathDatabase) + "1.4.2", Form::Text},
+        {ItemLevels::Meat_Up.key, Form::Count},
+        {"TimeCookBurger", Form::Real},
+    };
+    for (const auto& [key, form] : members) {
+        ASSERT_TRUE(keys::TypeOf(key)) << key;
+        EXPECT_EQ(keys::TypeOf(key)->form, form) << key;
+    }
+    EXPECT_FALSE(keys::TypeOf("numberStar")) << "a family's member has its number";
+    EXPECT_FALSE(keys::TypeOf("key1open")) << "a family's member has its number";
 }
 
 }  // namespace

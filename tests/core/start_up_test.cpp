@@ -219,11 +219,11 @@ TEST_F(StartUp, DaysPlayedAndTheFreeSpinFollowTheClock) {
     }
 }
 
-TEST_F(StartUp, UnreadableDatesCountAsAbsent) {
+// Without a spare copy, as now: so the day's free spin, once spun, is not free again.
+TEST_F(StartUp, UnreadableDatesAreTakenAsNow) {
     for (const char* key : {"TIME_PLAY", "FreeSpin", "DayWatchAds"}) Prefs::SetString(key, "10/03/2026 1:00 PM");
     Start();
-    EXPECT_TRUE(Prefs::GetDate("TIME_PLAY") && Prefs::GetDate("DayWatchAds"));
-    EXPECT_FALSE(Prefs::HasKey("FreeSpin"));
+    EXPECT_TRUE(Prefs::GetDate("TIME_PLAY") && Prefs::GetDate("DayWatchAds") && Prefs::GetDate("FreeSpin"));
     WaitAndTap("title/play");
     WaitForScene(GameTestConstan::id_burger);
 }

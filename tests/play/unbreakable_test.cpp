@@ -35,7 +35,23 @@ protected:
 
     void WinNextLevel() { PlayCampaign(Ledger::Read().level, Skill::Expert); }
 
+    // The value under the key as the file holds it, in SQL; "none" for no row.
+    static std::string OnDisk(const std::string& key, const std::string& file) {
+        const SQLite::Database save(file);
+        SQLite::Statement row(save, "SELECT quote(value) FROM prefs WHERE key = ?");
+        row.bind(1, key);
+        return row.executeStep() ? row.getColumn(0).getString() : "none";
+    }
+
+    void Spoil(const std::string& file, const std::string& key, const char* value) {
+        SQLite::Database save(file, SQLite::OPEN_READWRITE);
+        save.exec(value ? fmt::format("INSERT OR REPLACE INTO prefs VALUES ('{}', {})", key, value)
+                        : fmt::format("DELETE FROM prefs WHERE key = '{}'", key));
+        ASSERT_EQ(save.getChanges(), 1);
+    }
+
     const std::string saveFile = saveFolder / "player.db";
+    const std::string spareFile = saveFile + ".backup";
 };
 
 struct Romp {
@@ -444,15 +460,7 @@ struct Spoilt {
     bool spareLacksTheKey = false;
 };
 
-class SpoiltValue : public Unbreakable, public testing::WithParamInterface<Spoilt> {
-protected:
-    std::string OnDisk(const std::string& key) {
-        const SQLite::Database save(saveFile);
-        SQLite::Statement row(save, "SELECT quote(value) FROM prefs WHERE key = ?");
-        row.bind(1, key);
-        return row.executeStep() ? row.getColumn(0).getString() : "none";
-    }
-};
+class SpoiltValue : public Unbreakable, public testing::WithParamInterface<Spoilt> {};
 
 TEST_P(SpoiltValue, IsTakenFromTheSpareCopyOrReadAsItsWholeNumberAndLogged) {
     const Spoilt& spoilt = GetParam();
@@ -461,23 +469,14 @@ TEST_P(SpoiltValue, IsTakenFromTheSpareCopyOrReadAsItsWholeNumberAndLogged) {
     Prefs::SetInt(keys::OutfitBought(15), 1);
     ItemLevels::Meat_Up.Set(2);
     EarlierLaunch([] {});
-    {
-        SQLite::Database save(saveFile, SQLite::OPEN_READWRITE);
-        save.exec(spoilt.value ? fmt::format("INSERT OR REPLACE INTO prefs VALUES ('{}', {})", spoilt.key, spoilt.value)
-                               : fmt::format("DELETE FROM prefs WHERE key = '{}'", spoilt.key));
-        ASSERT_EQ(save.getChanges(), 1);
-    }
-    if (!spoilt.spareAnswers) std::filesystem::remove(saveFile + ".backup");
-    if (spoilt.spareLacksTheKey) {
-        SQLite::Database spare(saveFile + ".backup", SQLite::OPEN_READWRITE);
-        spare.exec(fmt::format("DELETE FROM prefs WHERE key = '{}'", spoilt.key));
-        ASSERT_EQ(spare.getChanges(), 1);
-    }
+    Spoil(saveFile, spoilt.key, spoilt.value);
+    if (!spoilt.spareAnswers) std::filesystem::remove(spareFile);
+    if (spoilt.spareLacksTheKey) Spoil(spareFile, spoilt.key, nullptr);
 
     testing::internal::CaptureStderr();
     Launch();
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(OnDisk(spoilt.key), spoilt.kept);
+    EXPECT_EQ(OnDisk(spoilt.key, saveFile), spoilt.kept);
     EXPECT_EQ(std::to_string(Prefs::GetInt(spoilt.key)), Prefs::HasKey(spoilt.key) ? spoilt.kept : "0");
     EXPECT_THAT(log, testing::HasSubstr(fmt::format("The save's {} ", spoilt.key)));
 }
@@ -510,6 +509,97 @@ const Spoilt kSpoilt[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Unbreakable, SpoiltValue, testing::ValuesIn(kSpoilt),
                          [](const auto& each) { return each.param.name; });
+
+// A level-26 save whose spare copy is of level 21, as after a game that was killed five levels after its launch. The
+// spare copy's dates are of 68 minutes before this launch, when the player had 3 hearts.
+class OlderSpareCopy : public Unbreakable, public testing::WithParamInterface<Spoilt> {
+protected:
+    void SetUp() override {
+        Reach(21, 33);
+        Prefs::SetInt(keys::OutfitBought(14), 1);
+        Prefs::SetInt(keys::kHearts, 3);
+        for (const char* date : {keys::kTimeHeartBar, keys::kTimeLogin, keys::kFreeSpin, keys::kCupcakeReceiveTime})
+            Prefs::SetString(date, engine::DateTime(device.clock().seconds).ToString());
+        EarlierLaunch([] {});
+        const support::TempFolder aside;
+        std::filesystem::copy_file(saveFile, aside / "21");
+        Reach(26, 764);
+        EarlierLaunch([] {});
+        std::filesystem::copy_file(aside / "21", spareFile, std::filesystem::copy_options::overwrite_existing);
+        Skip(68 * engine::DateTime::kMinute);
+    }
+
+    // "spare" for the spare copy's value, "now" for the launch's moment.
+    void ExpectKept(const std::string& key, const std::string& kept, const std::string& spare) {
+        const std::string held = OnDisk(key, saveFile);
+        if (kept != "now") {
+            EXPECT_EQ(held, kept == "spare" ? spare : kept);
+            return;
+        }
+        const auto date = engine::DateTime::Parse(held.substr(1, held.size() - 2));
+        ASSERT_TRUE(date) << held;
+        EXPECT_NEAR(*date - engine::DateTime::Now(), 0, engine::DateTime::kMinute);
+    }
+};
+
+// Nothing that the player had is lost: a number in another form is the newest word, the spare copy answers for what
+// cannot be read, and the stars for a level. No date holds a reward back, and none gives one twice.
+TEST_P(OlderSpareCopy, KeepsTheNewestValueThatCanBeReadAndLogsTheRepair) {
+    const Spoilt& spoilt = GetParam();
+    Spoil(saveFile, spoilt.key, spoilt.value);
+    if (!spoilt.spareAnswers) std::filesystem::remove(spareFile);
+    if (spoilt.spareLacksTheKey) Spoil(spareFile, spoilt.key, nullptr);
+    const std::string spare = spoilt.spareAnswers ? OnDisk(spoilt.key, spareFile) : "none";
+
+    testing::internal::CaptureStderr();
+    Launch();
+    const std::string log = testing::internal::GetCapturedStderr();
+    ExpectKept(spoilt.key, spoilt.kept, spare);
+    EXPECT_THAT(log, testing::HasSubstr(fmt::format("The save's {} ", spoilt.key)));
+}
+
+const std::string kOutfit14 = keys::OutfitBought(14), kStar5 = keys::Stars(5), kStar23 = keys::Stars(23);
+constexpr const char* kYearsAhead = "'2031-06-01 12:00:00'";
+const Spoilt kSpoiltWithAnOlderSpare[] = {
+    {"LevelReal", keys::kLevels, "26.0", true, "26"},
+    {"LevelNumericText", keys::kLevels, "'26'", true, "26"},
+    {"LevelTextIsTheSparesRaisedByTheStars", keys::kLevels, "'junk'", true, "26"},
+    {"CoinsReal", keys::kCoins, "764.0", true, "764"},
+    {"CoinsNumericText", keys::kCoins, "'764'", true, "764"},
+    {"BoughtOutfitBelowZero", kOutfit14.c_str(), "-3.5", true, "1"},
+    {"BoughtOutfitHuge", kOutfit14.c_str(), "1e300", true, "1"},
+    {"BoughtOutfitRealAndNoSpare", kOutfit14.c_str(), "-3.5", false, "1"},
+    {"TutorialMapTakesTheSparesText", keys::kTutorialMap, "-3.5", true, "spare"},
+    {"TutorialMapKeepsItsNumber", keys::kTutorialMap, "1.0", true, "1"},
+    {"TutorialSpeedHuge", keys::kTutorialSpeed, "1e300", true, "spare"},
+    {"TimeLoginReal", keys::kTimeLogin, "-3.5", true, "spare"},
+    {"TimeLoginUnreadableAndNoSpare", keys::kTimeLogin, "'abc'", false, "now"},
+    {"StarTextThatTheSpareLacks", kStar5.c_str(), "'junk'", true, "1", true},
+    {"StarTextAndNoSpare", kStar5.c_str(), "'junk'", false, "1"},
+    {"StarOfALevelWonSinceTheSpare", kStar23.c_str(), "-3.5", true, "1"},
+    {"HeartClockText", keys::kTimeHeartBar, "'abc'", true, "spare"},
+    {"HeartClockEmpty", keys::kTimeHeartBar, "''", true, "spare"},
+    {"HeartClockReal", keys::kTimeHeartBar, "425.0", true, "spare"},
+    {"HeartClockUnreadableAndNoSpare", keys::kTimeHeartBar, "'abc'", false, "now"},
+    {"HeartClockAhead", keys::kTimeHeartBar, kYearsAhead, true, "now"},
+    {"DailyBonusAhead", keys::kTimeLogin, kYearsAhead, true, "now"},
+    {"FreeSpinAhead", keys::kFreeSpin, kYearsAhead, true, "now"},
+    {"TruckAhead", keys::kCupcakeReceiveTime, kYearsAhead, true, "now"},
+    {"InfiniteHeartsAheadWereHad", keys::kImmortalHeart, kYearsAhead, true, "none"},
+};
+INSTANTIATE_TEST_SUITE_P(Unbreakable, OlderSpareCopy, testing::ValuesIn(kSpoiltWithAnOlderSpare),
+                         [](const auto& each) { return each.param.name; });
+
+// The refill goes on from the spare copy's stamp: two hearts have come in the 68 minutes.
+using UnbreakableWithAnOlderSpareCopy = OlderSpareCopy;
+TEST_F(UnbreakableWithAnOlderSpareCopy, HeartsGoOnFromTheSpareCopysClockWhenTheirOwnCannotBeRead) {
+    Spoil(saveFile, keys::kTimeHeartBar, "'abc'");
+    Launch();
+    WaitAndTap("title/play");
+    WaitForScene(GameTestConstan::id_map);
+    Wait(3);
+    EXPECT_EQ(GameTestConstan::GetHeart(), GameTestConstan::maxHeart);
+}
 
 const Prefs::Value kJunk[] = {
     0, 7, INT_MIN, INT_MAX, -0.5f, INFINITY, "", "[{\xFF%s", "0001-01-01 00:00:00", "9999-12-31 23:59:59"};
