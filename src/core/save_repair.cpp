@@ -45,7 +45,7 @@ std::optional<DateTime> DateIn(const Prefs::Value& value) {
 }
 
 bool IsAhead(DateTime date) {
-    return date > DateTime::Now();
+    return date - DateTime::Now() > 0;
 }
 
 std::optional<double> NumberIn(const Prefs::Value& value) {
