@@ -235,6 +235,9 @@ enum class Form {
     Text,
     Moment,   // a date that has passed; now stands in for one that is lost or lies ahead of the clock
     Bestows,  // a date that begins a reward, which nothing may stand in for, lest the reward come twice
+    // A date that a refill waits from. Its readers end the wait at once when it lies ahead of the clock, as after a
+    // clock that was set back, so such a date stands; now stands in for one that is lost.
+    Refill,
     Deadline  // a date ahead, when an offer ends
 };
 
@@ -267,7 +270,7 @@ inline constexpr KeyType kKeyTypes[] = {
     {kGems, kCount},
     {kHearts, kCount},
     {kImmortalHeart, {Form::Bestows}},
-    {kTimeHeartBar, kMoment},
+    {kTimeHeartBar, {Form::Refill}},
     {kHeartTem, kCount},
     {kTimeHeartVideo, kMoment},
     {kLevels, {Form::Count, 1, GameTestConstan::level_Rest4, false}},
@@ -329,7 +332,7 @@ inline constexpr KeyType kKeyTypes[] = {
     {kCupcakeLevel, kCount},
     {kCupcakeNumber, kCount},
     {kCupcakeReceiveNumber, kCount},
-    {kCupcakeReceiveTime, kMoment},
+    {kCupcakeReceiveTime, {Form::Refill}},
     {kCupcakeMaxLevelReached, kFlag},
     {kUnlockCupcakeMap, kFlag},
     {kUnlockCupcakeGameplay, kFlag},

@@ -78,6 +78,7 @@ bool MakesSense(const Prefs::Value& value, const Type& type) {
         case Form::Text: return std::holds_alternative<std::string>(value);
         case Form::Moment:
         case Form::Bestows: return DateIn(value) && !IsAhead(*DateIn(value));
+        case Form::Refill:
         case Form::Deadline: return DateIn(value).has_value();
     }
     return false;
@@ -116,7 +117,7 @@ bool SpareLacks(std::string_view key) {
 // What is left when neither the value nor the spare copy answers.
 void Rebuild(std::string_view key, const std::optional<Prefs::Value>& value, const Type& type) {
     const std::optional<double> number = value ? NumberIn(*value) : std::nullopt;
-    if (type.form == Form::Moment) {
+    if (type.form == Form::Moment || type.form == Form::Refill) {
         engine::Log::Warning("The save's {} cannot be read as a date, and is taken as now", key);
         Prefs::SetString(key, DateTime::Now().ToString());
     } else if (type.form == Form::Flag && value) {

@@ -581,10 +581,8 @@ const Spoilt kSpoiltWithAnOlderSpare[] = {
     {"HeartClockEmpty", keys::kTimeHeartBar, "''", true, "spare"},
     {"HeartClockReal", keys::kTimeHeartBar, "425.0", true, "spare"},
     {"HeartClockUnreadableAndNoSpare", keys::kTimeHeartBar, "'abc'", false, "now"},
-    {"HeartClockAhead", keys::kTimeHeartBar, kYearsAhead, true, "now"},
     {"DailyBonusAhead", keys::kTimeLogin, kYearsAhead, true, "now"},
     {"FreeSpinAhead", keys::kFreeSpin, kYearsAhead, true, "now"},
-    {"TruckAhead", keys::kCupcakeReceiveTime, kYearsAhead, true, "now"},
     {"InfiniteHeartsAheadWereHad", keys::kImmortalHeart, kYearsAhead, true, "none"},
 };
 INSTANTIATE_TEST_SUITE_P(Unbreakable, OlderSpareCopy, testing::ValuesIn(kSpoiltWithAnOlderSpare),
@@ -595,6 +593,23 @@ using UnbreakableWithAnOlderSpareCopy = OlderSpareCopy;
 TEST_F(UnbreakableWithAnOlderSpareCopy, HeartsGoOnFromTheSpareCopysClockWhenTheirOwnCannotBeRead) {
     Spoil(saveFile, keys::kTimeHeartBar, "'abc'");
     Launch();
+    WaitAndTap("title/play");
+    WaitForScene(GameTestConstan::id_map);
+    Wait(3);
+    EXPECT_EQ(GameTestConstan::GetHeart(), GameTestConstan::maxHeart);
+}
+
+// A clock set back ends the waits for hearts and for the truck at once, by the rules that read their stamps: so those
+// stamps stand, and the hearts that the player waited for are all there.
+TEST_F(UnbreakableWithAnOlderSpareCopy, AHeartClockOrATruckAheadOfTheClockEndsItsWaitAtOnce) {
+    for (const char* key : {keys::kTimeHeartBar, keys::kCupcakeReceiveTime}) Spoil(saveFile, key, kYearsAhead);
+    testing::internal::CaptureStderr();
+    Launch();
+    const std::string log = testing::internal::GetCapturedStderr();
+    for (const char* key : {keys::kTimeHeartBar, keys::kCupcakeReceiveTime}) {
+        EXPECT_EQ(OnDisk(key, saveFile), kYearsAhead) << key;
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr(fmt::format("The save's {} ", key))));
+    }
     WaitAndTap("title/play");
     WaitForScene(GameTestConstan::id_map);
     Wait(3);
