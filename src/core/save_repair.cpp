@@ -25,6 +25,9 @@ constexpr double kFurthestDate = 50 * 365 * DateTime::kDay;
 
 std::string Shown(const Prefs::Value& value) {
     if (const std::string* text = std::get_if<std::string>(&value)) return fmt::format("'{}'", *text);
+    // A real shows that it is one, though it has no fraction.
+    if (const double* real = std::get_if<double>(&value); real && *real == std::floor(*real) && std::abs(*real) < 1e15)
+        return fmt::format("{:.1f}", *real);
     return std::visit([](const auto& number) { return fmt::format("{}", number); }, value);
 }
 
