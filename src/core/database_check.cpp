@@ -15,6 +15,7 @@
 #include "core/game_test_constan.h"
 #include "core/game_test_data.h"
 #include "core/game_test_setting.h"
+#include "core/keys.h"
 #include "core/products.h"
 #include "engine/time/time.h"
 
@@ -143,6 +144,38 @@ std::vector<Rule> PlayRules() {
     AddValueRules(rules, negative, "Achievements", {"Gems1", "Gems2", "Gems3"}, "{} < 0");
     AddValueRules(rules, negative, "Cupcakes", {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"},
                   "ID = 1 and {} < 0");
+    // The save keeps no count above the largest, so a larger reward or price is a value that the game never writes;
+    // the sums of those within it are held there.
+    const std::string large = fmt::format("an amount above {} is more than the save keeps", keys::kLargestCount);
+    const auto above = [](std::string_view rows) { return fmt::format("{}{{}} > {}", rows, keys::kLargestCount); };
+    AddValueRules(rules, large, "Levels", {"Gems"}, above(""));
+    AddValueRules(rules, large, "Upgrades", {"Value"}, above(fmt::format("IdProduct > {} and ", kStations)));
+    AddValueRules(rules, large, "Upgrades", {"Coins", "Gems"}, above(""));
+    AddValueRules(rules, large, "BoosterRows",
+                  {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance", "Speed",
+                   "Patience", "FastCook"},
+                  above("Level = 1 and "));
+    AddValueRules(rules, large, "Wheel",
+                  {"SmallGems", "BigGems", "Coins", "NoBurn", "DoublePrice", "FastCook", "Speed"},
+                  above("ID = 1 and "));
+    AddValueRules(rules, large, "Wheel", {"SpinCoins"}, above("ID = 2 and "));
+    AddValueRules(rules, large, "Gift",
+                  {"Coins", "Gems", "NoBurn", "Timer", "DoublePrice", "Speed", "Patience", "FastCook", "MoreSeconds",
+                   "MoreCustomers"},
+                  above("ID = 1 and "));
+    AddValueRules(rules, large, "Chests", {"Chest1", "Chest2", "Chest3"}, above("ID = 1 and "));
+    AddValueRules(rules, large, "RestaurantRewards", {"Gems", "Coins"}, above(""));
+    AddValueRules(rules, large, "Achievements", {"Gems1", "Gems2", "Gems3"}, above(""));
+    AddValueRules(rules, large, "Cupcakes", {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"},
+                  above("ID in (1, 2) and "));
+    AddValueRules(rules, large, "Days",
+                  {"Coins1", "Gems1", "Coins2", "Gems2", "Coins3", "Gems3", "Coins4", "Gems4", "Coins5", "Gems5",
+                   "Coins6", "Gems6", "Coins7", "Gems7"},
+                  above("ID = 1 and "));
+    AddValueRules(rules, large, "Packs",
+                  {"Pack1", "Pack2", "Pack3", "Pack4", "Pack5", "Pack6", "Combo1", "Combo2", "Combo3", "Combo4",
+                   "StarterCoins", "StarterGems", "OfferCoins", "OfferGems"},
+                  above("ID in (1, 2, 7) and "));
     return rules;
 }
 

@@ -142,6 +142,15 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
         {"update Achivement set Gems3 = -5 where TypeAchievement = 4",
          "table Achivement, row TypeAchievement 4, column 8 (Gems3)"},
         {"update CupcakeUp set Level1 = -3 where ID = 1", "table CupcakeUp, row ID 1, column 1 (Level1)"},
+        {"update Gameplay1 set Gems = 1000000000 where LEVELS = 2",
+         "table Gameplay1, row LEVELS 2, column 9 (Gems): an amount above 999999999 is more than the save keeps"},
+        {"update DailyBonus set Coins1 = 2147483647", "table DailyBonus, row ID 1, column 1 (Coins1): an amount above"},
+        {"update SpineWhell set Coins = 2147483647 where ID = 1",
+         "table SpineWhell, row ID 1, column 3 (Coins): an amount above"},
+        {"update RewardRest set Coins = 2147483647 where RestID = 1",
+         "table RewardRest, row RestID 1, column 2 (Coins): an amount above"},
+        {"update Upgrade_Burger set Value = 2147483647 where IdProduct = 6",
+         "table Upgrade_Burger, row IdProduct 6, Rank 1, column 2 (Value): an amount above"},
     };
     for (const auto& [changes, message] : cases) {
         Process game = Launch(Database(changes), "get Levels\n");
@@ -153,6 +162,31 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
         EXPECT_THAT(game.Errors(), testing::Not(HasSubstr("install"))) << changes;
         EXPECT_EQ(game.Output(), "") << changes;
         EXPECT_TRUE(SaveFiles() == before) << changes;
+    }
+}
+
+// An amount at the largest count that the save keeps plays, and the sums that it feeds stop there: the gems of a
+// three-star win, the coins of burgers whose patty costs that much, and upgrades whose prices are far below 0.
+TEST_F(LaunchCheck, AnAmountAtTheLargestCountPlaysAndTheWalletStopsThere) {
+    const struct {
+        std::string changes;
+        int level;
+        int walletsFull;  // of the coins and the gems
+    } cases[] = {
+        {"update Gameplay1 set Gems = 999999999 where LEVELS = 2", 2, 1},
+        {"update Upgrade_Burger set Value = 999999999 where IdProduct = 6", 2, 1},
+        {"update Upgrade_Burger set Coins = -2147483648, Gems = -2147483648", 7, 2},
+    };
+    for (const auto& [changes, level, walletsFull] : cases) {
+        fs::remove_all(save);
+        Process game = Launch(Database(changes), fmt::format("await title/play\ncampaign {} expert\nstate\nget "
+                                                             "PlayerCoins\nget PlayerGems1\n",
+                                                             level));
+
+        EXPECT_EQ(game.Finish(), 0) << changes << game.Errors();
+        EXPECT_THAT(game.Output(), HasSubstr(fmt::format(R"("level":{},"attempts":1)", level))) << changes;
+        EXPECT_THAT(game.Output(), HasSubstr(R"("errors":0)")) << changes;
+        EXPECT_EQ(Count(game.Output(), R"({"ok":true,"value":999999999})"), walletsFull) << changes << game.Output();
     }
 }
 
