@@ -38,49 +38,76 @@ create temp view Pressure as
     group by LEVELS;
 )";
 
-std::string Joined(std::initializer_list<std::string_view> columns, std::string_view quote) {
-    std::string joined;
-    for (const std::string_view column : columns) {
-        joined += fmt::format("{}{}{}{}", joined.empty() ? "" : ", ", quote, column, quote);
-    }
-    return joined;
-}
+// A place that a rule may find out of order: the column, and when it is.
+struct Place {
+    std::string column, condition;
+};
 
-// An offender is the first of `columns`, in a row of `view` that meets `where`, whose value `v` meets `condition`.
-// One query for the whole row keeps the launch quick.
-Rule ColumnsRule(std::string says, std::string_view view, std::string_view where,
-                 std::initializer_list<std::string_view> columns, std::string_view condition) {
-    return {std::move(says),
-            fmt::format("select t, k, json_extract('[{}]', '$[' || v.key || ']'), v.value from (select * from {} "
-                        "where {}), json_each(json_array({})) v where {}",
-                        Joined(columns, "\""), view, where, Joined(columns, ""), condition)};
-}
-
-// An offender is a row of `view` that meets `where` whose `columns` do not rise from above 0, to `top` if there is one;
-// the rule names the first column out of place.
-Rule RisingRule(std::string says, std::string_view view, std::string_view where,
-                std::initializer_list<std::string_view> columns, std::string_view top = {}) {
-    std::string names, values;
-    std::string_view last = "0";
-    for (const std::string_view column : columns) {
-        names += fmt::format(" when not ({} > {}) then '{}'", column, last, column);
-        values += fmt::format(" when not ({} > {}) then {}", column, last, column);
-        last = column;
-    }
-    if (!top.empty()) {
-        names += fmt::format(" when not ({} <= {}) then '{}'", last, top, last);
-        values += fmt::format(" when not ({} <= {}) then {}", last, top, last);
+// An offender is a row of `view` that meets `where` and has a place out of order; the rule names the first. One query
+// for the whole row keeps the launch quick, and plain comparisons take any number that the row holds.
+Rule FirstPlaceRule(std::string says, std::string_view view, std::string_view where, const std::vector<Place>& places) {
+    std::string columns, values;
+    for (const auto& [column, condition] : places) {
+        columns += fmt::format(" when {} then '{}'", condition, column);
+        values += fmt::format(" when {} then {}", condition, column);
     }
     return {std::move(says),
             fmt::format("select * from (select t, k, case{} end c, case{} end v from {} where {}) where c is not null",
-                        names, values, view, where)};
+                        columns, values, view, where)};
 }
 
-// The levels from which the first two kitchens make each dish, in the order of the columns of `FOOD`: the lessons
-// teach them there. The seventh of the burger restaurant is not read.
-constexpr const char* kTaughtAt =
-    "case IDRestaurant when 1 then '[1, 18, 25, 3, 12, 21, null, 7, 9]' when 2 then "
-    "'[31, 35, 41, 33, 43, 39, 37]' else '[]' end";
+// The first of `columns` whose value meets `condition`, in which `{}` stands for the column.
+Rule ColumnsRule(std::string says, std::string_view view, std::string_view where,
+                 std::initializer_list<std::string_view> columns, std::string_view condition) {
+    std::vector<Place> places;
+    for (const std::string_view column : columns) {
+        places.push_back({std::string(column), fmt::format(fmt::runtime(condition), column)});
+    }
+    return FirstPlaceRule(std::move(says), view, where, places);
+}
+
+// The first of `columns` that does not rise from above 0, to `top` if there is one.
+Rule RisingRule(std::string says, std::string_view view, std::string_view where,
+                std::initializer_list<std::string_view> columns, std::string_view top = {}) {
+    std::vector<Place> places;
+    std::string_view last = "0";
+    for (const std::string_view column : columns) {
+        places.push_back({std::string(column), fmt::format("not ({} > {})", column, last)});
+        last = column;
+    }
+    if (!top.empty()) places.push_back({std::string(last), fmt::format("not ({} <= {})", last, top)});
+    return FirstPlaceRule(std::move(says), view, where, places);
+}
+
+// The lessons teach each dish of the first two kitchens at the level from which `FOOD` unlocks it. The seventh column
+// of the burger restaurant is not read.
+struct Taught {
+    int restaurant;
+    std::string_view column;
+    int level;
+};
+constexpr Taught kTaught[] = {
+    {1, "From1", 1},  {1, "From2", 18}, {1, "From3", 25}, {1, "From4", 3},  {1, "From5", 12},
+    {1, "From6", 21}, {1, "From8", 7},  {1, "From9", 9},  {2, "From1", 31}, {2, "From2", 35},
+    {2, "From3", 41}, {2, "From4", 33}, {2, "From5", 43}, {2, "From6", 39}, {2, "From7", 37},
+};
+
+Rule TaughtRule() {
+    std::vector<Place> places;
+    for (const auto& [restaurant, column, level] : kTaught) {
+        places.push_back(
+            {std::string(column), fmt::format("IDRestaurant = {} and {} != {}", restaurant, column, level)});
+    }
+    return FirstPlaceRule("a dish unlocks at the level whose lesson teaches it", "Unlocks", "1", places);
+}
+
+Rule DailyBonusRule() {
+    std::vector<Place> places;
+    for (int day = 1; day <= 7; ++day) {
+        places.push_back({fmt::format("Gems{}", day), fmt::format("Coins{0} != 0 and Gems{0} != 0", day)});
+    }
+    return FirstPlaceRule("a daily bonus is coins or gems", "Days", "1", places);
+}
 
 std::vector<Rule> LevelRules() {
     return {
@@ -112,11 +139,7 @@ std::vector<Rule> LevelRules() {
                   "Intervals", "Below", fmt::format("Below < Shortest or Below > {}", kLongestWait)),
         {"the level has no wait between customers",
          "select 'TimeInitCus', 'LEVELS ' || n, '', '' from Number where n not in (select LEVELS from Intervals)"},
-        {"a dish unlocks at the level whose lesson teaches it",
-         fmt::format("select t, k, 'From' || (got.key + 1), got.value from Unlocks, json_each(json_array(From1, From2, "
-                     "From3, From4, From5, From6, From7, From8, From9)) got, json_each({}) taught where got.key = "
-                     "taught.key and taught.value is not null and got.value != taught.value",
-                     kTaughtAt)},
+        TaughtRule(),
     };
 }
 
@@ -141,8 +164,10 @@ std::vector<Rule> UpgradeRules() {
                   "Rank > 1 and IdProduct <= 12 and Coins < 1"),
         ValueRule("a gem price is not below 0", "Upgrades", "Gems", "Gems < 0"),
         {"an item has one name, of its own",
-         "select a.t, a.k, 'Name', a.Name from Upgrades a join Upgrades b using (r) where (a.IdProduct = b.IdProduct) "
-         "!= (a.Name = b.Name)"},
+         "select t, k, 'Name', Name from Upgrades where (r, IdProduct) in (select r, IdProduct from Upgrades group by "
+         "1, "
+         "2 having count(distinct Name) > 1) or (r, Name) in (select r, Name from Upgrades group by 1, 2 having "
+         "count(distinct IdProduct) > 1)"},
         {"all ranks of an item open at one level, or buying one locks it again",
          "select a.t, a.k, 'FromLevel', a.FromLevel from Upgrades a join Upgrades b using (r, IdProduct) where b.Rank "
          "= 1 and a.FromLevel != b.FromLevel"},
@@ -159,7 +184,7 @@ std::vector<Rule> UpgradeRules() {
              "select coalesce(t, 'Upgrade_Burger'), coalesce(k, 'Rank 2'), iif(Name is null, '', iif(Gems > 0, "
              "'Gems', 'Coins')), iif(Gems > 0, Gems, Coins) from (select *, min(Recommend) from Upgrades where r = 1 "
              "and Rank = 2 and FromLevel <= 5 and Recommend between 1 and 39) where Name is null or Gems > 0 or Coins "
-             "> (select 50 + sum(Star1 * iif(Type in ForCoins, 1, (select Value from Upgrades where (r, IdProduct, "
+             "> (select 50 + total(Star1 * iif(Type in ForCoins, 1, (select Value from Upgrades where (r, IdProduct, "
              "Rank) = (1, {}, 1)))) from Levels where r = 1 and LEVELS <= 4)",
              BurgerProduct::kCoffee)},
         {"every outfit opens by level 70",
@@ -187,9 +212,9 @@ std::vector<Rule> BoosterRules() {
         ColumnsRule("a booster costs 1 gem at least", "BoosterRows", "Level = 1",
                     {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance", "Speed",
                      "Patience", "FastCook"},
-                    "v.value < 1"),
+                    "{} < 1"),
         ColumnsRule("the three pre-level boosters cost 5 gems", "BoosterRows", "Level = 1",
-                    {"NoBurn", "Timer", "DoublePrice"}, "v.value != 5"),
+                    {"NoBurn", "Timer", "DoublePrice"}, "{} != 5"),
         ValueRule("customers take some time to walk", "Walks", "CustomerSeconds", "Id = 1 and CustomerSeconds <= 0"),
     };
 }
@@ -201,14 +226,14 @@ std::vector<Rule> RewardRules() {
         ColumnsRule(negative, "Days", "1",
                     {"Coins1", "Gems1", "Coins2", "Gems2", "Coins3", "Gems3", "Coins4", "Gems4", "Coins5", "Gems5",
                      "Coins6", "Gems6", "Coins7", "Gems7"},
-                    "v.value < 0"),
+                    "{} < 0"),
         ColumnsRule(negative, "Packs", "1",
                     {"Pack1", "Pack2", "Pack3", "Pack4", "Pack5", "Pack6", "Combo1", "Combo2", "Combo3", "Combo4",
                      "StarterCoins", "StarterGems", "OfferCoins", "OfferGems"},
-                    "v.value < 0"),
+                    "{} < 0"),
         ValueRule(negative, "Gift", "Hearts", "ID = 1 and Hearts < 0"),
         ColumnsRule(negative, "Cupcakes", "ID = 2", {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"},
-                    "v.value < 0"),
+                    "{} < 0"),
         ValueRule("the wheel's hearts last 30 minutes", "Wheel", "HeartMinutes", "ID = 1 and HeartMinutes != 30"),
         {"the wheel's chances add up to 100 at most, not all on boosters that a new player lacks",
          "select t, k, '', '' from Wheel where ID = 2 and (NoBurn + DoublePrice >= 100 or SmallGems + BigGems + Coins "
@@ -220,11 +245,7 @@ std::vector<Rule> RewardRules() {
          "+ FastCook + MoreSeconds + MoreCustomers >= 99"},
         ValueRule("the gift comes after 1 win or more, and not with the cupcake truck, after 15 wins", "Gift",
                   "WinsPerOffer", "ID = 1 and (WinsPerOffer < 1 or 15 % WinsPerOffer = 0)"),
-        {"a daily bonus is coins or gems",
-         "select t, k, 'Gems' || (day.key + 1), json_extract(json_array(Gems1, Gems2, Gems3, Gems4, Gems5, Gems6, "
-         "Gems7), '$[' || day.key || ']') from Days, json_each(json_array(Coins1 != 0 and Gems1 != 0, Coins2 != 0 and "
-         "Gems2 != 0, Coins3 != 0 and Gems3 != 0, Coins4 != 0 and Gems4 != 0, Coins5 != 0 and Gems5 != 0, Coins6 != 0 "
-         "and Gems6 != 0, Coins7 != 0 and Gems7 != 0)) day where day.value"},
+        DailyBonusRule(),
         RisingRule("cupcake deliveries rise, to 25 at most", "Cupcakes", "ID = 1",
                    {"Level1", "Level2", "Level3", "Level4", "Level5"}, "25"),
         RisingRule("an achievement's goals rise from 1", "Achievements", "1", {"Goal1", "Goal2", "Goal3"}),
