@@ -118,7 +118,7 @@ std::vector<Rule> LevelRules() {
                               kShortestTimeLevel, kLongestTimeLevel, kFewestCustomers, kMostCustomers)),
         RisingRule("the star thresholds rise from above 0", "Levels", "1", {"Star1", "Star2", "Star3"}),
         ValueRule(fmt::format("the third star can be reached: it asks for {} dishes or likes, or {} coins, at the most "
-                              "for each customer of the budget, or each second",
+                              "for each customer or second of the budget",
                               kMostDishesAndLikes, kMostCoins),
                   "Levels", "Star3",
                   fmt::format("Star3 > Budget * iif(Type in ForCoins, {}, {})", kMostCoins, kMostDishesAndLikes)),
@@ -131,9 +131,8 @@ std::vector<Rule> LevelRules() {
         ValueRule("a lesson's level has a type without a condition", "Levels", "Type",
                   "LEVELS in Tutorial and Type not in (1, 2, 3, 4, 10, 18)"),
         {"each of the 18 types occurs up to level 70",
-         "select 'Gameplay1 and Gameplay2', 'none of LEVELS 1 to 70 is of Type ' || n, '', '' from Number where n <= "
-         "18 "
-         "and n not in (select Type from Levels where LEVELS <= 70)"},
+         "select 'Gameplay1 and Gameplay2', 'none of LEVELS 1 to 70 is of Type ' || n, '', '' from Number "
+         "where n <= 18 and n not in (select Type from Levels where LEVELS <= 70)"},
         ValueRule("the shortest wait between customers is 1 s at least", "Intervals", "Shortest", "Shortest < 1"),
         ValueRule(fmt::format("the wait between customers ends after it begins, within {} s", kLongestWait),
                   "Intervals", "Below", fmt::format("Below < Shortest or Below > {}", kLongestWait)),
@@ -164,10 +163,8 @@ std::vector<Rule> UpgradeRules() {
                   "Rank > 1 and IdProduct <= 12 and Coins < 1"),
         ValueRule("a gem price is not below 0", "Upgrades", "Gems", "Gems < 0"),
         {"an item has one name, of its own",
-         "select t, k, 'Name', Name from Upgrades where (r, IdProduct) in (select r, IdProduct from Upgrades group by "
-         "1, "
-         "2 having count(distinct Name) > 1) or (r, Name) in (select r, Name from Upgrades group by 1, 2 having "
-         "count(distinct IdProduct) > 1)"},
+         "select a.t, a.k, 'Name', a.Name from Upgrades a join Upgrades b using (r) where (a.IdProduct = b.IdProduct) "
+         "!= (a.Name = b.Name)"},
         {"all ranks of an item open at one level, or buying one locks it again",
          "select a.t, a.k, 'FromLevel', a.FromLevel from Upgrades a join Upgrades b using (r, IdProduct) where b.Rank "
          "= 1 and a.FromLevel != b.FromLevel"},
