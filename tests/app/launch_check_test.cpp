@@ -48,6 +48,7 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
         std::string changes;
         const char* outcome;  // of level 2 in the campaign's answer
         int rulesBroken;
+        const char* warning = "";  // what the log says of the rule, after the file's name
     } cases[] = {
         {kCustomerLevel + "update Gameplay1 set Star1 = 0 where LEVELS = 2", R"("level":2,"attempts":1)", 1},
         {kCustomerLevel + "update Gameplay1 set Star1 = 100, Star2 = 100, Star3 = 150 where LEVELS = 2", "lost level 2",
@@ -63,7 +64,7 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
         {"update CustomerAds set WinsPerOffer = 0; update SpineWhell set SmallGems = 0, BigGems = 0, Coins = 0, "
          "NoBurn = 0, DoublePrice = 0, FastCook = 0, Speed = 0, HeartMinutes = 0; update Achivement set Goal1 = 0; "
          "update DailyBonus set Coins1 = -5000; update Shop set Pack1 = -1000 where ID = 1",
-         R"("level":2,"attempts":1,"stars":3)", 0},
+         R"("level":2,"attempts":1,"stars":3)", 5},
         {"delete from SpineWhell where ID = 1; delete from Achivement where TypeAchievement = 3; "
          "delete from RewardRest where RestID = 2",
          R"("level":2,"attempts":1,"stars":3)", 1},
@@ -71,8 +72,27 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
          R"("level":2,"attempts":1,"stars":3)", 2},
         {"update PriceBoostShop set FastCook = 0 where Level = 2", R"("level":2,"attempts":1,"stars":3)", 1},
         {"delete from PriceBoostShop where Level = 1", R"("level":2,"attempts":1,"stars":3)", 1},
+        {"update DailyBonus set Coins1 = -5000", R"("level":2,"attempts":1,"stars":3)", 1,
+         "table DailyBonus, row ID 1, column 1 (Coins1): no reward and no gem price is below 0 (it holds -5000)"},
+        {"update Shop set Pack1 = -1000 where ID = 1", R"("level":2,"attempts":1,"stars":3)", 1,
+         "table Shop, row ID 1, column 1 (Pack1): no reward and no gem price is below 0 (it holds -1000)"},
+        {"update SpineWhell set HeartMinutes = 0 where ID = 1", R"("level":2,"attempts":1,"stars":3)", 1,
+         "table SpineWhell, row ID 1, column 8 (HeartMinutes): the wheel's hearts last 30 minutes (it holds 0)"},
+        {"update Achivement set Goal1 = 0 where TypeAchievement = 5", R"("level":2,"attempts":1,"stars":3)", 1,
+         "table Achivement, row TypeAchievement 5, column 3 (Goal1): an achievement's goals rise from 1 (it holds 0)"},
+        {"update CustomerAds set WinsPerOffer = 0 where ID = 1", R"("level":2,"attempts":1,"stars":3)", 1,
+         "table CustomerAds, row ID 1, column 13 (WinsPerOffer): the gift comes after 1 win or more"},
+        {"update Gameplay1 set Star3 = 100000 where LEVELS = 2", R"("level":2,"attempts":1,"stars":2)", 1,
+         "table Gameplay1, row LEVELS 2, column 4 (Star3): the third star can be reached"},
+        // Customer 3 reads no row of its own, and orders what customer 2 did.
+        {support::Loosen("Cus_Order1") + "insert into Cus_Order1 values (2, 2, 1, 0, 0, 0), (2, 4, 1, 0, 0, 0)",
+         R"("level":2,"attempts":1,"stars":3)", 1,
+         "table Cus_Order1, row ID_Level 2, ID_Cus 2: each order of a level has a number of its own"},
+        {"update FOOD set From2 = 17 where IDRestaurant = 1", R"("level":2,"attempts":1,"stars":3)", 1,
+         "table FOOD, row IDRestaurant 1, column 2 (From2): a dish unlocks at the level whose lesson teaches it (it "
+         "holds 17)"},
     };
-    for (const auto& [changes, outcome, rulesBroken] : cases) {
+    for (const auto& [changes, outcome, rulesBroken, warning] : cases) {
         fs::remove_all(save);
         Process game = Launch(Database(changes), "await title/play\ncampaign 2 expert\nstate\n");
 
@@ -80,6 +100,11 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
         EXPECT_THAT(game.Output(), HasSubstr(outcome)) << changes;
         EXPECT_THAT(game.Output(), HasSubstr(R"("errors":0)")) << changes;
         EXPECT_EQ(Count(game.Errors(), "breaks a rule of our own content"), rulesBroken) << changes << game.Errors();
+        if (*warning) {
+            EXPECT_THAT(game.Errors(),
+                        HasSubstr(fmt::format("breaks a rule of our own content, and plays: {}", warning)))
+                << changes;
+        }
     }
 }
 
