@@ -121,6 +121,20 @@ bool RefusesWrites(const fs::path& file, const Values& values) try {
     return code == SQLITE_ERROR || code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH;
 }
 
+// The copy appears whole or not at all. It is begun under the file's partial name, which the next launch clears away
+// after a kill.
+void CopyWhole(const fs::path& file, const fs::path& copy) {
+    const fs::path partial = WithEnding(file, kPartialEnding);
+    try {
+        fs::copy_file(file, partial, fs::copy_options::overwrite_existing);
+        fs::rename(partial, copy);
+    } catch (...) {
+        std::error_code alreadyGone;
+        fs::remove(partial, alreadyGone);
+        throw;
+    }
+}
+
 // The database sees a path as the system does, from the root and without links.
 void RequireShortEnoughPath(const fs::path& longestFile) {
     // It opens no file whose path, with room for its journal's ending, is longer than the system layer allows.
@@ -256,7 +270,8 @@ void SaveFile::Write(const Values& values, const KeySet& changed) {
     connection_ = std::move(connection);
 }
 
-// The file also keeps its own name until it is replaced, so that a kill in between does not look like a new player.
+// The file also keeps its own name until it is replaced, so that a kill in between, or a disk that stays full, does not
+// look like a new player. Where the drive makes no hard links (FAT, exFAT, some shares), a copy goes aside.
 void SaveFile::SetDamagedFileAside() const {
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
@@ -264,7 +279,7 @@ void SaveFile::SetDamagedFileAside() const {
     }
     std::error_code hasNoLinks;
     fs::create_hard_link(file_, aside, hasNoLinks);
-    if (hasNoLinks) fs::rename(file_, aside);
+    if (hasNoLinks) CopyWhole(file_, aside);
     for (const char* ending : kSideFileEndings) {
         if (fs::exists(WithEnding(file_, ending))) fs::rename(WithEnding(file_, ending), WithEnding(aside, ending));
     }
