@@ -366,6 +366,8 @@ protected:
         return ledger;
     }
     std::map<std::string, std::string> SaveFiles() const {
+        // A folder that is not there differs from an empty one.
+        if (!std::filesystem::is_directory(saveFolder.Path())) return {{"", "no folder"}};
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(saveFolder.Path()))
             if (!entry.is_directory()) files[entry.path()] = support::ReadFile(entry.path());
@@ -417,6 +419,17 @@ const UnusableSave kUnusableSaves[] = {
          return (folder / "drive/player.db").string();
      },
      [](const std::filesystem::path& folder) { std::filesystem::rename(folder / "unmounted", folder / "drive"); }},
+    {"FolderLinkToADriveThatIsNotMounted",
+     [](const std::filesystem::path& folder) {
+         std::filesystem::rename(folder, folder.string() + "-unmounted");
+         std::filesystem::create_symlink(folder.string() + "-drive", folder);
+         return folder.string() + "-drive, which is not there";
+     },
+     // The player puts the folder back in the link's place.
+     [](const std::filesystem::path& folder) {
+         std::filesystem::remove(folder);
+         std::filesystem::rename(folder.string() + "-unmounted", folder);
+     }},
 };
 INSTANTIATE_TEST_SUITE_P(Unbreakable, AnUnusableSave, testing::ValuesIn(kUnusableSaves),
                          [](const auto& each) { return each.param.name; });

@@ -135,6 +135,20 @@ void CopyWhole(const fs::path& file, const fs::path& copy) {
     }
 }
 
+// Most often the folder, or one that holds it, is on a drive that is not mounted: a new player there could never be
+// saved.
+void RequireNoLinkToNothing(const fs::path& folder) {
+    fs::path start = fs::absolute(folder);
+    if (!start.has_filename()) start = start.parent_path();
+    std::error_code unreadable;
+    for (fs::path each = start; !fs::exists(each, unreadable) && each.has_relative_path(); each = each.parent_path()) {
+        if (!fs::is_symlink(each, unreadable)) continue;
+        const fs::path target = (each.parent_path() / fs::read_symlink(each)).lexically_normal();
+        throw std::runtime_error(fmt::format("The save cannot be kept in {}: {} is a link to {}, which is not there",
+                                             folder.string(), each == start ? "it" : each.string(), target.string()));
+    }
+}
+
 // The database sees a path as the system does, from the root and without links.
 void RequireShortEnoughPath(const fs::path& longestFile) {
     // It opens no file whose path, with room for its journal's ending, is longer than the system layer allows.
@@ -195,6 +209,7 @@ private:
 
 SaveFile::SaveFile(fs::path folder)
     : folder_(std::move(folder)), file_(folder_ / "player.db"), spare_(folder_ / "player.db.backup") {
+    RequireNoLinkToNothing(folder_);
     RequireShortEnoughPath(WithEnding(spare_, kPartialEnding));
     std::error_code triedAgainOnWriting;
     fs::create_directories(folder_, triedAgainOnWriting);
