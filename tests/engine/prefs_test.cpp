@@ -240,6 +240,20 @@ TEST_F(Save, ASecondGameIsRefusedUntilTheFirstHasEnded) {
     support::InChildProcess([&] { Open(); });
 }
 
+// As on a drive that is not mounted: a new player there could never be saved.
+TEST_F(Save, AFolderReachedThroughALinkToNothingIsRefusedAndNothingIsMade) {
+    fs::create_directory_symlink("unmounted", saveFolder / "drive");
+    const struct {
+        const char* folder;
+        std::string link;  // as the message names it
+    } cases[] = {{"drive", "it"}, {"drive/games/dunelark/", saveFolder / "drive"}};
+    for (const auto& [folder, link] : cases) {
+        const std::string named = fmt::format("{} is a link to {}, which is not there", link, saveFolder / "unmounted");
+        EXPECT_THAT([&] { Prefs::Open(saveFolder / folder); }, ThrowsMessage<std::runtime_error>(HasSubstr(named)));
+    }
+    EXPECT_FALSE(fs::exists(saveFolder / "unmounted"));
+}
+
 // A folder under `folder` whose path has `length` characters.
 fs::path FolderOfLength(fs::path folder, std::size_t length) {
     constexpr std::size_t kLongestPart = 201, kPart = 150;  // with its slash: the system takes no longer a name

@@ -13,6 +13,7 @@
 #include "core/item_levels.h"
 #include "core/keys.h"
 #include "driver/ledger.h"
+#include "support/file_steps.h"
 #include "support/level_test.h"
 
 namespace dunelark {
@@ -365,6 +366,8 @@ protected:
         return ledger;
     }
     std::map<std::string, std::string> SaveFiles() const {
+        // A folder that is not there differs from an empty one.
+        if (!std::filesystem::is_directory(saveFolder.Path())) return {{"", "no folder"}};
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(saveFolder.Path()))
             if (!entry.is_directory()) files[entry.path()] = support::ReadFile(entry.path());
@@ -416,9 +419,64 @@ const UnusableSave kUnusableSaves[] = {
          return (folder / "drive/player.db").string();
      },
      [](const std::filesystem::path& folder) { std::filesystem::rename(folder / "unmounted", folder / "drive"); }},
+    {"FolderLinkToADriveThatIsNotMounted",
+     [](const std::filesystem::path& folder) {
+         std::filesystem::rename(folder, folder.string() + "-unmounted");
+         std::filesystem::create_symlink(folder.string() + "-drive", folder);
+         return folder.string() + "-drive, which is not there";
+     },
+     // The player puts the folder back in the link's place.
+     [](const std::filesystem::path& folder) {
+         std::filesystem::remove(folder);
+         std::filesystem::rename(folder.string() + "-unmounted", folder);
+     }},
 };
 INSTANTIATE_TEST_SUITE_P(Unbreakable, AnUnusableSave, testing::ValuesIn(kUnusableSaves),
                          [](const auto& each) { return each.param.name; });
+
+// On a drive without hard links (FAT, exFAT, some network shares), the damaged file must still keep its own name until
+// the new one replaces it: else the next launch would find no save and start a new player, whose quit then writes over
+// the spare copy.
+using UnbreakableWithoutHardLinks = AnUnusableSave;
+TEST_F(UnbreakableWithoutHardLinks, NeitherAFullDiskNorAKillAtAnyStepLosesTheSpareCopysProgress) {
+    LeaveLevel26WithASpareCopyFromLevel21();
+    std::filesystem::resize_file(saveFile, 4096);
+    const auto damaged = SaveFiles();
+    const auto putBack = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(saveFolder.Path()))
+            std::filesystem::remove_all(entry);
+        for (const auto& [file, bytes] : damaged) support::WriteFile(file, bytes);
+    };
+    const auto expectTheSparesProgress = [&](const std::string& after) {
+        EXPECT_GE(std::atoi(OnDisk(keys::kLevels, spareFile).c_str()), 21) << after;
+        EarlierLaunch([&] { EXPECT_GE(Ledger::Read().level, 21) << after; });
+        EXPECT_GE(std::atoi(OnDisk(keys::kLevels, spareFile).c_str()), 21) << after;
+    };
+    const support::NoHardLinks noLinks;
+
+    support::InChildProcess([&] {
+        const support::FullDisk full;
+        Launch();
+        EXPECT_EQ(Ledger::Read().level, 21);
+        WinNextLevel();
+        Quit();
+    });
+    expectTheSparesProgress("a full disk");
+
+    int step = 0;
+    for (bool finished = false; !finished; ++step) {
+        putBack();
+        const support::TempFolder report;
+        support::InChildProcess([&] {
+            const support::KillBeforeStep kill(saveFolder.Path(), step);
+            Launch();
+            Quit();
+            support::WriteFile(report / "finished", "");
+        });
+        finished = std::filesystem::exists(report / "finished");
+        expectTheSparesProgress(fmt::format("a kill before step {}", step));
+    }
+}
 
 TEST_F(Unbreakable, TheSameSeedAndCommandsGiveTheSameSave) {
     const support::TempFolder copies;

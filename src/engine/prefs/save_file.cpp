@@ -121,6 +121,34 @@ bool RefusesWrites(const fs::path& file, const Values& values) try {
     return code == SQLITE_ERROR || code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH;
 }
 
+// The copy appears whole or not at all. It is begun under the file's partial name, which the next launch clears away
+// after a kill.
+void CopyWhole(const fs::path& file, const fs::path& copy) {
+    const fs::path partial = WithEnding(file, kPartialEnding);
+    try {
+        fs::copy_file(file, partial, fs::copy_options::overwrite_existing);
+        fs::rename(partial, copy);
+    } catch (...) {
+        std::error_code alreadyGone;
+        fs::remove(partial, alreadyGone);
+        throw;
+    }
+}
+
+// Most often the folder, or one that holds it, is on a drive that is not mounted: a new player there could never be
+// saved.
+void RequireNoLinkToNothing(const fs::path& folder) {
+    fs::path start = fs::absolute(folder);
+    if (!start.has_filename()) start = start.parent_path();
+    std::error_code unreadable;
+    for (fs::path each = start; !fs::exists(each, unreadable) && each.has_relative_path(); each = each.parent_path()) {
+        if (!fs::is_symlink(each, unreadable)) continue;
+        const fs::path target = (each.parent_path() / fs::read_symlink(each)).lexically_normal();
+        throw std::runtime_error(fmt::format("The save cannot be kept in {}: {} is a link to {}, which is not there",
+                                             folder.string(), each == start ? "it" : each.string(), target.string()));
+    }
+}
+
 // The database sees a path as the system does, from the root and without links.
 void RequireShortEnoughPath(const fs::path& longestFile) {
     // It opens no file whose path, with room for its journal's ending, is longer than the system layer allows.
@@ -181,6 +209,7 @@ private:
 
 SaveFile::SaveFile(fs::path folder)
     : folder_(std::move(folder)), file_(folder_ / "player.db"), spare_(folder_ / "player.db.backup") {
+    RequireNoLinkToNothing(folder_);
     RequireShortEnoughPath(WithEnding(spare_, kPartialEnding));
     std::error_code triedAgainOnWriting;
     fs::create_directories(folder_, triedAgainOnWriting);
@@ -256,7 +285,8 @@ void SaveFile::Write(const Values& values, const KeySet& changed) {
     connection_ = std::move(connection);
 }
 
-// The file also keeps its own name until it is replaced, so that a kill in between does not look like a new player.
+// The file also keeps its own name until it is replaced, so that a kill in between, or a disk that stays full, does not
+// look like a new player. Where the drive makes no hard links (FAT, exFAT, some shares), a copy goes aside.
 void SaveFile::SetDamagedFileAside() const {
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
@@ -264,7 +294,7 @@ void SaveFile::SetDamagedFileAside() const {
     }
     std::error_code hasNoLinks;
     fs::create_hard_link(file_, aside, hasNoLinks);
-    if (hasNoLinks) fs::rename(file_, aside);
+    if (hasNoLinks) CopyWhole(file_, aside);
     for (const char* ending : kSideFileEndings) {
         if (fs::exists(WithEnding(file_, ending))) fs::rename(WithEnding(file_, ending), WithEnding(aside, ending));
     }

@@ -30,8 +30,8 @@ struct Rows {
 // player.db and its spare copy, in a folder that it keeps to itself for as long as it lives.
 class SaveFile {
 public:
-    // Throws when another game has the folder, or when its path is too long for the database to open every file of
-    // the save there.
+    // Throws when another game has the folder, when the folder or one that holds it is a link to one that is not
+    // there, or when its path is too long for the database to open every file of the save there.
     explicit SaveFile(std::filesystem::path folder);
     ~SaveFile();
 

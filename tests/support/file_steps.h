@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+// Faults of the file system, in this process and in the copies of it that it forks, while they live. They come from
+// stand-ins for the system's calls that link, rename and remove files, which pass straight through otherwise.
+namespace support {
+
+// The system refuses to make a hard link, as FAT and exFAT drives and some network shares do.
+class NoHardLinks {
+public:
+    NoHardLinks();
+    NoHardLinks(const NoHardLinks&) = delete;
+    ~NoHardLinks();
+};
+
+// The process dies without tidying up, as if it were killed, just before the `step`-th time (from 0) that it links,
+// renames or removes a file in `folder`.
+class KillBeforeStep {
+public:
+    KillBeforeStep(const std::filesystem::path& folder, int step);
+    KillBeforeStep(const KillBeforeStep&) = delete;
+    ~KillBeforeStep();
+};
+
+}  // namespace support
