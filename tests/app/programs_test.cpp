@@ -49,6 +49,15 @@ protected:
     }
 
     static constexpr const char* kSeedRange = "--seed takes a whole number from 0 to 18446744073709551615, not";
+    // The ranges that the driver's commands name when they refuse a number, on a screen of 1280 by 720.
+    static constexpr const char* kSeconds = "is not a length of time: it takes seconds from 0 to 1000000000";
+    static constexpr const char* kOnScreen =
+        "is not a point on the screen: it takes x from 0 to 1280 and y from 0 to 720";
+    static constexpr const char* kDragEnd =
+        "is not where a drag can end: it takes x from -1280 to 2560 and y from -720 to 1440";
+    static constexpr const char* kNotches = "is not a turn of the wheel: it takes notches from -1000 to 1000";
+    static constexpr const char* kLevels = "is not one of the playable levels: it takes a level from 1 to 70";
+    static constexpr const char* kScenes = "is not a scene: it takes a build index from 0 to 10";
     static constexpr const char* kBreach = "table Gameplay1, row LEVELS 3, column 4 (Star3): it holds NULL";
     const support::TempFolder folder;
     const std::string save = folder / "save";
@@ -72,38 +81,54 @@ std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& png) {
 }
 
 TEST_F(Programs, TheDriverAnswersEachLineAndABadOneChangesNothing) {
-    const Words bad{"",
-                    "dance",
-                    "wait",
-                    "wait soon",
-                    "wait -1",
-                    "wait nan",
-                    "wait 1 2",
-                    "skip 1e99",
-                    "tap",
-                    "tap nothing",
-                    "tap 5000 5",
-                    "hold title/play x",
-                    "drag 1 2 3",
-                    "key hyper",
-                    "\xFF\xFE",
-                    "shot /no/such/folder.png",
-                    "campaign 0 expert",
-                    "campaign -1 expert",
-                    "campaign 71 expert",
-                    "campaign 999 expert",
-                    "dev-scene 77"};
+    // Each bad line, and what its error must say: a number is refused with the range that the command takes.
+    const struct {
+        std::string line, says;
+    } bad[] = {{"", ""},
+               {"dance", ""},
+               {"wait", ""},
+               {"wait soon", kSeconds},
+               {"wait -1", kSeconds},
+               {"wait nan", kSeconds},
+               {"wait 1e309", kSeconds},
+               {"wait 0x10", kSeconds},
+               {"wait 1 2", ""},
+               {"skip 1e99", kSeconds},
+               {"skip nan", kSeconds},
+               {"monkey inf", kSeconds},
+               {"tap", ""},
+               {"tap nothing", ""},
+               {"tap 5000 5", kOnScreen},
+               {"tap 1e39 5", kOnScreen},
+               {"hold title/play x", kSeconds},
+               {"drag 1 2 3", ""},
+               {"drag 1 2 3 x", kDragEnd},
+               {"drag 1 2 2561 5", kDragEnd},
+               {"wheel 0 0 99999999999", kNotches},
+               {"wheel 0 0 -1000.5", kNotches},
+               {"key hyper", ""},
+               {"\xFF\xFE", ""},
+               {"shot /no/such/folder.png", ""},
+               {"campaign 0 expert", kLevels},
+               {"campaign -1 expert", kLevels},
+               {"campaign 71 expert", kLevels},
+               {"campaign 999 expert", kLevels},
+               {"campaign 5.5 expert", kLevels},
+               {"campaign 99999999999999999999 expert", kLevels},
+               {"dev-scene 77", kScenes},
+               {"dev-scene 1.5", kScenes}};
     std::string script = "await title/play\nstate\n";
-    for (const std::string& line : bad) script += line + "\n";
+    for (const auto& each : bad) script += each.line + "\n";
     const std::vector<json> answers = Drive(script + "state\nget absent\nget Levels\n");
 
-    ASSERT_EQ(answers.size(), bad.size() + 5);
-    for (std::size_t i = 0; i < bad.size(); ++i) {
-        EXPECT_TRUE(answers[i + 2]["ok"] == false && answers[i + 2]["error"] != "") << bad[i];
+    ASSERT_EQ(answers.size(), std::size(bad) + 5);
+    for (std::size_t i = 0; i < std::size(bad); ++i) {
+        EXPECT_TRUE(answers[i + 2]["ok"] == false && answers[i + 2]["error"] != "") << bad[i].line;
+        EXPECT_THAT(answers[i + 2].value("error", ""), HasSubstr(bad[i].says)) << bad[i].line;
     }
     EXPECT_EQ(answers[1]["scene"], 0);
-    EXPECT_EQ(answers[bad.size() + 2], answers[1]);
-    for (std::size_t i : {bad.size() + 3, bad.size() + 4})
+    EXPECT_EQ(answers[std::size(bad) + 2], answers[1]);
+    for (std::size_t i : {std::size(bad) + 3, std::size(bad) + 4})
         EXPECT_EQ(answers[i], json::parse(R"({"ok": true, "value": null})"));
 }
 

@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <map>
 #include <regex>
 
 #include "engine/application.h"
+#include "engine/ui/canvas.h"
 #include "map_fixture.h"
 #include "platform/renderer.h"
 
@@ -82,21 +84,31 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest,
 class TravelTest : public MapTest, public testing::WithParamInterface<Vec2> {};
 
 // Each trip ends with the restaurant's house, its name board and its first level whole on the screen, and no button
-// over any of them.
+// over any of them. No shape has a button where centring alone puts them, so two trips are taken again with the
+// settings button stood on the left edge of the house as the first trip left it, and must end aside.
 TEST_P(TravelTest, EachTripShowsTheRestaurantItsBoardAndItsFirstLevelClearOfTheButtons) {
     const Vec2 screen = GetParam();
     const struct {
         const char *trip, *house, *name, *level;
+        bool blocked;  // with the settings button on the left edge of the house
     } trips[] = {
-        {"travel/bbq", "map/restaurant/2", "BBQ", "map/level/31"},
-        {"travel/burger", "map/restaurant/1", "Burger Bar", "map/level/1"},
-        {"travel/steak", "map/restaurant/4", "Steak House", "map/level/111"},
-        {"travel/seafood", "map/restaurant/3", "Seafood", "map/level/71"},
+        {"travel/bbq", "map/restaurant/2", "BBQ", "map/level/31", false},
+        {"travel/burger", "map/restaurant/1", "Burger Bar", "map/level/1", false},
+        {"travel/steak", "map/restaurant/4", "Steak House", "map/level/111", false},
+        {"travel/seafood", "map/restaurant/3", "Seafood", "map/level/71", false},
+        {"travel/bbq", "map/restaurant/2", "BBQ", "map/level/31", true},
+        {"travel/steak", "map/restaurant/4", "Steak House", "map/level/111", true},
     };
     device.window().size = screen;
     Reach(70);
     OpenMap();
-    for (const auto& [trip, house, name, level] : trips) {
+    const Ref<Object> settings = engine::Scenes::Find("map/settings");
+    const Vec2 settingsAtHome = settings->CanvasPosition();
+    std::map<std::string, Rect> landed;  // each house where its first trip left it
+    for (const auto& [trip, house, name, level, blocked] : trips) {
+        const Rect& before = landed[house];
+        settings->SetCanvasPosition(blocked ? engine::Screen::ToCanvas({before.min.x, before.Centre().y})
+                                            : settingsAtHome);
         WaitAndTap("map/travel");
         WaitAndTap(trip);
         Wait(1.5);
@@ -115,9 +127,11 @@ TEST_P(TravelTest, EachTripShowsTheRestaurantItsBoardAndItsFirstLevelClearOfTheB
         const std::optional<Rect> board = find([&](const auto& item) {
             return label && item.path.ends_with("name-board") && item.rect.Intersection(*label) == *label;
         });
+        if (const std::optional<Rect> place = find(ending(house)); place && !blocked) landed[house] = *place;
         for (const auto& [what, place] :
              {std::pair{house, find(ending(house))}, {"board", board}, {level, find(ending(level))}}) {
-            const std::string where = fmt::format("{} at {}x{}: {}", trip, screen.x, screen.y, what);
+            const std::string where =
+                fmt::format("{}{} at {}x{}: {}", trip, blocked ? " (blocked)" : "", screen.x, screen.y, what);
             ASSERT_TRUE(place) << where << " is not drawn";
             EXPECT_TRUE(place->Intersection({{0, 0}, screen}) == *place) << where << " leaves the screen";
             for (const driver::UiItem& item : items) {

@@ -276,23 +276,27 @@ const SaveTrouble kSaveTroubles[] = {
 INSTANTIATE_TEST_SUITE_P(Unbreakable, WhenTheSaveCannotBeWritten, testing::ValuesIn(kSaveTroubles),
                          [](const auto& each) { return each.param.name; });
 
-// Two spells of a full disk in one launch, with a minute of saving between them: the player is told in each.
+// Three spells of a full disk in one launch: the player is told of the first, not of the second, which comes a few
+// seconds after the save has worked again, and once more of the third, which comes after a minute of saving.
 TEST_F(Unbreakable, OnAFullDiskThePlayerIsToldAgainOnlyAfterTheSaveHasWorkedForAMinute) {
     Reach(7, 400);
     EarlierLaunchKilled([&] {
         const SaveWarningWatch watch(*this);
-        for (const int level : {7, 8}) {
+        const struct {
+            int level, told;
+            double workingSeconds;  // after it
+        } spells[] = {{7, 1, 5}, {8, 1, 61}, {9, 2, 3}};
+        for (const auto& [level, told, workingSeconds] : spells) {
             {
                 const support::FullDisk full;
                 PlayCampaign(level, Skill::Expert);
                 Wait(3);
             }
-            EXPECT_EQ(watch.Told(), level - 6);
-            Wait(61);
+            EXPECT_EQ(watch.Told(), told) << "by the spell at level " << level;
+            Wait(workingSeconds);
         }
-        EXPECT_EQ(watch.Told(), 2);
     });
-    EXPECT_EQ(Prefs::GetInt(keys::kLevels), 9);
+    EXPECT_EQ(Prefs::GetInt(keys::kLevels), 10);
 }
 
 // A disk that fills up for a few seconds at a time and then has room again for a while, from frame to frame while

@@ -9,10 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/options.h"
+#include "core/game_test_constan.h"
+#include "driver/autoplay/campaign.h"
 #include "driver/ledger.h"
 #include "driver/tour/tour.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 
 namespace driver {
 namespace {
@@ -29,6 +32,23 @@ std::optional<T> ParseNumber(std::string_view word) {
     return number;
 }
 
+// What a number given to a command must be, and the range that it takes.
+template <class T>
+struct Range {
+    std::string_view what;  // "a length of time"
+    std::string_view unit;  // what the range counts: "seconds"
+    T lowest, highest;
+};
+
+constexpr Range<double> kSeconds{"a length of time", "seconds", 0, 1e9};
+constexpr Range<int> kCampaignLevels{"one of the playable levels", "a level", Campaign::kFirstLevel,
+                                     Campaign::kLastLevel};
+constexpr Range<int> kScenes{"a scene", "a build index", dunelark::GameTestConstan::id_start,
+                             dunelark::GameTestConstan::id_scene_SyncData};
+// A notch flings a list by 140 canvas units, so the whole map is some 120 notches long. Far larger turns keep a list
+// spinning against its end for seconds, and from 1e35 or so for good.
+constexpr Range<float> kNotches{"a turn of the wheel", "notches", -1000, 1000};
+
 // The words after a command.
 class Arguments {
 public:
@@ -39,20 +59,29 @@ public:
     // From this word to the last, with the blanks between them.
     std::string Rest(std::size_t index) const { return {words_[index].begin(), words_.back().end()}; }
 
-    template <class T = float>
-    T Number(std::size_t index) const {
-        if (const std::optional<T> number = ParseNumber<T>(Word(index))) return *number;
-        throw Refusal(fmt::format("{} is not a number that fits here", Word(index)));
+    // Refused, with the range, unless it is a number in the range.
+    template <class T>
+    T Number(std::size_t index, const Range<T>& range) const {
+        const std::optional<T> number = ParseNumber<T>(Word(index));
+        if (number && *number >= range.lowest && *number <= range.highest) return *number;
+        throw Refusal(fmt::format("{} is not {}: it takes {} from {} to {}", Word(index), range.what, range.unit,
+                                  range.lowest, range.highest));
     }
-    Vec2 Point(std::size_t index) const { return {Number(index), Number(index + 1)}; }
-    double Seconds(std::size_t index) const {
-        constexpr double kLongest = 1e9;
-        const double seconds = Number<double>(index);
-        if (seconds < 0 || seconds > kLongest) {
-            throw Refusal(
-                fmt::format("{} is not a length of time: it takes seconds from 0 to {}", Word(index), kLongest));
-        }
-        return seconds;
+    double Seconds(std::size_t index) const { return Number(index, kSeconds); }
+    // In screen pixels, within the screen.
+    Vec2 Point(std::size_t index) const { return PointWithin(index, "a point on the screen", {{0, 0}, Screen()}); }
+    // Where a drag may end: off the screen too, as a drag out of the window does, but by no more than its size.
+    Vec2 DragEnd(std::size_t index) const {
+        return PointWithin(index, "where a drag can end", {-Screen(), Screen() * 2.f});
+    }
+
+private:
+    static Vec2 Screen() { return engine::Screen::Size(); }
+    Vec2 PointWithin(std::size_t index, std::string_view what, const Rect& range) const {
+        const std::optional<float> x = ParseNumber<float>(Word(index)), y = ParseNumber<float>(Word(index + 1));
+        if (x && y && range.Contains({*x, *y})) return {*x, *y};
+        throw Refusal(fmt::format("{} {} is not {}: it takes x from {} to {} and y from {} to {}", Word(index),
+                                  Word(index + 1), what, range.min.x, range.max.x, range.min.y, range.max.y));
     }
 
 private:
@@ -159,13 +188,20 @@ void ListUi(Call& c) {
 }
 
 void LoadScene(Call& c) {
-    engine::Scenes::Load(c.in.Number<int>(0));
+    engine::Scenes::Load(c.in.Number(0, kScenes));
     c.driver.Frame();
+}
+
+// Written as a number, though perhaps one too large for any type, or not finite.
+bool LooksLikeNumber(std::string_view word) {
+    double number = 0;
+    const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
+    return error != std::errc::invalid_argument && end == word.end();
 }
 
 // A name may hold blanks, so two words are a point only when the first is a number.
 void Tap(Call& c) {
-    if (c.in.Count() == 2 && ParseNumber<float>(c.in.Word(0))) return c.driver.Tap(c.in.Point(0));
+    if (c.in.Count() == 2 && LooksLikeNumber(c.in.Word(0))) return c.driver.Tap(c.in.Point(0));
     c.driver.Tap(c.in.Rest(0));
 }
 
@@ -177,7 +213,7 @@ void Play(Call& c) {
 
 void PlayCampaign(Call& c) {
     Json levels = Json::array();
-    for (const LevelRecord& each : c.driver.PlayCampaign(c.in.Number<int>(0), ParseSkill(c.in.Word(1))))
+    for (const LevelRecord& each : c.driver.PlayCampaign(c.in.Number(0, kCampaignLevels), ParseSkill(c.in.Word(1))))
         levels.push_back(ToJson(each));
     c.answer["levels"] = levels;
 }
@@ -227,8 +263,8 @@ const Command kCommands[] = {
     {"wait SECONDS", [](Call& c) { c.driver.Wait(c.in.Seconds(0)); }},
     {"tap NAME...", Tap},
     {"hold NAME SECONDS", [](Call& c) { c.driver.Hold(c.in.Word(0), c.in.Seconds(1)); }},
-    {"drag X1 Y1 X2 Y2", [](Call& c) { c.driver.Drag(c.in.Point(0), c.in.Point(2)); }},
-    {"wheel X Y NOTCHES", [](Call& c) { c.driver.Wheel(c.in.Point(0), c.in.Number(2)); }},
+    {"drag X1 Y1 X2 Y2", [](Call& c) { c.driver.Drag(c.in.Point(0), c.in.DragEnd(2)); }},
+    {"wheel X Y NOTCHES", [](Call& c) { c.driver.Wheel(c.in.Point(0), c.in.Number(2, kNotches)); }},
     {"type TEXT...", [](Call& c) { c.driver.Type(c.in.Rest(0)); }},
     {"key NAME", [](Call& c) { c.driver.Key(c.in.Word(0)); }},
     {"await NAME...", [](Call& c) { c.driver.WaitFor(c.in.Rest(0)); }},

@@ -24,8 +24,6 @@ using namespace dunelark;
 constexpr double kStepSeconds = 0.5, kStuckSeconds = 120;
 constexpr int kMostAttempts = 12, kMostShoppingSteps = 30;
 constexpr int kFirstBbqLevel = GameTestConstan::level_Rest1 + 1;
-// The map ends with the BBQ, and the autoplayer knows no later kitchen.
-constexpr int kFirstPlayableLevel = 1, kLastPlayableLevel = GameTestConstan::level_Rest2;
 
 // What leads on from every screen that a campaign meets but has no business on. Offers are always refused.
 constexpr std::string_view kWaysOn[] = {"title/play",  "offer/close", "win/continue",  "lose/back",  "pause/continue",
@@ -68,9 +66,9 @@ bool IsLevelOpen() {
 }  // namespace
 
 std::vector<LevelRecord> Campaign::PlayThrough(int lastLevel) {
-    if (lastLevel < kFirstPlayableLevel || lastLevel > kLastPlayableLevel) {
-        throw Refusal(fmt::format("level {} is not one of the playable levels, {} to {}", lastLevel,
-                                  kFirstPlayableLevel, kLastPlayableLevel));
+    if (lastLevel < kFirstLevel || lastLevel > kLastLevel) {
+        throw Refusal(
+            fmt::format("level {} is not one of the playable levels, {} to {}", lastLevel, kFirstLevel, kLastLevel));
     }
     PlayUntil([lastLevel] { return NextLevel() > lastLevel; });
     return records_;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/game_test_constan.h"
 #include "driver/game_driver.h"
 
 namespace driver {
@@ -10,6 +11,9 @@ namespace driver {
 // taps, though it moves the wall clock on when it is out of hearts.
 class Campaign {
 public:
+    // The levels that it can play up to. The map ends with the BBQ, and the autoplayer knows no later kitchen.
+    static constexpr int kFirstLevel = 1, kLastLevel = dunelark::GameTestConstan::level_Rest2;
+
     Campaign(Driver& driver, Skill skill) : driver_(driver), skill_(skill) {}
 
     // Throws a Refusal when it is stuck, and before it plays anything when no player can reach that level.
