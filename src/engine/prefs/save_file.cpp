@@ -49,7 +49,7 @@ void Put(SQLite::Statement& put, const std::string& key, const Held& value) {
 }
 
 // Every value is kept as the file holds it, so that what the game does not read goes back as it came.
-std::optional<Held> ToValue(const SQLite::Column& column) {
+Held ToValue(const SQLite::Column& column) {
     if (column.isInteger()) {
         const std::int64_t whole = column.getInt64();
         if (whole >= INT_MIN && whole <= INT_MAX) return int(whole);
@@ -74,12 +74,7 @@ std::optional<Rows> ReadRows(const fs::path& file, bool alone) try {
 
     Rows rows;
     for (SQLite::Statement row(database, "SELECT key, value FROM prefs"); row.executeStep();) {
-        std::string key = row.getColumn(0).getString();
-        if (auto value = ToValue(row.getColumn(1))) {
-            rows.values[std::move(key)] = std::move(*value);
-        } else {
-            rows.unreadable.insert(std::move(key));
-        }
+        rows.values[row.getColumn(0).getString()] = ToValue(row.getColumn(1));
     }
     return rows;
 } catch (const SQLite::Exception& error) {

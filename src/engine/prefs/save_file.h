@@ -21,10 +21,9 @@ using Held = std::variant<int, double, std::string, std::int64_t, Null, Blob>;
 using Values = std::map<std::string, Held, std::less<>>;
 using KeySet = std::set<std::string, std::less<>>;
 
-// What a file holds: the values, and the keys whose values are of no type the save keeps.
+// What a file holds, each value as it is held there.
 struct Rows {
     Values values;
-    KeySet unreadable;
 };
 
 // player.db and its spare copy, in a folder that it keeps to itself for as long as it lives.
