@@ -124,7 +124,7 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
         {"update Gameplay1 set Type = 99 where LEVELS = 2",
          "table Gameplay1, row LEVELS 2, column 7 (Type): a level of a type"},
         {"update TimeInitCus set Below = 100000 where LEVELS = 9",
-         "table TimeInitCus, row LEVELS 9, column 3 (Below): on a customer level the next customer may take"},
+         "table TimeInitCus, row LEVELS 9, column 3 (Below): the next customer may take more than 600 s"},
         {"update Cus_Order1 set Dish1 = 10 where ID_Level = 2 and ID_Cus = 1",
          "table Cus_Order1, row ID_Level 2, ID_Cus 1, column 2 (Dish1): the restaurant makes no such dish by this"},
         {"update Upgrade_Burger set Value = 0 where IdProduct = 2",
