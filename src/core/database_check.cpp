@@ -155,7 +155,7 @@ std::vector<Rule> PlayRules() {
          "and (r, n) not in (select r, LEVELS from Levels)"},
         {"a level needs two orders at least, numbered from 1 without gaps",
          "select orderTable, 'ID_Level ' || LEVELS, '', '' from Levels join Restaurant using (r) where played and (r, "
-         "LEVELS) not in (select r, ID_Level from Orders group by 1, 2 having count(*) >= 2 and min(ID_Cus) = 1 and "
+         "LEVELS) not in (select r, ID_Level from Orders where played group by 1, 2 having count(*) >= 2 and min(ID_Cus) = 1 and "
          "max(ID_Cus) = count(*))"},
         {"the kitchen needs this row",
          fmt::format("select upgradeTable, 'IdProduct ' || id.n || ', Rank ' || rank.n, '', '' from Restaurant, "
