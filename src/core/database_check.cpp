@@ -155,8 +155,8 @@ std::vector<Rule> PlayRules() {
          "and (r, n) not in (select r, LEVELS from Levels)"},
         {"a level needs two orders at least, numbered from 1 without gaps",
          "select orderTable, 'ID_Level ' || LEVELS, '', '' from Levels join Restaurant using (r) where played and (r, "
-         "LEVELS) not in (select r, ID_Level from Orders where played group by 1, 2 having count(*) >= 2 and min(ID_Cus) = 1 and "
-         "max(ID_Cus) = count(*))"},
+         "LEVELS) not in (select r, ID_Level from Orders where played group by 1, 2 having count(*) >= 2 and "
+         "min(ID_Cus) = 1 and max(ID_Cus) = count(*))"},
         {"the kitchen needs this row",
          fmt::format("select upgradeTable, 'IdProduct ' || id.n || ', Rank ' || rank.n, '', '' from Restaurant, "
                      "Number id, Number rank where first <= reached and id.n <= products and rank.n <= iif(id.n <= "
@@ -180,9 +180,9 @@ std::vector<Rule> PlayRules() {
         {fmt::format("the next customer may take more than {} s to come in, so a customer level never ends and a time "
                      "level has nobody to serve",
                      longest),
-         fmt::format("select Intervals.t, Intervals.k, iif(Shortest >= Below - 1, 'Shortest', 'Below'), iif(Shortest >= "
-                     "Below - 1, Shortest, Below) from Intervals join Levels using (LEVELS) where Levels.played and max(Shortest, Below - 1) "
-                     "> {}",
+         fmt::format("select Intervals.t, Intervals.k, iif(Shortest >= Below - 1, 'Shortest', 'Below'), "
+                     "iif(Shortest >= Below - 1, Shortest, Below) from Intervals join Levels using (LEVELS) where "
+                     "Levels.played and max(Shortest, Below - 1) > {}",
                      longest)},
         ValueRule("a customer who orders no dish stays unserved", "Orders", "Dish1", "played and Dish1 = 0"),
         {"the restaurant makes no such dish by this level, so its customer stays unserved",

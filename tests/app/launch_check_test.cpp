@@ -179,7 +179,8 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
         {"update Gameplay1 set Star1 = 1000000 where LEVELS = 10",
          "table Gameplay1, row LEVELS 10, column 2 (Star1): the first star asks for more than any play"},
         {"delete from Gameplay3 where LEVELS = 71", "table Gameplay3, row LEVELS 71: the level has no row"},
-        {"delete from Cus_Order3 where ID_Level = 71 and ID_Cus = 2", "table Cus_Order3, row ID_Level 71: a level needs"},
+        {"delete from Cus_Order3 where ID_Level = 71 and ID_Cus = 2",
+         "table Cus_Order3, row ID_Level 71: a level needs"},
     };
     for (const auto& [changes, message] : cases) {
         Process game = Launch(Database(changes), "get Levels\n");
