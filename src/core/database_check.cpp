@@ -24,9 +24,9 @@ namespace {
 
 using Kind = ColumnRead::Kind;
 
-// The longest that a level and any wait within it last: a time level's budget, a customer level's customers counted a
-// second each, the wait between two customers, a customer's patience, a cook or burn time. A level held longer than
-// ten minutes is one that a player leaves unfinished, and a value past it is no tuning but a slip that never ends.
+// The longest that a level and any wait within it last: a time level's budget, the wait between two customers, a
+// customer's patience, a cook, burn or fast-cook time; and as a count, the most customers of a customer level. Our own
+// levels stay far below it (three minutes, 29 customers): a value past it is no tuning but a slip that never ends.
 constexpr int kLongestPlayed = 600;
 // The last level whose rows play reads: the players' last, and the next, whose screen opens on the map. The rows of
 // the levels beyond it, the SteakHouse's kitchen among them, only the testers' tools reach.
