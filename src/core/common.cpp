@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "core/counts.h"
 #include "core/dishes.h"
 #include "core/game_test_setting.h"
 #include "engine/random.h"
@@ -83,9 +84,9 @@ int PriceOf(std::span<const PriceRule> rules, int dish) {
         if (rule.dish != dish) continue;
         if (rule.countsFor != kNone) Common::onDishCounted(rule.countsFor);
         Common::_foodPrice = 0;
-        for (const int* price : rule.ingredients) Common::_foodPrice += *price;
+        for (const int* price : rule.ingredients) Common::_foodPrice = AddCount(Common::_foodPrice, *price);
     }
-    return GameTestSetting::isNoPrice ? 2 * Common::_foodPrice : Common::_foodPrice;
+    return GameTestSetting::isNoPrice ? AddCount(Common::_foodPrice, Common::_foodPrice) : Common::_foodPrice;
 }
 
 }  // namespace

@@ -12,10 +12,13 @@
 
 #include "core/connect_db.h"
 #include "core/database_reads.h"
+#include "core/database_rule.h"
+#include "core/design_rules.h"
 #include "core/dishes.h"
 #include "core/game_test_constan.h"
 #include "core/game_test_data.h"
 #include "core/game_test_setting.h"
+#include "core/keys.h"
 #include "core/products.h"
 #include "engine/time/time.h"
 
@@ -31,10 +34,6 @@ constexpr int kLongestPlayed = 600;
 // The last level whose rows play reads: the players' last, and the next, whose screen opens on the map. The rows of
 // the levels beyond it, the SteakHouse's kitchen among them, only the testers' tools reach.
 constexpr int kLastLevelRead = GameTestConstan::level_Rest2 + 1;
-
-// The design rules of docs/content.md that the launch tells of.
-constexpr int kFewestCustomers = 3, kMostCustomers = 29, kShortestTimeLevel = 30, kLongestTimeLevel = 180;
-constexpr int kLongestWait = 60;
 // A customer whose patience runs out within one frame leaves before any tap can reach the chef.
 constexpr float kShortestPatience = engine::Time::kLongestFrame;
 // Products 1 to 4 of every kitchen are its stations, whose value is a cook time.
@@ -109,25 +108,6 @@ std::string Whole(std::string_view value) {
 
 // The largest float: Row::Real reads anything past it as infinity.
 constexpr double kLargestReal = std::numeric_limits<float>::max();
-
-// Each rule's query gives the table, the row and the rules' name of the column of each offender, and its value.
-struct Rule {
-    std::string says;
-    std::string query;
-};
-
-// An offender is a row of `view` that meets `condition`; the rule names `column`.
-Rule ValueRule(std::string says, std::string_view view, std::string_view column, std::string_view condition) {
-    return {std::move(says), fmt::format("select t, k, '{1}', {1} from {0} where {2}", view, column, condition)};
-}
-
-// A rule for each of `columns`.
-void AddValueRules(std::vector<Rule>& rules, const std::string& says, std::string_view view,
-                   std::initializer_list<std::string_view> columns, std::string_view condition) {
-    for (const std::string_view column : columns) {
-        rules.push_back(ValueRule(says, view, column, fmt::format(fmt::runtime(condition), column)));
-    }
-}
 
 // The most that a level can give by any play, a generous bound that a first star above it cannot reach. It counts
 // the customers that can come in: a customer level's budget, or on a time level one at the start and one after each
@@ -232,70 +212,45 @@ std::vector<Rule> PlayRules() {
     AddValueRules(rules, negative, "Achievements", {"Gems1", "Gems2", "Gems3"}, "{} < 0");
     AddValueRules(rules, negative, "Cupcakes", {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"},
                   "ID = 1 and {} < 0");
-    return rules;
-}
-
-// Rows that the game reads, and goes without: their values stay 0.
-struct WantedRows {
-    std::string_view table, key, view;
-    int count;  // from 1
-};
-constexpr WantedRows kWantedRows[] = {
-    {"SpeedChar", "Id", "Walks", 1},
-    {"RewardWatchVideo", "ID", "Videos", 1},
-    {"DailyBonus", "ID", "Days", 1},
-    {"RateAds", "ID", "Rates", 1},
-    {"PriceBoostShop", "Level", "BoosterRows", 2},
-    {"Shop", "ID", "Packs", 7},
-    {"SpineWhell", "ID", "Wheel", 2},
-    {"CustomerAds", "ID", "Gift", 2},
-    {"CupcakeUp", "ID", "Cupcakes", 2},
-    {"UpgradeReward", "ID", "Chests", 1},
-    {"RewardRest", "RestID", "RestaurantRewards", 4},
-    {"Achivement", "TypeAchievement", "Achievements", 14},
-};
-
-Rule RowsRule() {
-    std::string query;
-    for (const auto& [table, key, view, count] : kWantedRows) {
-        query +=
-            fmt::format("{}select '{}', '{} ' || n, '', '' from Number where n <= {} and n not in (select {} from {})",
-                        query.empty() ? "" : " union all ", table, key, count, key, view);
+    // The save keeps no count above the largest, so a larger reward or price is a value that the game never writes;
+    // the sums of those within it are held there.
+    const std::string large = fmt::format("an amount above {} is more than the save keeps", keys::kLargestCount);
+    const auto above = [](std::string_view rows) { return fmt::format("{}{{}} > {}", rows, keys::kLargestCount); };
+    AddValueRules(rules, large, "Levels", {"Gems"}, above("played and "));
+    // A price, as the kitchen reads it.
+    rules.push_back(ValueRule(
+        large, "Upgrades", "Value",
+        fmt::format("played and IdProduct > {} and {} > {}", kStations, Whole("Value"), keys::kLargestCount)));
+    AddValueRules(rules, large, "Upgrades", {"Coins", "Gems"}, above("played and "));
+    AddValueRules(rules, large, "BoosterRows",
+                  {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance"},
+                  above("Level = 1 and "));
+    // Row 1 holds prices where row 2 holds effects, which are reals.
+    for (const std::string_view column : {"Speed", "Patience", "FastCook"}) {
+        rules.push_back(ValueRule(large, "BoosterRows", column,
+                                  fmt::format("Level = 1 and {} > {}", Whole(column), keys::kLargestCount)));
     }
-    return {"the rows that the game reads exist", query};
-}
-
-// What docs/content.md asks of our own content and the game plays all the same.
-std::vector<Rule> DesignRules() {
-    std::vector<Rule> rules = {
-        ValueRule(fmt::format("a budget is {} to {} customers, or {} to {} seconds", kFewestCustomers, kMostCustomers,
-                              kShortestTimeLevel, kLongestTimeLevel),
-                  "Levels", "Budget",
-                  fmt::format("iif(Type in Timed, Budget not between {} and {}, Budget not between {} and {})",
-                              kShortestTimeLevel, kLongestTimeLevel, kFewestCustomers, kMostCustomers)),
-        {"the star thresholds rise from above 0",
-         "select t, k, iif(Star1 < 1, 'Star1', iif(Star2 <= Star1, 'Star2', 'Star3')), iif(Star1 < 1, Star1, "
-         "iif(Star2 <= Star1, Star2, Star3)) from Levels where not (0 < Star1 and Star1 < Star2 and Star2 < Star3)"},
-        ValueRule("a customer's patience is above 0", "Levels", "Patience", "Patience <= 0"),
-        ValueRule("the combo window is 1 s at least", "Levels", "ComboSeconds", "ComboSeconds < 1"),
-        ValueRule("the gems for three stars are not below 0", "Levels", "Gems", "Gems < 0"),
-        ValueRule("the shortest wait between customers is 1 s at least", "Intervals", "Shortest", "Shortest < 1"),
-        ValueRule(fmt::format("the wait between customers ends after it begins, within {} s", kLongestWait),
-                  "Intervals", "Below", fmt::format("Below < Shortest or Below > {}", kLongestWait)),
-        ValueRule("prices are 1 at least", "Upgrades", "Value", "Value < 1"),
-        ValueRule("an upgrade costs 1 coin at least", "Upgrades", "Coins",
-                  "Rank > 1 and IdProduct <= 12 and Coins < 1"),
-        ValueRule("a gem price is not below 0", "Upgrades", "Gems", "Gems < 0"),
-        ValueRule("customers take some time to walk", "Walks", "CustomerSeconds", "Id = 1 and CustomerSeconds <= 0"),
-        ValueRule("the fast cook time is above 0", "BoosterRows", "FastCook", "Level = 2 and FastCook <= 0"),
-        {"the level has no wait between customers",
-         "select 'TimeInitCus', 'LEVELS ' || n, '', '' from Number where n not in (select LEVELS from Intervals)"},
-        RowsRule(),
-    };
-    AddValueRules(rules, "a booster costs 1 gem at least", "BoosterRows",
-                  {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance", "Speed",
-                   "Patience", "FastCook"},
-                  "Level = 1 and {} < 1");
+    AddValueRules(rules, large, "Wheel",
+                  {"SmallGems", "BigGems", "Coins", "NoBurn", "DoublePrice", "FastCook", "Speed"},
+                  above("ID = 1 and "));
+    AddValueRules(rules, large, "Wheel", {"SpinCoins"}, above("ID = 2 and "));
+    AddValueRules(rules, large, "Gift",
+                  {"Coins", "Gems", "NoBurn", "Timer", "DoublePrice", "Speed", "Patience", "FastCook", "MoreSeconds",
+                   "MoreCustomers"},
+                  above("ID = 1 and "));
+    AddValueRules(rules, large, "Chests", {"Chest1", "Chest2", "Chest3"}, above("ID = 1 and "));
+    AddValueRules(rules, large, "RestaurantRewards", {"Gems", "Coins"}, above(""));
+    AddValueRules(rules, large, "Achievements", {"Gems1", "Gems2", "Gems3"}, above(""));
+    AddValueRules(rules, large, "Cupcakes", {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"},
+                  above("ID in (1, 2) and "));
+    AddValueRules(rules, large, "Days",
+                  {"Coins1", "Gems1", "Coins2", "Gems2", "Coins3", "Gems3", "Coins4", "Gems4", "Coins5", "Gems5",
+                   "Coins6", "Gems6", "Coins7", "Gems7"},
+                  above("ID = 1 and "));
+    AddValueRules(rules, large, "Packs",
+                  {"Pack1", "Pack2", "Pack3", "Pack4", "Pack5", "Pack6", "Combo1", "Combo2", "Combo3", "Combo4",
+                   "StarterCoins", "StarterGems", "OfferCoins", "OfferGems"},
+                  above("ID in (1, 2, 7) and "));
     return rules;
 }
 
@@ -458,7 +413,7 @@ std::string Views(const Database& database) {
     for (const TableRead& read : TableReads()) {
         if (!read.view.empty()) parts[read.view].push_back(ViewPart(read, LayoutOf(database, read)));
     }
-    return ViewsOf(parts);
+    return ViewsOf(parts) + DesignViews();
 }
 
 std::vector<std::string> Check(const Database& database) {

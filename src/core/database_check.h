@@ -25,9 +25,10 @@ std::vector<std::string> Check(const Database& database);
 
 // The temporary views through which the rules see a database, under the column names of assets/database/schema.sql
 // whatever the file calls them: Levels, Orders, Intervals, Upgrades (the kitchens', without the outfits), Unlocks,
-// Walks, BoosterRows, Wheel, Gift, Cupcakes, Chests, RestaurantRewards, Achievements, and by their keys alone Packs,
-// Days, Videos and Rates; then Wanted (a row for each dish ordered), Menu (the level from which a restaurant makes
-// each stored dish), Restaurant, Number (1 to 150) and Timed (the types of time levels).
+// Walks, BoosterRows, Wheel, Gift, Cupcakes, Chests, RestaurantRewards, Achievements, Packs, Days, and by their keys
+// alone Videos and Rates; then Wanted (a row for each dish ordered), Menu (the level from which a restaurant makes
+// each stored dish), Restaurant, Number (1 to 150) and Timed (the types of time levels); and those of the design rules
+// (core/design_rules.h).
 std::string Views(const Database& database);
 
 }  // namespace dunelark::DatabaseCheck

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/counts.h"
 #include "core/game_test_setting.h"
 #include "core/text_utils.h"
 #include "core/user_data_utils.h"
@@ -14,7 +15,7 @@ namespace Prefs = engine::Prefs;
 namespace {
 
 void AddToStock(const char* key, int amount) {
-    UserDataUtils::SetInt(key, std::max(0, Prefs::GetInt(key) + amount));
+    UserDataUtils::SetInt(key, AddCount(Prefs::GetInt(key), amount));
 }
 
 std::vector<long long> VersionParts(std::string_view version) {
@@ -33,14 +34,14 @@ int GameTestConstan::GetGem() {
     return Prefs::GetInt(keys::kGems);
 }
 
-void GameTestConstan::AddCoin(int amount, bool refresh) {
-    UserDataUtils::SetInt(keys::kCoins, GetCoin() + amount);
+void GameTestConstan::AddCoin(std::int64_t amount, bool refresh) {
+    UserDataUtils::SetInt(keys::kCoins, AddCount(GetCoin(), amount));
     OnUpdateCoinGemUpgrade();
     if (refresh) onRedrawWallet();
 }
 
-void GameTestConstan::AddGem(int amount, bool refresh) {
-    UserDataUtils::SetInt(keys::kGems, GetGem() + amount);
+void GameTestConstan::AddGem(std::int64_t amount, bool refresh) {
+    UserDataUtils::SetInt(keys::kGems, AddCount(GetGem(), amount));
     OnUpdateCoinGemUpgrade();
     onGemsChanged();
     if (refresh) onRedrawWallet();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,9 +47,9 @@ struct GameTestConstan {
 
     static int GetCoin();
     static int GetGem();
-    // Without `refresh` the map's top bar is left to count up by itself.
-    static void AddCoin(int amount, bool refresh = true);
-    static void AddGem(int amount, bool refresh = true);
+    // Without `refresh` the map's top bar is left to count up by itself. The wallet stays within what the save keeps.
+    static void AddCoin(std::int64_t amount, bool refresh = true);
+    static void AddGem(std::int64_t amount, bool refresh = true);
     static void SetCoin(int coins);
     static void SetGem(int gems);
     static void OnUpdateCoinGemUpgrade() { onWalletChanged(); }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/counts.h"
 #include "core/keys.h"
 
 namespace dunelark {
 
-// How many of a booster the player has. It reads and assigns like an int, lives in the save, and never falls below 0.
+// How many of a booster the player has. It reads and assigns like an int, lives in the save, never falls below 0 and
+// stops at the largest count.
 class BoosterStock {
 public:
     static constexpr int kStartingStock = 3;
@@ -20,8 +22,8 @@ public:
 
     operator int() const { return Get(); }
     void operator=(int stock) const { Set(stock); }
-    void operator+=(int amount) const { Set(Get() + amount); }
-    void operator-=(int amount) const { Set(Get() - amount); }
+    void operator+=(int amount) const { Set(AddCount(Get(), amount)); }
+    void operator-=(int amount) const { Set(AddCount(Get(), -std::int64_t{amount})); }
 };
 
 // The player's boosters and the chef's outfit, kept in the save.

@@ -230,8 +230,8 @@ inline constexpr const char* kUserNameCloud = "USERNAME_CLOUD";
 
 enum class Form {
     Count,  // a whole number within its range
-    Real,   // a number within its range, kept as a float or a whole number
-    Flag,   // its presence is the value; kept as a whole number or a text, whichever was written
+    Real,   // a number within its range, kept as a real or a whole number
+    Flag,   // its presence is the value, whatever it holds; kept as a whole number or a text, whichever was written
     Text,
     Moment,   // a date that has passed; now stands in for one that is lost or lies ahead of the clock
     Bestows,  // a date that begins a reward, which nothing may stand in for, lest the reward come twice
@@ -409,7 +409,8 @@ inline constexpr KeyType kKeyTypes[] = {
     {kUserNameCloud, kText},
 };
 
-// Nothing for a key that the game does not read.
+// Nothing for a key that the game does not read. The repair leaves such a key as the file holds it, since a later
+// build may have written it and read it again.
 std::optional<Type> TypeOf(std::string_view key);
 
 }  // namespace dunelark::keys

@@ -25,11 +25,41 @@ constexpr double kFurthestDate = 50 * 365 * DateTime::kDay;
 
 std::string Shown(const Prefs::Value& value) {
     if (const std::string* text = std::get_if<std::string>(&value)) return fmt::format("'{}'", *text);
+    // A real shows that it is one, though it has no fraction.
+    if (const double* real = std::get_if<double>(&value); real && *real == std::floor(*real) && std::abs(*real) < 1e15)
+        return fmt::format("{:.1f}", *real);
     return std::visit([](const auto& number) { return fmt::format("{}", number); }, value);
 }
 
+// What was wrong with a key, and what it became.
+struct Repaired {
+    std::string why, became;
+};
+
+// Each key repaired is told in one line, once the level and its stars have settled each other.
+std::map<std::string, Repaired, std::less<>>& Told() {
+    static std::map<std::string, Repaired, std::less<>> told;
+    return told;
+}
+
+void Tell(std::string_view key, std::string why, std::string became) {
+    Told().insert_or_assign(std::string(key), Repaired{std::move(why), std::move(became)});
+}
+
+// What a key became in the end, for the same reason as before, or for `why` when it had none.
+void Become(std::string_view key, std::string became, std::string_view why) {
+    const auto told = Told().find(key);
+    Tell(key, told == Told().end() ? std::string(why) : told->second.why, std::move(became));
+}
+
+void TellAll() {
+    for (const auto& [key, repaired] : Told())
+        engine::Log::Warning("The save's {} {}, and {}", key, repaired.why, repaired.became);
+    Told().clear();
+}
+
 void Forget(std::string_view key, std::string_view why = "makes no sense") {
-    engine::Log::Warning("The save's {} {}, and is dropped", key, why);
+    Tell(key, std::string(why), "is dropped");
     Prefs::DeleteKey(key);
 }
 
@@ -51,7 +81,7 @@ bool IsAhead(DateTime date) {
 std::optional<double> NumberIn(const Prefs::Value& value) {
     double number = 0;
     if (const int* whole = std::get_if<int>(&value)) return *whole;
-    if (const float* real = std::get_if<float>(&value)) {
+    if (const double* real = std::get_if<double>(&value)) {
         number = *real;
     } else {
         try {
@@ -88,15 +118,14 @@ bool MakesSense(const Prefs::Value& value, const Type& type) {
 bool TakeAsItStands(std::string_view key, const Prefs::Value& value, const Type& type) {
     const std::optional<double> number = NumberIn(value);
     if (!number || !Within(*number, type)) return false;
+    const std::string why = fmt::format("holds {} in another form than the game writes", Shown(value));
     if (type.form == Form::Real) {
-        engine::Log::Warning("The save's {} holds {} in another form than the game writes, and is read as {}", key,
-                             Shown(value), *number);
-        Prefs::SetFloat(key, float(*number));
+        Tell(key, why, fmt::format("is read as {}", *number));
+        Prefs::Set(key, *number);
         return true;
     }
     if ((type.form != Form::Count && type.form != Form::Flag) || *number != std::floor(*number)) return false;
-    engine::Log::Warning("The save's {} holds {} in another form than the game writes, and is read as {}", key,
-                         Shown(value), int(*number));
+    Tell(key, why, fmt::format("is read as {}", int(*number)));
     Prefs::SetInt(key, int(*number));
     return true;
 }
@@ -104,7 +133,7 @@ bool TakeAsItStands(std::string_view key, const Prefs::Value& value, const Type&
 bool TakeSpare(std::string_view key, const Type& type) {
     const std::optional<Prefs::Value> spare = Prefs::GetSpare(key);
     if (!spare || !MakesSense(*spare, type)) return false;
-    engine::Log::Warning("The save's {} makes no sense, and the spare copy's {} is taken", key, Shown(*spare));
+    Tell(key, "makes no sense", fmt::format("the spare copy's {} is taken", Shown(*spare)));
     Prefs::Set(key, *spare);
     return true;
 }
@@ -114,20 +143,20 @@ bool SpareLacks(std::string_view key) {
     return Prefs::HasSpare() && !Prefs::GetSpare(key);
 }
 
-// What is left when neither the value nor the spare copy answers.
+// What is left of a key that the file holds, however unreadable, when neither the value nor the spare copy answers.
 void Rebuild(std::string_view key, const std::optional<Prefs::Value>& value, const Type& type) {
     const std::optional<double> number = value ? NumberIn(*value) : std::nullopt;
     if (type.form == Form::Moment || type.form == Form::Refill) {
-        engine::Log::Warning("The save's {} cannot be read as a date, and is taken as now", key);
+        Tell(key, "cannot be read as a date", "is taken as now");
         Prefs::SetString(key, DateTime::Now().ToString());
-    } else if (type.form == Form::Flag && value) {
-        engine::Log::Warning("The save's {} makes no sense, and is set, as its presence tells", key);
+    } else if (type.form == Form::Flag) {
+        Tell(key, "makes no sense", "is set to 1, as its presence tells");
         Prefs::SetInt(key, 1);
     } else if (type.form == Form::Count && type.nearest && number &&
                (Within(std::round(*number), type) || !SpareLacks(key))) {
         // A fraction is rounded, so that a wallet kept as 424.99997 is not a coin short.
         const int whole = int(std::clamp(std::round(*number), type.least, type.most));
-        engine::Log::Warning("The save's {} makes no sense, and is read as {}", key, whole);
+        Tell(key, "makes no sense", fmt::format("is read as {}", whole));
         Prefs::SetInt(key, whole);
     } else {
         Forget(key, SpareLacks(key) ? "makes no sense, as the spare copy holds none" : "makes no sense");
@@ -138,7 +167,7 @@ void Rebuild(std::string_view key, const std::optional<Prefs::Value>& value, con
 // long. The reward that such a date began has been had.
 void RepairAhead(std::string_view key, const Type& type) {
     if (type.form == Form::Bestows) return Forget(key, "lies ahead of the clock, its reward having been had");
-    engine::Log::Warning("The save's {} lies ahead of the clock, and is read as now", key);
+    Tell(key, "lies ahead of the clock", "is read as now");
     Prefs::SetString(key, DateTime::Now().ToString());
 }
 
@@ -154,30 +183,6 @@ bool Repair(const std::string& key, const Type& type) {
     return true;
 }
 
-// A value of no type at all is the spare copy's again, whatever that holds.
-void TakeAnySpare(std::string_view key) {
-    const std::optional<Prefs::Value> spare = Prefs::GetSpare(key);
-    if (!spare) return Forget(key);
-    engine::Log::Warning("The save's {} makes no sense, and the spare copy's {} is taken", key, Shown(*spare));
-    Prefs::Set(key, *spare);
-}
-
-// No key that the game does not read holds a number below zero.
-void RepairUntyped(const std::string& key) {
-    const std::optional<Prefs::Value> value = Prefs::Get(key);
-    if (!value) {
-        TakeAnySpare(key);
-    } else if (const int* number = std::get_if<int>(&*value)) {
-        if (*number >= 0 && *number <= keys::kLargestCount) return;
-        engine::Log::Warning("The save's {} is out of range, and is corrected", key);
-        Prefs::SetInt(key, std::clamp(*number, 0, keys::kLargestCount));
-    } else if (const float* number = std::get_if<float>(&*value)) {
-        if (!std::isfinite(*number) || *number < 0 || *number > float(keys::kLargestCount)) Forget(key);
-    } else if (Prefs::GetDate(key) && !DateIn(*value)) {
-        Forget(key);
-    }
-}
-
 int StarsOf(int level) {
     return Prefs::GetInt(keys::Stars(level));
 }
@@ -190,13 +195,14 @@ void RepairProgress(bool levelRepaired, const std::vector<int>& starsRepaired) {
             if (StarsOf(level) > 0) reached = std::min(level + 1, kLastLevel);
         }
         if (reached > Prefs::GetInt(keys::kLevels, 1)) {
-            engine::Log::Warning("The save's {} is below its stars, which set it to {}", keys::kLevels, reached);
+            Become(keys::kLevels, fmt::format("is set to {}, one past the last level with a star", reached),
+                   "is missing");
             Prefs::SetInt(keys::kLevels, reached);
         }
     }
     for (const int level : starsRepaired) {
         if (level >= Prefs::GetInt(keys::kLevels, 1) || StarsOf(level) > 0) continue;
-        engine::Log::Warning("The save's {} is of a level that was won, which keeps one star", keys::Stars(level));
+        Become(keys::Stars(level), "is set to 1, as its level was won", "makes no sense");
         Prefs::SetInt(keys::Stars(level), 1);
     }
 }
@@ -220,15 +226,15 @@ void RepairSave() {
     bool levelRepaired = false;
     std::vector<int> starsRepaired;
     for (const std::string& key : held) {
+        // A key that the game does not read is left as it is, for a later build that may have written it.
         const std::optional<Type> type = keys::TypeOf(key);
-        if (!type) {
-            RepairUntyped(key);
-        } else if (Repair(key, *type)) {
+        if (type && Repair(key, *type)) {
             levelRepaired |= key == keys::kLevels;
             if (const std::optional<int> level = StarredLevel(key)) starsRepaired.push_back(*level);
         }
     }
     RepairProgress(levelRepaired, starsRepaired);
+    TellAll();
 }
 
 }  // namespace dunelark

@@ -1,6 +1,7 @@
 #include "customers/click_coin.h"
 
 #include "core/audio_manage.h"
+#include "core/counts.h"
 #include "core/game_test_data.h"
 #include "core/game_test_setting.h"
 #include "customers/coin_emitter.h"
@@ -56,7 +57,7 @@ void ClickCoin::OnPlayEffect() {
 void ClickCoin::DestroyCoins() {
     CancelInvoke();
     AudioManage::PlayGetCoins();
-    GameTestSetting::Current_Coins += NumCoins + Tip();
+    GameTestSetting::Current_Coins = AddToMeasure(GameTestSetting::Current_Coins, std::int64_t{NumCoins} + Tip());
     if (_ObjCus) {
         _ObjCus->CountOut();
     } else {

@@ -2,6 +2,7 @@
 
 #include "core/audio_manage.h"
 #include "core/connect_db.h"
+#include "core/counts.h"
 #include "core/database_reads.h"
 #include "core/game_test_setting.h"
 #include "customers/click_coin.h"
@@ -203,7 +204,7 @@ void CustomerObject::Pay() {
     isPayment = true;
     ClickCoin& coins = *ObjCoinsTIP->Get<ClickCoin>();
     if (PriceFood > 0) {
-        coins.NumCoins += PriceFood;
+        coins.NumCoins = AddCount(coins.NumCoins, PriceFood);
         coins.NumCoinsTIP = _coinsTIP;
     }
     coins.ClickBubbleCoins();

@@ -1,5 +1,6 @@
 #include "customers/reward_flights.h"
 
+#include "core/counts.h"
 #include "core/game_test_setting.h"
 #include "effects/dishes_effect.h"
 #include "engine/scene/scenes.h"
@@ -14,7 +15,7 @@ using engine::Ease;
 namespace tween = engine::tween;
 
 void LandCoins(int coins, const Ref<Object>& target) {
-    GameTestSetting::Current_Coins += coins;
+    GameTestSetting::Current_Coins = AddToMeasure(GameTestSetting::Current_Coins, coins);
     if (TopBar::instance) TopBar::instance->updateProgressCoin();
     if (target) PulseGoalIcon(*target);
 }

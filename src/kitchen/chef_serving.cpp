@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/counts.h"
 #include "core/game_test_setting.h"
 #include "customers/customer_object.h"
 #include "customers/heart_time_lest.h"
@@ -88,7 +89,7 @@ void CharacterObject::HandOver(Hand hand, CustomerObject& customer, bool isChair
 
     customer.ServeProductDone(dish);
     customer.StatusObj->TimeLest->AddTimes(kPatiencePerDish);
-    customer.PriceFood += CurrentKitchen().price(dish);
+    customer.PriceFood = AddCount(customer.PriceFood, CurrentKitchen().price(dish));
     customer.ProductID.erase(std::ranges::find(customer.ProductID, dish));
     EmptyHand(hand);
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/audio_manage.h"
+#include "core/counts.h"
 #include "core/game_test_setting.h"
 #include "engine/animation/rig.h"
 #include "engine/time/time.h"
@@ -73,8 +74,8 @@ void TopBar::EndCombo() {
 
 void TopBar::AddCoinsCombo(int combo) {
     if (const ComboPrize* prize = PrizeFor(combo)) {
-        Setting::Current_Coins += prize->coins;
-        Setting::Coins_Combo += prize->coins;
+        Setting::Current_Coins = AddToMeasure(Setting::Current_Coins, prize->coins);
+        Setting::Coins_Combo = AddCount(Setting::Coins_Combo, prize->coins);
         AchievementControl::AddScoreAchiment(prize->achievement, 1);
     }
     updateProgressCoin();

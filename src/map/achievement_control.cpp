@@ -4,6 +4,7 @@
 
 #include "core/audio_manage.h"
 #include "core/connect_db.h"
+#include "core/counts.h"
 #include "core/game_support_test_ui.h"
 #include "core/game_test_setting.h"
 #include "core/user_data_utils.h"
@@ -52,7 +53,7 @@ std::optional<std::ptrdiff_t> NewPlace(const AchievementItem& row, std::ptrdiff_
 }  // namespace
 
 void AchievementControl::AddScoreAchiment(AchievementType type, int number) {
-    SetScoreAchiment(type, GetScoreAchiment(type) + number);
+    SetScoreAchiment(type, AddCount(GetScoreAchiment(type), number));
 }
 
 int AchievementControl::GetScoreAchiment(AchievementType type) {

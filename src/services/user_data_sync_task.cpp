@@ -51,7 +51,7 @@ bool IsIgnored(std::string_view key) {
 
 void Store(const std::string& key, const Prefs::Value& value) {
     if (const int* whole = std::get_if<int>(&value)) return UserDataUtils::SetInt(key, *whole);
-    if (const float* real = std::get_if<float>(&value)) return UserDataUtils::SetFloat(key, *real);
+    if (const double* real = std::get_if<double>(&value)) return UserDataUtils::SetFloat(key, float(*real));
     UserDataUtils::SetString(key, std::get<std::string>(value));
 }
 

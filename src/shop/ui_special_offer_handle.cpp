@@ -1,6 +1,7 @@
 #include "shop/ui_special_offer_handle.h"
 
 #include "core/audio_manage.h"
+#include "core/counts.h"
 #include "core/user_data_utils.h"
 #include "effects/popup.h"
 #include "engine/time/time.h"
@@ -24,8 +25,8 @@ void UISpecialOfferHandle::HideSO() {
 }
 
 void UISpecialOfferHandle::addCoinGem() {
-    UserDataUtils::SetInt(keys::kCoins, engine::Prefs::GetInt(keys::kCoins) + Game::CoinSpecialOffer);
-    UserDataUtils::SetInt(keys::kGems, engine::Prefs::GetInt(keys::kGems) + Game::GemSpecialOffer);
+    UserDataUtils::SetInt(keys::kCoins, AddCount(engine::Prefs::GetInt(keys::kCoins), Game::CoinSpecialOffer));
+    UserDataUtils::SetInt(keys::kGems, AddCount(engine::Prefs::GetInt(keys::kGems), Game::GemSpecialOffer));
 }
 
 }  // namespace dunelark

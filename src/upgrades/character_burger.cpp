@@ -104,8 +104,8 @@ void CharacterBurger::OnClickBuyButton() {
     if (Wallet::GetCoin() < model.coinPrice || Wallet::GetGem() < model.gemPrice) return OpenShop();
 
     GameTestData::OnSaveBoughtCharacter(model.id);
-    Wallet::AddCoin(-model.coinPrice, false);
-    Wallet::AddGem(-model.gemPrice, false);
+    Wallet::AddCoin(-std::int64_t{model.coinPrice}, false);
+    Wallet::AddGem(-std::int64_t{model.gemPrice}, false);
     if (TopBarMap::Instance) TopBarMap::Instance->UpdateCoinsGemEffect();
 
     AudioManage::PlayUpgrade();

@@ -165,8 +165,8 @@ void InfoUpgrade::Buy() {
     GameTestSetting::isClickUpgrade = true;
     btnUpgrade->SetActive(false);
 
-    Wallet::AddCoin(-offer_.coins, false);
-    Wallet::AddGem(-offer_.gems, false);
+    Wallet::AddCoin(-std::int64_t{offer_.coins}, false);
+    Wallet::AddGem(-std::int64_t{offer_.gems}, false);
     if (TopBarMap::Instance) TopBarMap::Instance->UpdateCoinsGemEffect();
     screen->catalogue.Raise(offer_.id, offer_.first.next, offer_.burnTime);
 

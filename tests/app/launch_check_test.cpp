@@ -48,6 +48,7 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
         std::string changes;
         const char* outcome;  // of level 2 in the campaign's answer
         int rulesBroken;
+        const char* warning = "";  // what the log says of the rule, after the file's name
     } cases[] = {
         {kCustomerLevel + "update Gameplay1 set Star1 = 0 where LEVELS = 2", R"("level":2,"attempts":1)", 1},
         {kCustomerLevel + "update Gameplay1 set Star1 = 100, Star2 = 100, Star3 = 150 where LEVELS = 2", "lost level 2",
@@ -63,7 +64,7 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
         {"update CustomerAds set WinsPerOffer = 0; update SpineWhell set SmallGems = 0, BigGems = 0, Coins = 0, "
          "NoBurn = 0, DoublePrice = 0, FastCook = 0, Speed = 0, HeartMinutes = 0; update Achivement set Goal1 = 0; "
          "update DailyBonus set Coins1 = -5000; update Shop set Pack1 = -1000 where ID = 1",
-         R"("level":2,"attempts":1,"stars":3)", 0},
+         R"("level":2,"attempts":1,"stars":3)", 5},
         {"delete from SpineWhell where ID = 1; delete from Achivement where TypeAchievement = 3; "
          "delete from RewardRest where RestID = 2",
          R"("level":2,"attempts":1,"stars":3)", 1},
@@ -71,6 +72,25 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
          R"("level":2,"attempts":1,"stars":3)", 2},
         {"update PriceBoostShop set FastCook = 0 where Level = 2", R"("level":2,"attempts":1,"stars":3)", 1},
         {"delete from PriceBoostShop where Level = 1", R"("level":2,"attempts":1,"stars":3)", 1},
+        {"update DailyBonus set Coins1 = -5000", R"("level":2,"attempts":1,"stars":3)", 1,
+         "table DailyBonus, row ID 1, column 1 (Coins1): no reward and no gem price is below 0 (it holds -5000)"},
+        {"update Shop set Pack1 = -1000 where ID = 1", R"("level":2,"attempts":1,"stars":3)", 1,
+         "table Shop, row ID 1, column 1 (Pack1): no reward and no gem price is below 0 (it holds -1000)"},
+        {"update SpineWhell set HeartMinutes = 0 where ID = 1", R"("level":2,"attempts":1,"stars":3)", 1,
+         "table SpineWhell, row ID 1, column 8 (HeartMinutes): the wheel's hearts last 30 minutes (it holds 0)"},
+        {"update Achivement set Goal1 = 0 where TypeAchievement = 5", R"("level":2,"attempts":1,"stars":3)", 1,
+         "table Achivement, row TypeAchievement 5, column 3 (Goal1): an achievement's goals rise from 1 (it holds 0)"},
+        {"update CustomerAds set WinsPerOffer = 0 where ID = 1", R"("level":2,"attempts":1,"stars":3)", 1,
+         "table CustomerAds, row ID 1, column 13 (WinsPerOffer): the gift comes after 1 win or more"},
+        {"update Gameplay1 set Star3 = 100000 where LEVELS = 2", R"("level":2,"attempts":1,"stars":2)", 1,
+         "table Gameplay1, row LEVELS 2, column 4 (Star3): the third star can be reached"},
+        // Customer 3 reads no row of its own, and orders what customer 2 did.
+        {support::Loosen("Cus_Order1") + "insert into Cus_Order1 values (2, 2, 1, 0, 0, 0), (2, 4, 1, 0, 0, 0)",
+         R"("level":2,"attempts":1,"stars":3)", 1,
+         "table Cus_Order1, row ID_Level 2, ID_Cus 2: each order of a level has a number of its own"},
+        {"update FOOD set From2 = 17 where IDRestaurant = 1", R"("level":2,"attempts":1,"stars":3)", 1,
+         "table FOOD, row IDRestaurant 1, column 2 (From2): a dish unlocks at the level whose lesson teaches it (it "
+         "holds 17)"},
         // Rows that no play reads: a level of another restaurant's table, and levels past any restaurant's.
         {"insert into Gameplay1 select 71, Budget, Star1, Star2, Star3, Patience, Spare6, Type, ComboSeconds, Gems, "
          "Spare10, Spare11, Booster, Theme from Gameplay1 where LEVELS = 1",
@@ -82,9 +102,9 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
         // The closed kitchens past level 71, whose screen is the last that the game opens.
         {"update Gameplay3 set Type = 99, Budget = 0 where LEVELS = 72; delete from Cus_Order3 where ID_Level = 80; "
          "update Gameplay4 set Star1 = 1000000 where LEVELS = 111; delete from Upgrade_Stekhouse where IdProduct = 2",
-         R"("level":2,"attempts":1,"stars":3)", 2},
+         R"("level":2,"attempts":1,"stars":3)", 3},
     };
-    for (const auto& [changes, outcome, rulesBroken] : cases) {
+    for (const auto& [changes, outcome, rulesBroken, warning] : cases) {
         fs::remove_all(save);
         Process game = Launch(Database(changes), "await title/play\ncampaign 2 expert\nstate\n");
 
@@ -92,6 +112,11 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
         EXPECT_THAT(game.Output(), HasSubstr(outcome)) << changes;
         EXPECT_THAT(game.Output(), HasSubstr(R"("errors":0)")) << changes;
         EXPECT_EQ(Count(game.Errors(), "breaks a rule of our own content"), rulesBroken) << changes << game.Errors();
+        if (*warning) {
+            EXPECT_THAT(game.Errors(),
+                        HasSubstr(fmt::format("breaks a rule of our own content, and plays: {}", warning)))
+                << changes;
+        }
     }
 }
 
@@ -154,6 +179,15 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
         {"update Achivement set Gems3 = -5 where TypeAchievement = 4",
          "table Achivement, row TypeAchievement 4, column 8 (Gems3)"},
         {"update CupcakeUp set Level1 = -3 where ID = 1", "table CupcakeUp, row ID 1, column 1 (Level1)"},
+        {"update Gameplay1 set Gems = 1000000000 where LEVELS = 2",
+         "table Gameplay1, row LEVELS 2, column 9 (Gems): an amount above 999999999 is more than the save keeps"},
+        {"update DailyBonus set Coins1 = 2147483647", "table DailyBonus, row ID 1, column 1 (Coins1): an amount above"},
+        {"update SpineWhell set Coins = 2147483647 where ID = 1",
+         "table SpineWhell, row ID 1, column 3 (Coins): an amount above"},
+        {"update RewardRest set Coins = 2147483647 where RestID = 1",
+         "table RewardRest, row RestID 1, column 2 (Coins): an amount above"},
+        {"update Upgrade_Burger set Value = 2147483647 where IdProduct = 6",
+         "table Upgrade_Burger, row IdProduct 6, Rank 1, column 2 (Value): an amount above"},
         {"update Upgrade_Burger set Value = 1000000000 where IdProduct = 2",
          "table Upgrade_Burger, row IdProduct 2, Rank 1, column 2 (Value): a station that cooks for more than 600 s"},
         {"update Gameplay1 set Budget = 100000 where LEVELS = 2",
@@ -253,6 +287,31 @@ TEST_F(LaunchCheck, EachBoundPlaysTheValueJustInsideItAndRefusesTheOneJustOutsid
         EXPECT_EQ(refused.Finish(), 1) << past;
         EXPECT_THAT(refused.Errors(), HasSubstr(message)) << past;
         EXPECT_EQ(refused.Output(), "") << past;
+    }
+}
+
+// An amount at the largest count that the save keeps plays, and the sums that it feeds stop there: the gems of a
+// three-star win, the coins of burgers whose patty costs that much, and upgrades whose prices are far below 0.
+TEST_F(LaunchCheck, AnAmountAtTheLargestCountPlaysAndTheWalletStopsThere) {
+    const struct {
+        std::string changes;
+        int level;
+        int walletsFull;  // of the coins and the gems
+    } cases[] = {
+        {"update Gameplay1 set Gems = 999999999 where LEVELS = 2", 2, 1},
+        {"update Upgrade_Burger set Value = 999999999 where IdProduct = 6", 2, 1},
+        {"update Upgrade_Burger set Coins = -2147483648, Gems = -2147483648", 7, 2},
+    };
+    for (const auto& [changes, level, walletsFull] : cases) {
+        fs::remove_all(save);
+        Process game = Launch(Database(changes), fmt::format("await title/play\ncampaign {} expert\nstate\nget "
+                                                             "PlayerCoins\nget PlayerGems1\n",
+                                                             level));
+
+        EXPECT_EQ(game.Finish(), 0) << changes << game.Errors();
+        EXPECT_THAT(game.Output(), HasSubstr(fmt::format(R"("level":{},"attempts":1)", level))) << changes;
+        EXPECT_THAT(game.Output(), HasSubstr(R"("errors":0)")) << changes;
+        EXPECT_EQ(Count(game.Output(), R"({"ok":true,"value":999999999})"), walletsFull) << changes << game.Output();
     }
 }
 

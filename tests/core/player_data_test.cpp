@@ -1,4 +1,9 @@
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
 #include "core/common.h"
+#include "core/dishes.h"
 #include "core/game_test_constan.h"
 #include "core/game_test_data.h"
 #include "core/game_test_setting.h"
@@ -50,7 +55,7 @@ TEST_F(PlayerData, HeartsStayBetweenNoneAndFive) {
 TEST_F(PlayerData, ARewardIsCreditedBeforeItsEffectAndWithoutOne) {
     GameTestSetting::UpdateCoinGemEffect(40, 2);
     GameTestConstan::AddCoin(-100);
-    EXPECT_EQ(Prefs::GetInt("PlayerCoins"), -60);
+    EXPECT_EQ(Prefs::GetInt("PlayerCoins"), 0);
 
     std::vector<int> gemsAtEffect;
     GameTestConstan::onRedrawWallet.Connect(canvas(), [] { ADD_FAILURE() << "a redraw would spoil the count-up"; });
@@ -70,6 +75,36 @@ TEST_F(PlayerData, OnlyChosenBoostersAreSpentAndNoStockFallsBelowZero) {
     EXPECT_EQ(GameTestData::boostTestNoFire.Get(), 3);
     GameTestConstan::AddNumberNotFire(2);
     EXPECT_EQ(GameTestData::boostTestNoFire.Get(), 2) << "a video counts a stock that was never stored as empty";
+}
+
+// However large the amounts that the database allows, no sum wraps: the wallet, a stock and a dish's price stop at the
+// largest count that the save keeps, and the wallet and the stocks at 0.
+TEST_F(PlayerData, SumsStopAtTheLargestCountAndAtNone) {
+    constexpr int kLargest = 999'999'999;
+    const struct {
+        const char* key;
+        int stored;
+        std::int64_t added;
+        int result;
+    } cases[] = {
+        {"PlayerCoins", 999'999'990, 20, kLargest},
+        {"PlayerGems1", 999'999'990, kLargest, kLargest},
+        {"PlayerCoins", 5, -std::int64_t{std::numeric_limits<int>::min()}, kLargest},
+        {"PlayerGems1", 5, std::numeric_limits<int>::min(), 0},
+        {"BossterNofire", 999'999'990, kLargest, kLargest},
+        {"BossterNofire", 2, -5, 0},
+    };
+    for (const auto& [key, stored, added, result] : cases) {
+        Prefs::SetInt(key, stored);
+        if (key == std::string_view("PlayerCoins")) GameTestConstan::AddCoin(added);
+        if (key == std::string_view("PlayerGems1")) GameTestConstan::AddGem(added);
+        if (key == std::string_view("BossterNofire")) GameTestData::boostTestNoFire += int(added);
+        EXPECT_EQ(Prefs::GetInt(key), result) << key << " " << stored << " + " << added;
+    }
+
+    Common::BunBurgerPrice = Common::MeatPrice = Common::LectucePrice = Common::TomatoPrice = kLargest;
+    GameTestSetting::isNoPrice = true;
+    EXPECT_EQ(Common::GetPriceBurger(BurgerDish::kBurgerFull), kLargest);
 }
 
 TEST_F(PlayerData, InfiniteHeartsLastExactlyTheirMinutes) {

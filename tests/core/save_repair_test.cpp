@@ -37,6 +37,18 @@ TEST_F(SaveRepair, ALevelThatMakesNoSenseIsRebuiltOnePastTheLastStarredLevel) {
     }
 }
 
+// A level that makes sense is the newest word on it, though stars lie beyond it: so a tester who sets it lower to
+// play a level again finds it so at the next launch.
+TEST_F(SaveRepair, ASoundLevelBelowItsStarsStands) {
+    for (int level = 1; level <= 25; ++level) Prefs::SetInt(keys::Stars(level), 2);
+    Prefs::SetInt(keys::kLevels, 3);
+    testing::internal::CaptureStderr();
+    RepairSave();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Prefs::GetInt(keys::kLevels), 3);
+    EXPECT_EQ(Prefs::GetInt(keys::Stars(25)), 2);
+}
+
 // The repair knows a key by its type alone, so each named key and each member of a family must find its row.
 TEST(KeyTypes, EveryKeyThatTheGameReadsHasItsType) {
     using keys::Form;

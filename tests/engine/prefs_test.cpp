@@ -1,6 +1,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sys/wait.h>
 
+#include <climits>
 #include <csignal>
 #include <regex>
 
@@ -56,6 +57,55 @@ TEST_F(Save, KeepsEachValueWithItsType) {
     EXPECT_EQ(Prefs::GetInt("float", 7), 7);
     EXPECT_FALSE(Prefs::GetDate("digits"));
     EXPECT_FALSE(Prefs::HasKey("deleted"));
+}
+
+// A value that the game does not read, as a later build may have written it, goes back as it came: with the writes of
+// a launch, into the spare copy at its quit, and into a file that is written whole again from that copy. What the game
+// reads of it is exact where it can be.
+TEST_F(Save, KeepsEachValueAsTheFileHoldsIt) {
+    const std::pair<const char*, const char*> held[] = {
+        {"below zero", "-5"},
+        {"beyond an int", "5000000000"},
+        {"real below zero", "-2.5"},
+        {"huge real", "1e30"},
+        {"a tenth", "0.1"},
+        {"count kept as a real", "123456789.0"},
+        {"far ahead", "'2099-06-01 12:00:00'"},
+        {"blob", "x'00ff'"},
+        {"empty blob", "x''"},
+        {"null", "NULL"},
+    };
+    LeaveSaveWithCoins(1);
+    {
+        SQLite::Database save(file, SQLite::OPEN_READWRITE);
+        for (const auto& [key, value] : held) save.exec(fmt::format("INSERT INTO prefs VALUES ('{}', {})", key, value));
+    }
+    const auto rows = [](const std::string& in) {
+        return SQLite::Database(in)
+            .execAndGet(
+                "SELECT group_concat(key || ' ' || typeof(value) || ' ' || quote(value), ', ') FROM "
+                "(SELECT * FROM prefs WHERE key NOT IN ('coins', 'padding') ORDER BY key)")
+            .getString();
+    };
+    const std::string asWritten = rows(file);
+
+    Open();
+    EXPECT_EQ(Prefs::GetInt("beyond an int"), INT_MAX);
+    EXPECT_EQ(Prefs::GetFloat("a tenth"), 0.1f);
+    EXPECT_EQ(Prefs::Get("count kept as a real"), Prefs::Value(123456789.0));
+    EXPECT_FALSE(Prefs::HasKey("blob") || Prefs::HasKey("null"));
+    EXPECT_TRUE(Prefs::HeldUnreadable("empty blob"));
+    Prefs::SetInt("coins", 2);
+    Frame();
+    Prefs::Close();
+    EXPECT_EQ(rows(file), asWritten);
+    EXPECT_EQ(rows(file + ".backup"), asWritten);
+
+    support::WriteFile(file, "damaged");
+    Open();
+    Prefs::Close();
+    EXPECT_EQ(CoinsOnDisk(), "2");
+    EXPECT_EQ(rows(file), asWritten);
 }
 
 TEST_F(Save, IsWrittenAtTheEndOfTheFrame) {

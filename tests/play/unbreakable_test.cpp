@@ -54,6 +54,15 @@ protected:
     const std::string spareFile = saveFile + ".backup";
 };
 
+// Each key repaired is told in one line, which says what it became: a number that it was left holding, among others.
+void ExpectOneLineOfRepair(const std::string& log, const std::string& key, const std::string& kept) {
+    const std::regex line("The save's " + key + " [^\n]*");
+    const auto lines = std::distance(std::sregex_iterator(log.begin(), log.end(), line), std::sregex_iterator());
+    EXPECT_EQ(lines, 1) << log;
+    if (kept.find_first_not_of("0123456789") != std::string::npos) return;
+    EXPECT_TRUE(std::regex_search(log, std::regex("The save's " + key + " [^\n]*\\b" + kept + "\\b"))) << log;
+}
+
 struct Romp {
     const char* name;
     int level, money;
@@ -441,7 +450,7 @@ TEST_P(JunkInEveryKey, LeavesAPlayableGame) {
     for (const auto& [key, level] : GameTestSetting::GetUpgradeState()) names.push_back(key);
     for (const std::string& key : names) {
         if (const int* number = std::get_if<int>(&GetParam())) Prefs::SetInt(key, *number);
-        if (const float* number = std::get_if<float>(&GetParam())) Prefs::SetFloat(key, *number);
+        if (const double* number = std::get_if<double>(&GetParam())) Prefs::SetFloat(key, float(*number));
         if (const std::string* text = std::get_if<std::string>(&GetParam())) Prefs::SetString(key, *text);
     }
     Launch();
@@ -478,7 +487,7 @@ TEST_P(SpoiltValue, IsTakenFromTheSpareCopyOrReadAsItsWholeNumberAndLogged) {
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(OnDisk(spoilt.key, saveFile), spoilt.kept);
     EXPECT_EQ(std::to_string(Prefs::GetInt(spoilt.key)), Prefs::HasKey(spoilt.key) ? spoilt.kept : "0");
-    EXPECT_THAT(log, testing::HasSubstr(fmt::format("The save's {} ", spoilt.key)));
+    ExpectOneLineOfRepair(log, spoilt.key, spoilt.kept);
 }
 
 const std::string kBoughtOutfit = keys::OutfitBought(15);
@@ -489,6 +498,8 @@ const Spoilt kSpoilt[] = {
     {"LevelReal", keys::kLevels, "9.0", false, "9"},
     {"LevelText", keys::kLevels, "'junk'", true, "9"},
     {"CoinsReal", keys::kCoins, "425.0", false, "425"},
+    {"CoinsRealBeyondAFloat", keys::kCoins, "123456789.0", false, "123456789"},
+    {"GemsRealBeyondAFloat", keys::kGems, "16777217.0", false, "16777217"},
     {"CoinsRealIsRoundedNotCut", keys::kCoins, "424.7", false, "425"},
     {"CoinsNumericText", keys::kCoins, "'425'", false, "425"},
     {"CoinsText", keys::kCoins, "'lots'", true, "425"},
@@ -505,7 +516,8 @@ const Spoilt kSpoilt[] = {
     {"ItemLevelText", ItemLevels::Meat_Up.key, "'high'", true, "2"},
     {"ItemLevelReal", ItemLevels::Meat_Up.key, "2.0", false, "2"},
     {"BoughtOutfitNull", kBoughtOutfit.c_str(), "NULL", true, "1"},
-    {"BoughtOutfitBlobAndNoSpare", kBoughtOutfit.c_str(), "x'00'", false, "none"},
+    {"BoughtOutfitBlobAndNoSpare", kBoughtOutfit.c_str(), "x'00'", false, "1"},
+    {"BoughtOutfitNullAndNoSpare", kBoughtOutfit.c_str(), "NULL", false, "1"},
 };
 INSTANTIATE_TEST_SUITE_P(Unbreakable, SpoiltValue, testing::ValuesIn(kSpoilt),
                          [](const auto& each) { return each.param.name; });
@@ -529,9 +541,16 @@ protected:
         Skip(68 * engine::DateTime::kMinute);
     }
 
-    // "spare" for the spare copy's value, "now" for the launch's moment.
-    void ExpectKept(const std::string& key, const std::string& kept, const std::string& spare) {
-        const std::string held = OnDisk(key, saveFile);
+    // The row's `kept`: "spare" for the spare copy's value, "now" for the launch's moment, "same" for the spoilt value
+    // as it stands, in the file and in the spare copy that the launch made.
+    void ExpectKept(const Spoilt& spoilt, const std::string& spare) {
+        const std::string held = OnDisk(spoilt.key, saveFile), kept = spoilt.kept;
+        if (kept == "same") {
+            SQLite::Database any(":memory:", SQLite::OPEN_READWRITE);
+            EXPECT_EQ(held, any.execAndGet(fmt::format("SELECT quote({})", spoilt.value)).getString());
+            EXPECT_EQ(OnDisk(spoilt.key, spareFile), held);
+            return;
+        }
         if (kept != "now") {
             EXPECT_EQ(held, kept == "spare" ? spare : kept);
             return;
@@ -543,7 +562,8 @@ protected:
 };
 
 // Nothing that the player had is lost: a number in another form is the newest word, the spare copy answers for what
-// cannot be read, and the stars for a level. No date holds a reward back, and none gives one twice.
+// cannot be read, and the stars for a level. No date holds a reward back, and none gives one twice. What makes sense,
+// and what the game does not read, stands untold.
 TEST_P(OlderSpareCopy, KeepsTheNewestValueThatCanBeReadAndLogsTheRepair) {
     const Spoilt& spoilt = GetParam();
     Spoil(saveFile, spoilt.key, spoilt.value);
@@ -554,15 +574,22 @@ TEST_P(OlderSpareCopy, KeepsTheNewestValueThatCanBeReadAndLogsTheRepair) {
     testing::internal::CaptureStderr();
     Launch();
     const std::string log = testing::internal::GetCapturedStderr();
-    ExpectKept(spoilt.key, spoilt.kept, spare);
-    EXPECT_THAT(log, testing::HasSubstr(fmt::format("The save's {} ", spoilt.key)));
+    ExpectKept(spoilt, spare);
+    if (std::string_view(spoilt.kept) == "same") {
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr(fmt::format("The save's {} ", spoilt.key))));
+    } else {
+        ExpectOneLineOfRepair(log, spoilt.key, spoilt.kept);
+    }
 }
 
 const std::string kOutfit14 = keys::OutfitBought(14), kStar5 = keys::Stars(5), kStar23 = keys::Stars(23);
 constexpr const char* kYearsAhead = "'2031-06-01 12:00:00'";
+constexpr const char* kLaterBuildsKey = "SeasonPassPoints";  // which this build does not read
 const Spoilt kSpoiltWithAnOlderSpare[] = {
-    {"LevelReal", keys::kLevels, "26.0", true, "26"},
-    {"LevelNumericText", keys::kLevels, "'26'", true, "26"},
+    // A level opened beyond the last star, as the testers' unlocking leaves it: neither the spare copy nor the stars
+    // would give it.
+    {"LevelReal", keys::kLevels, "27.0", true, "27"},
+    {"LevelNumericText", keys::kLevels, "'27'", true, "27"},
     {"LevelTextIsTheSparesRaisedByTheStars", keys::kLevels, "'junk'", true, "26"},
     {"CoinsReal", keys::kCoins, "764.0", true, "764"},
     {"CoinsNumericText", keys::kCoins, "'764'", true, "764"},
@@ -584,6 +611,19 @@ const Spoilt kSpoiltWithAnOlderSpare[] = {
     {"DailyBonusAhead", keys::kTimeLogin, kYearsAhead, true, "now"},
     {"FreeSpinAhead", keys::kFreeSpin, kYearsAhead, true, "now"},
     {"InfiniteHeartsAheadWereHad", keys::kImmortalHeart, kYearsAhead, true, "none"},
+    // Wallets that the shop and play may well fill, up to the largest count.
+    {"GemsOfAShopPack", keys::kGems, "1500", true, "same"},
+    {"CoinsOfAWellOffPlayer", keys::kCoins, "123456", true, "same"},
+    {"GemsOfTheLargestCount", keys::kGems, "999999999", true, "same"},
+    {"CoinsOfTheLargestCount", keys::kCoins, "999999999", true, "same"},
+    // What a later build keeps under a key of its own is left for it, whatever this build would make of it.
+    {"LaterBuildsNumberBelowZero", kLaterBuildsKey, "-5", true, "same"},
+    {"LaterBuildsNumberBeyondAnInt", kLaterBuildsKey, "5000000000", true, "same"},
+    {"LaterBuildsRealBelowZero", kLaterBuildsKey, "-2.5", true, "same"},
+    {"LaterBuildsHugeReal", kLaterBuildsKey, "1e30", true, "same"},
+    {"LaterBuildsDateFarAhead", kLaterBuildsKey, "'2099-06-01 12:00:00'", true, "same"},
+    {"LaterBuildsBlob", kLaterBuildsKey, "x'00ff'", true, "same"},
+    {"LaterBuildsNull", kLaterBuildsKey, "NULL", true, "same"},
 };
 INSTANTIATE_TEST_SUITE_P(Unbreakable, OlderSpareCopy, testing::ValuesIn(kSpoiltWithAnOlderSpare),
                          [](const auto& each) { return each.param.name; });

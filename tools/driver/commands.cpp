@@ -123,7 +123,9 @@ Skill ParseSkill(std::string_view word) {
 Json SavedValue(std::string_view key) {
     const std::optional<engine::Prefs::Value> value = engine::Prefs::Get(key);
     if (!value) return nullptr;
-    if (const float* number = std::get_if<float>(&*value)) return Shortest(*number);
+    // A real that the game wrote is a float, and is shown as one.
+    if (const double* number = std::get_if<double>(&*value))
+        return float(*number) == *number ? Shortest(float(*number)) : *number;
     return std::visit([](const auto& content) { return Json(content); }, *value);
 }
 

@@ -69,7 +69,7 @@ public:
     // As when the player drags the window to another size; the game sees it in the next frame.
     void Resize(Vec2 pixels);
     // Random taps, drags, suspends and clock jumps. They come from the seed, but not from the game's generator.
-    // Refused as soon as a number in the save is below zero.
+    // Refused as soon as a number in the save that the game reads is below zero.
     void Monkey(double seconds);
     // Each button of the scenes that the monkey has been in, shown or not, and how often it has aimed a tap at it.
     const std::map<std::string, int>& MonkeyTaps() const { return monkeyTaps_; }
@@ -97,6 +97,8 @@ protected:
     virtual void Behave(double /*seconds*/, bool /*lazily*/) {}
     // The engine's share of a frame.
     virtual void RunFrame();
+    // Whether the game reads the key. One that it does not read is left as a later build may have written it.
+    virtual bool Reads(std::string_view /*key*/) const { return true; }
 
 private:
     class Ape;

@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "core/game_test_setting.h"
+#include "core/keys.h"
 #include "customers/customer_object.h"
 #include "customers/heart_time_lest.h"
 #include "customers/status_object.h"
@@ -84,6 +85,10 @@ std::vector<LevelRecord> GameDriver::PlayCampaign(int lastLevel, Skill skill) {
 
 LevelRecord GameDriver::Attempt(Skill skill) {
     return Campaign(*this, skill).PlayOnce();
+}
+
+bool GameDriver::Reads(std::string_view key) const {
+    return dunelark::keys::TypeOf(key).has_value();
 }
 
 void GameDriver::Behave(double seconds, bool lazily) {

@@ -77,6 +77,7 @@ public:
 
 private:
     void Behave(double seconds, bool lazily) override;
+    bool Reads(std::string_view key) const override;
 
     std::unique_ptr<dunelark::Game> game_;
 };

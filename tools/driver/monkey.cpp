@@ -28,12 +28,6 @@ void NoteButtons(std::map<std::string, int>& taps) {
     });
 }
 
-void RequireNoDebt() {
-    for (const std::string& key : engine::Prefs::Keys()) {
-        if (const int value = engine::Prefs::GetInt(key); value < 0) throw Refusal(fmt::format("{} is {}", key, value));
-    }
-}
-
 }  // namespace
 
 class Driver::Ape {
@@ -53,6 +47,13 @@ public:
     }
 
 private:
+    void RequireNoDebt() const {
+        for (const std::string& key : engine::Prefs::Keys()) {
+            const int value = engine::Prefs::GetInt(key);
+            if (value < 0 && driver_.Reads(key)) throw Refusal(fmt::format("{} is {}", key, value));
+        }
+    }
+
     void DoSomething() {
         struct Deed {
             int percent;

@@ -1,5 +1,7 @@
 #include "engine/prefs/prefs.h"
 
+#include <algorithm>
+#include <climits>
 #include <limits>
 #include <utility>
 
@@ -16,9 +18,8 @@ constexpr int kFramesBetweenRetries = 60;
 constexpr double kSecondsOfWorkingBeforeTellingAgain = 60;
 
 struct Store {
-    Values values;
+    Values values;                // as the file holds them, with those set since
     KeySet changed;               // and not yet written
-    KeySet unreadable;            // rows of the file that no value stands for
     std::optional<Values> spare;  // read when first asked for, and forgotten once it has been replaced
     bool spareRead = false;
     std::unique_ptr<SaveFile> file;
@@ -32,23 +33,37 @@ Store& store() {
     return instance;
 }
 
-template <class T>
-const T* Find(std::string_view key) {
+const Held* FindHeld(std::string_view key) {
     const auto found = store().values.find(key);
-    return found == store().values.end() ? nullptr : std::get_if<T>(&found->second);
+    return found == store().values.end() ? nullptr : &found->second;
 }
 
-bool ForgetUnreadable(std::string_view key) {
-    const auto found = store().unreadable.find(key);
-    if (found == store().unreadable.end()) return false;
-    store().unreadable.erase(found);
-    return true;
+template <class T>
+const T* Find(std::string_view key) {
+    const Held* held = FindHeld(key);
+    return held ? std::get_if<T>(held) : nullptr;
+}
+
+int Nearest(std::int64_t whole) {
+    return int(std::clamp<std::int64_t>(whole, INT_MIN, INT_MAX));
+}
+
+bool IsUnreadable(const Held& held) {
+    return std::holds_alternative<Null>(held) || std::holds_alternative<Blob>(held);
+}
+
+// What the game reads of a value: nothing of a NULL or a BLOB.
+std::optional<Value> Readable(const Held& held) {
+    if (const int* whole = std::get_if<int>(&held)) return *whole;
+    if (const double* real = std::get_if<double>(&held)) return *real;
+    if (const std::string* text = std::get_if<std::string>(&held)) return *text;
+    if (const std::int64_t* wide = std::get_if<std::int64_t>(&held)) return Nearest(*wide);
+    return std::nullopt;
 }
 
 template <class T>
 void Set(std::string_view key, T value) {
     if (const T* old = Find<T>(key); old && *old == value) return;
-    ForgetUnreadable(key);
     store().values.insert_or_assign(std::string(key), std::move(value));
     store().changed.emplace(key);
 }
@@ -86,13 +101,14 @@ void WriteChanges() {
 }  // namespace
 
 int GetInt(std::string_view key, int fallback) {
+    if (const std::int64_t* whole = Find<std::int64_t>(key)) return Nearest(*whole);
     const int* value = Find<int>(key);
     return value ? *value : fallback;
 }
 
 float GetFloat(std::string_view key, float fallback) {
-    const float* value = Find<float>(key);
-    return value ? *value : fallback;
+    const double* value = Find<double>(key);
+    return value ? float(*value) : fallback;
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
@@ -105,26 +121,34 @@ std::optional<DateTime> GetDate(std::string_view key) {
 }
 
 std::optional<Value> Get(std::string_view key) {
-    const auto found = store().values.find(key);
-    return found == store().values.end() ? std::nullopt : std::optional(found->second);
+    const Held* held = FindHeld(key);
+    return held ? Readable(*held) : std::nullopt;
 }
 
 bool HasKey(std::string_view key) {
-    return store().values.contains(key);
+    const Held* held = FindHeld(key);
+    return held && !IsUnreadable(*held);
 }
 
 std::vector<std::string> Keys() {
     std::vector<std::string> keys;
-    for (const auto& [key, value] : store().values) keys.push_back(key);
+    for (const auto& [key, value] : store().values) {
+        if (!IsUnreadable(value)) keys.push_back(key);
+    }
     return keys;
 }
 
 bool HeldUnreadable(std::string_view key) {
-    return store().unreadable.contains(key);
+    const Held* held = FindHeld(key);
+    return held && IsUnreadable(*held);
 }
 
 std::vector<std::string> UnreadableKeys() {
-    return {store().unreadable.begin(), store().unreadable.end()};
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : store().values) {
+        if (IsUnreadable(value)) keys.push_back(key);
+    }
+    return keys;
 }
 
 bool HasSpare() {
@@ -134,7 +158,7 @@ bool HasSpare() {
 std::optional<Value> GetSpare(std::string_view key) {
     const std::optional<Values>& spare = Spare();
     const auto found = spare ? spare->find(key) : Values::const_iterator();
-    return spare && found != spare->end() ? std::optional(found->second) : std::nullopt;
+    return spare && found != spare->end() ? Readable(found->second) : std::nullopt;
 }
 
 void SetInt(std::string_view key, int value) {
@@ -142,7 +166,8 @@ void SetInt(std::string_view key, int value) {
 }
 
 void SetFloat(std::string_view key, float value) {
-    Set(key, value);
+    if (const double* old = Find<double>(key); old && float(*old) == value) return;
+    Set(key, double(value));
 }
 
 void SetString(std::string_view key, std::string_view value) {
@@ -154,13 +179,13 @@ void Set(std::string_view key, const Value& value) {
 }
 
 void DeleteKey(std::string_view key) {
-    const bool held = store().values.erase(std::string(key)) > 0;
-    if (ForgetUnreadable(key) || held) store().changed.emplace(key);
+    if (store().values.erase(std::string(key)) > 0) store().changed.emplace(key);
 }
 
 void DeleteAll() {
-    for (const std::string& key : Keys()) DeleteKey(key);
-    for (const KeySet unreadable = store().unreadable; const std::string& key : unreadable) DeleteKey(key);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : store().values) keys.push_back(key);
+    for (const std::string& key : keys) DeleteKey(key);
 }
 
 void Open(const std::string& folder, const std::function<void()>& repair) {
@@ -169,11 +194,9 @@ void Open(const std::string& folder, const std::function<void()>& repair) {
     Rows rows = file->Read();
     for (const std::string& key : save.changed) {
         rows.values.erase(key);
-        rows.unreadable.erase(key);
         rows.values.insert(save.values.extract(key));
     }
     save.values = std::move(rows.values);
-    save.unreadable = std::move(rows.unreadable);
     save.file = std::move(file);
     if (repair) repair();
     save.spare.reset();

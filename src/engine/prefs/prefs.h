@@ -10,12 +10,13 @@
 #include "engine/signal.h"
 #include "engine/time/date_time.h"
 
-// The save: integers, floats and texts by key. What a frame changed is written as one transaction at its end.
+// The save: integers, reals and texts by key. What a frame changed is written as one transaction at its end.
 namespace engine::Prefs {
 
-using Value = std::variant<int, float, std::string>;
+// A real is read as the file holds it, so that a count kept as one is not cut to a float's precision.
+using Value = std::variant<int, double, std::string>;
 
-// An absent key, or one that holds another type, gives the fallback.
+// An absent key, or one that holds another type, gives the fallback. An integer beyond an int reads as the nearest.
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
@@ -25,7 +26,7 @@ std::optional<Value> Get(std::string_view key);
 bool HasKey(std::string_view key);
 std::vector<std::string> Keys();
 // The file held a value of no type that the save keeps (a NULL or a BLOB) under the key, which therefore reads as
-// absent until it is set or deleted.
+// absent until it is set or deleted. Until then it is written back as it came, as is an integer beyond an int.
 bool HeldUnreadable(std::string_view key);
 std::vector<std::string> UnreadableKeys();
 // The spare copy of the last good launch as it was when the save was opened, for a repair to fall back on: whether
@@ -34,6 +35,7 @@ bool HasSpare();
 std::optional<Value> GetSpare(std::string_view key);
 
 void SetInt(std::string_view key, int value);
+// A real that already reads as the value is left as the file holds it.
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void Set(std::string_view key, const Value& value);

@@ -29,18 +29,39 @@ fs::path WithEnding(fs::path file, std::string_view ending) {
     return file += ending;
 }
 
-void Put(SQLite::Statement& put, const std::string& key, const Value& value) {
+void Put(SQLite::Statement& put, const std::string& key, const Held& value) {
     put.reset();
     put.bind(1, key);
-    std::visit([&](const auto& content) { put.bind(2, content); }, value);
+    std::visit(
+        [&](const auto& content) {
+            using Content = std::decay_t<decltype(content)>;
+            if constexpr (std::is_same_v<Content, Null>) {
+                put.bind(2);
+            } else if constexpr (std::is_same_v<Content, Blob>) {
+                // An empty BLOB given no bytes at all would be bound as a NULL.
+                put.bind(2, content.empty() ? "" : static_cast<const void*>(content.data()), int(content.size()));
+            } else {
+                put.bind(2, content);
+            }
+        },
+        value);
     put.exec();
 }
 
-std::optional<Value> ToValue(const SQLite::Column& column) {
-    if (column.isInteger()) return int(std::clamp<std::int64_t>(column.getInt64(), INT_MIN, INT_MAX));
-    if (column.isFloat()) return float(column.getDouble());
+// Every value is kept as the file holds it, so that what the game does not read goes back as it came.
+std::optional<Held> ToValue(const SQLite::Column& column) {
+    if (column.isInteger()) {
+        const std::int64_t whole = column.getInt64();
+        if (whole >= INT_MIN && whole <= INT_MAX) return int(whole);
+        return whole;
+    }
+    if (column.isFloat()) return column.getDouble();
     if (column.isText()) return column.getString();
-    return std::nullopt;
+    if (column.isBlob()) {
+        const auto* bytes = static_cast<const unsigned char*>(column.getBlob());
+        return column.getBytes() > 0 ? Blob(bytes, bytes + column.getBytes()) : Blob();
+    }
+    return Null();
 }
 
 // Nothing when the file is damaged.

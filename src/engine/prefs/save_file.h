@@ -5,12 +5,20 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/prefs/prefs.h"
 
 namespace engine::Prefs {
 
-using Values = std::map<std::string, Value, std::less<>>;
+// A value as the file holds it. The game reads an int, a real or a text; an integer beyond an int, a NULL and a BLOB
+// are kept as they came, for a later build that may have written them.
+struct Null {
+    bool operator==(const Null&) const = default;
+};
+using Blob = std::vector<unsigned char>;
+using Held = std::variant<int, double, std::string, std::int64_t, Null, Blob>;
+using Values = std::map<std::string, Held, std::less<>>;
 using KeySet = std::set<std::string, std::less<>>;
 
 // What a file holds: the values, and the keys whose values are of no type the save keeps.

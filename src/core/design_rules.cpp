@@ -1,0 +1,325 @@
+#include "core/design_rules.h"
+
+#include <fmt/core.h>
+
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "core/products.h"
+
+namespace dunelark::DatabaseCheck {
+namespace {
+
+constexpr int kFewestCustomers = 3, kMostCustomers = 29, kShortestTimeLevel = 30, kLongestTimeLevel = 180;
+constexpr int kLongestWait = 60;
+// A customer orders four dishes at the most, and at the dearest prices of any kitchen, doubled, with every tip, pays
+// well below 2000 coins for them. On a time level they come one a second at the most.
+constexpr int kMostDishesAndLikes = 4, kMostCoins = 2000;
+// The campaign that players get keeps each time level to one to three minutes.
+constexpr int kShortestCampaignTimeLevel = 60;
+
+constexpr const char* kDesignViews = R"(
+create temp view Lesson(level, customer, dish1, dish2) as
+    values (1, 1, 1, 2), (1, 2, 1, 2), (3, 1, 6, 0), (3, 2, 1, 0), (7, 1, 10, 0), (9, 1, 11, 0), (12, 1, 7, 0),
+           (18, 1, 3, 0), (21, 1, 9, 0), (25, 1, 5, 0), (31, 1, 2, 0), (33, 1, 6, 0), (35, 1, 3, 0), (37, 1, 10, 0),
+           (39, 1, 9, 0), (41, 1, 4, 0), (43, 1, 7, 0);
+create temp view Tutorial(level) as select level from Lesson union values (4), (5), (6), (16);
+create temp view ForCoins(type) as values (1), (2), (5), (6), (7), (8), (9), (11);
+create temp view Boosters as select * from BoosterRows where Level = 2;
+)";
+
+// A dish from a pan counts twice in the work of a level.
+constexpr const char* kCampaignViews = R"(
+create temp view Pans(r, first, last) as values (1, 1, 1), (1, 3, 7), (2, 2, 8), (3, 2, 7), (4, 2, 15);
+create temp view Pressure as
+    select LEVELS, 2.0 * (count(*) + count(first)) / count(distinct ID_Cus) / (Shortest + max(Shortest, Below - 1)) work
+    from Wanted join Intervals on LEVELS = ID_Level left join Pans on Pans.r = Wanted.r and dish between first and last
+    group by LEVELS;
+)";
+
+// A place that a rule may find out of order: the column, and when it is.
+struct Place {
+    std::string column, condition;
+};
+
+// An offender is a row of `view` that meets `where` and has a place out of order; the rule names the first. One query
+// for the whole row keeps the launch quick, and plain comparisons take any number that the row holds.
+Rule FirstPlaceRule(std::string says, std::string_view view, std::string_view where, const std::vector<Place>& places) {
+    std::string columns, values;
+    for (const auto& [column, condition] : places) {
+        columns += fmt::format(" when {} then '{}'", condition, column);
+        values += fmt::format(" when {} then {}", condition, column);
+    }
+    return {std::move(says),
+            fmt::format("select * from (select t, k, case{} end c, case{} end v from {} where {}) where c is not null",
+                        columns, values, view, where)};
+}
+
+// The first of `columns` whose value meets `condition`, in which `{}` stands for the column.
+Rule ColumnsRule(std::string says, std::string_view view, std::string_view where,
+                 std::initializer_list<std::string_view> columns, std::string_view condition) {
+    std::vector<Place> places;
+    for (const std::string_view column : columns) {
+        places.push_back({std::string(column), fmt::format(fmt::runtime(condition), column)});
+    }
+    return FirstPlaceRule(std::move(says), view, where, places);
+}
+
+// The first of `columns` that does not rise from above 0, to `top` if there is one.
+Rule RisingRule(std::string says, std::string_view view, std::string_view where,
+                std::initializer_list<std::string_view> columns, std::string_view top = {}) {
+    std::vector<Place> places;
+    std::string_view last = "0";
+    for (const std::string_view column : columns) {
+        places.push_back({std::string(column), fmt::format("not ({} > {})", column, last)});
+        last = column;
+    }
+    if (!top.empty()) places.push_back({std::string(last), fmt::format("not ({} <= {})", last, top)});
+    return FirstPlaceRule(std::move(says), view, where, places);
+}
+
+// The lessons teach each dish of the first two kitchens at the level from which `FOOD` unlocks it. The seventh column
+// of the burger restaurant is not read.
+struct Taught {
+    int restaurant;
+    std::string_view column;
+    int level;
+};
+constexpr Taught kTaught[] = {
+    {1, "From1", 1},  {1, "From2", 18}, {1, "From3", 25}, {1, "From4", 3},  {1, "From5", 12},
+    {1, "From6", 21}, {1, "From8", 7},  {1, "From9", 9},  {2, "From1", 31}, {2, "From2", 35},
+    {2, "From3", 41}, {2, "From4", 33}, {2, "From5", 43}, {2, "From6", 39}, {2, "From7", 37},
+};
+
+Rule TaughtRule() {
+    std::vector<Place> places;
+    for (const auto& [restaurant, column, level] : kTaught) {
+        places.push_back(
+            {std::string(column), fmt::format("IDRestaurant = {} and {} != {}", restaurant, column, level)});
+    }
+    return FirstPlaceRule("a dish unlocks at the level whose lesson teaches it", "Unlocks", "1", places);
+}
+
+Rule DailyBonusRule() {
+    std::vector<Place> places;
+    for (int day = 1; day <= 7; ++day) {
+        places.push_back({fmt::format("Gems{}", day), fmt::format("Coins{0} != 0 and Gems{0} != 0", day)});
+    }
+    return FirstPlaceRule("a daily bonus is coins or gems", "Days", "1", places);
+}
+
+std::vector<Rule> LevelRules() {
+    return {
+        ValueRule(fmt::format("a budget is {} to {} customers, or {} to {} seconds", kFewestCustomers, kMostCustomers,
+                              kShortestTimeLevel, kLongestTimeLevel),
+                  "Levels", "Budget",
+                  fmt::format("iif(Type in Timed, Budget not between {} and {}, Budget not between {} and {})",
+                              kShortestTimeLevel, kLongestTimeLevel, kFewestCustomers, kMostCustomers)),
+        RisingRule("the star thresholds rise from above 0", "Levels", "1", {"Star1", "Star2", "Star3"}),
+        ValueRule(fmt::format("the third star can be reached: it asks for {} dishes or likes, or {} coins, at the most "
+                              "for each customer or second of the budget",
+                              kMostDishesAndLikes, kMostCoins),
+                  "Levels", "Star3",
+                  fmt::format("Star3 > Budget * iif(Type in ForCoins, {}, {})", kMostCoins, kMostDishesAndLikes)),
+        ValueRule("a customer's patience is above 0", "Levels", "Patience", "Patience <= 0"),
+        ValueRule("the combo window is 1 s at least", "Levels", "ComboSeconds", "ComboSeconds < 1"),
+        ValueRule("the gems for three stars are not below 0", "Levels", "Gems", "Gems < 0"),
+        ValueRule("a recommended booster is already unlocked", "Levels", "Booster",
+                  "LEVELS < (select case Booster when 0 then 0 when 1 then NoBurn when 2 then Timer when 3 then "
+                  "DoublePrice else 999 end from Boosters)"),
+        ValueRule("a lesson's level has a type without a condition", "Levels", "Type",
+                  "LEVELS in Tutorial and Type not in (1, 2, 3, 4, 10, 18)"),
+        {"each of the 18 types occurs up to level 70",
+         "select 'Gameplay1 and Gameplay2', 'none of LEVELS 1 to 70 is of Type ' || n, '', '' from Number "
+         "where n <= 18 and n not in (select Type from Levels where LEVELS <= 70)"},
+        ValueRule("the shortest wait between customers is 1 s at least", "Intervals", "Shortest", "Shortest < 1"),
+        ValueRule(fmt::format("the wait between customers ends after it begins, within {} s", kLongestWait),
+                  "Intervals", "Below", fmt::format("Below < Shortest or Below > {}", kLongestWait)),
+        {"the level has no wait between customers",
+         "select 'TimeInitCus', 'LEVELS ' || n, '', '' from Number where n not in (select LEVELS from Intervals)"},
+        TaughtRule(),
+    };
+}
+
+std::vector<Rule> OrderRules() {
+    return {
+        {"each order of a level has a number of its own",
+         "select t, k, '', '' from Orders group by r, ID_Level, ID_Cus having count(*) > 1"},
+        {"a lesson's first customers order what it teaches",
+         "select o.t, o.k, iif(o.Dish1 != l.dish1, 'Dish1', 'Dish2'), iif(o.Dish1 != l.dish1, o.Dish1, o.Dish2) from "
+         "Lesson l join Orders o on (o.ID_Level, o.ID_Cus) = (l.level, l.customer) where (o.Dish1, o.Dish2) != "
+         "(l.dish1, l.dish2)"},
+        {"a lesson's first two customers have no extra order",
+         "select t, k, iif(Extra1 != 0, 'Extra1', 'Extra2'), iif(Extra1 != 0, Extra1, Extra2) from Orders where "
+         "ID_Level in Tutorial and ID_Cus <= 2 and (Extra1 != 0 or Extra2 != 0)"},
+    };
+}
+
+std::vector<Rule> UpgradeRules() {
+    return {
+        ValueRule("prices are 1 at least", "Upgrades", "Value", "Value < 1"),
+        ValueRule("an upgrade costs 1 coin at least", "Upgrades", "Coins",
+                  "Rank > 1 and IdProduct <= 12 and Coins < 1"),
+        ValueRule("a gem price is not below 0", "Upgrades", "Gems", "Gems < 0"),
+        {"an item has one name, of its own",
+         "select a.t, a.k, 'Name', a.Name from Upgrades a join Upgrades b using (r) where (a.IdProduct = b.IdProduct) "
+         "!= (a.Name = b.Name)"},
+        {"all ranks of an item open at one level, or buying one locks it again",
+         "select a.t, a.k, 'FromLevel', a.FromLevel from Upgrades a join Upgrades b using (r, IdProduct) where b.Rank "
+         "= 1 and a.FromLevel != b.FromLevel"},
+        {"a pan's burn time differs by rank",
+         "select a.t, a.k, 'BurnSeconds', a.BurnSeconds from Upgrades a join Upgrades b using (r, IdProduct) where "
+         "IdProduct in (2, 3) and a.Rank > b.Rank and a.BurnSeconds = b.BurnSeconds"},
+        ValueRule("the first coffee is no slower than the first patty", "Upgrades", "Value",
+                  fmt::format("(r, IdProduct, Rank) = (1, {0}, 1) and Value > (select Value from Upgrades where (r, "
+                              "IdProduct, Rank) = (1, {1}, 1))",
+                              BurgerProduct::kCoffeeMachine, BurgerProduct::kBurgerPan)),
+        // A new player has 50 coins, and a like or a dish earns at least the price of a coffee.
+        {"the upgrade recommended first by level 5 costs no gems, and no more than four one-star wins pay",
+         fmt::format(
+             "select coalesce(t, 'Upgrade_Burger'), coalesce(k, 'Rank 2'), iif(Name is null, '', iif(Gems > 0, "
+             "'Gems', 'Coins')), iif(Gems > 0, Gems, Coins) from (select *, min(Recommend) from Upgrades where r = 1 "
+             "and Rank = 2 and FromLevel <= 5 and Recommend between 1 and 39) where Name is null or Gems > 0 or Coins "
+             "> (select 50 + total(Star1 * iif(Type in ForCoins, 1, (select Value from Upgrades where (r, IdProduct, "
+             "Rank) = (1, {}, 1)))) from Levels where r = 1 and LEVELS <= 4)",
+             BurgerProduct::kCoffee)},
+        {"every outfit opens by level 70",
+         fmt::format("select coalesce(o.t, 'Upgrade_Burger'), coalesce(o.k, 'IdProduct ' || n), iif(o.t is null, '', "
+                     "'FromLevel'), o.FromLevel from Number left join AllUpgrades o on (o.r, o.IdProduct) = (1, n) "
+                     "where n between {} and {} and (o.FromLevel is null or o.FromLevel > 70)",
+                     BurgerProduct::kFirstOutfit, BurgerProduct::kCupcake - 1)},
+        {"speed outfits stay below the speed booster, and the tip outfit is exactly 100",
+         "select o.t, o.k, 'Value', o.Value from AllUpgrades o, Boosters b where o.r = 1 and (o.IdProduct in (15, 16) "
+         "and o.Value >= b.Speed or o.IdProduct = 18 and o.Value != 100)"},
+    };
+}
+
+std::vector<Rule> BoosterRules() {
+    return {
+        {"the boosters unlock at three different levels, none of them 5",
+         "select t, k, iif(NoBurn in (5, Timer, DoublePrice), 'NoBurn', iif(Timer in (5, DoublePrice), 'Timer', "
+         "'DoublePrice')), iif(NoBurn in (5, Timer, DoublePrice), NoBurn, iif(Timer in (5, DoublePrice), Timer, "
+         "DoublePrice)) from Boosters where NoBurn in (5, Timer, DoublePrice) or Timer in (5, DoublePrice) or "
+         "DoublePrice = 5"},
+        ValueRule("the speed booster is faster than going without", "Boosters", "Speed", "Speed >= 100"),
+        // Products 1 to 4 of every kitchen are its stations.
+        ValueRule("the fast cook time is above 0 and below every station's cook time", "Boosters", "FastCook",
+                  "FastCook <= 0 or FastCook >= (select min(Value) from Upgrades where IdProduct <= 4)"),
+        ColumnsRule("a booster costs 1 gem at least", "BoosterRows", "Level = 1",
+                    {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance", "Speed",
+                     "Patience", "FastCook"},
+                    "{} < 1"),
+        ColumnsRule("the three pre-level boosters cost 5 gems", "BoosterRows", "Level = 1",
+                    {"NoBurn", "Timer", "DoublePrice"}, "{} != 5"),
+        ValueRule("customers take some time to walk", "Walks", "CustomerSeconds", "Id = 1 and CustomerSeconds <= 0"),
+    };
+}
+
+// The rewards that play itself refuses below 0 are not among these.
+std::vector<Rule> RewardRules() {
+    const std::string negative = "no reward and no gem price is below 0";
+    return {
+        ColumnsRule(negative, "Days", "1",
+                    {"Coins1", "Gems1", "Coins2", "Gems2", "Coins3", "Gems3", "Coins4", "Gems4", "Coins5", "Gems5",
+                     "Coins6", "Gems6", "Coins7", "Gems7"},
+                    "{} < 0"),
+        ColumnsRule(negative, "Packs", "1",
+                    {"Pack1", "Pack2", "Pack3", "Pack4", "Pack5", "Pack6", "Combo1", "Combo2", "Combo3", "Combo4",
+                     "StarterCoins", "StarterGems", "OfferCoins", "OfferGems"},
+                    "{} < 0"),
+        ValueRule(negative, "Gift", "Hearts", "ID = 1 and Hearts < 0"),
+        ColumnsRule(negative, "Cupcakes", "ID = 2", {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"},
+                    "{} < 0"),
+        ValueRule("the wheel's hearts last 30 minutes", "Wheel", "HeartMinutes", "ID = 1 and HeartMinutes != 30"),
+        {"the wheel's chances add up to 100 at most, not all on boosters that a new player lacks",
+         "select t, k, '', '' from Wheel where ID = 2 and (NoBurn + DoublePrice >= 100 or SmallGems + BigGems + Coins "
+         "+ "
+         "NoBurn + DoublePrice + FastCook + Speed + HeartMinutes > 100)"},
+        {"the gift's chances add up to less than 99",
+         "select t, k, '', '' from Gift where ID = 2 and Coins + Gems + NoBurn + Timer + DoublePrice + Speed + "
+         "Patience "
+         "+ FastCook + MoreSeconds + MoreCustomers >= 99"},
+        ValueRule("the gift comes after 1 win or more, and not with the cupcake truck, after 15 wins", "Gift",
+                  "WinsPerOffer", "ID = 1 and (WinsPerOffer < 1 or 15 % WinsPerOffer = 0)"),
+        DailyBonusRule(),
+        RisingRule("cupcake deliveries rise, to 25 at most", "Cupcakes", "ID = 1",
+                   {"Level1", "Level2", "Level3", "Level4", "Level5"}, "25"),
+        RisingRule("an achievement's goals rise from 1", "Achievements", "1", {"Goal1", "Goal2", "Goal3"}),
+        ValueRule("the first combo holds one of each booster", "Packs", "Pack1", "ID = 7 and Pack1 != 1"),
+    };
+}
+
+// Rows that the game reads, and goes without: their values stay 0.
+struct WantedRows {
+    std::string_view table, key, view;
+    int count;  // from 1
+};
+constexpr WantedRows kWantedRows[] = {
+    {"SpeedChar", "Id", "Walks", 1},
+    {"RewardWatchVideo", "ID", "Videos", 1},
+    {"DailyBonus", "ID", "Days", 1},
+    {"RateAds", "ID", "Rates", 1},
+    {"PriceBoostShop", "Level", "BoosterRows", 2},
+    {"Shop", "ID", "Packs", 7},
+    {"SpineWhell", "ID", "Wheel", 2},
+    {"CustomerAds", "ID", "Gift", 2},
+    {"CupcakeUp", "ID", "Cupcakes", 2},
+    {"UpgradeReward", "ID", "Chests", 1},
+    {"RewardRest", "RestID", "RestaurantRewards", 4},
+    {"Achivement", "TypeAchievement", "Achievements", 14},
+};
+
+Rule RowsRule() {
+    std::string query;
+    for (const auto& [table, key, view, count] : kWantedRows) {
+        query +=
+            fmt::format("{}select '{}', '{} ' || n, '', '' from Number where n <= {} and n not in (select {} from {})",
+                        query.empty() ? "" : " union all ", table, key, count, key, view);
+    }
+    return {"the rows that the game reads exist", query};
+}
+
+}  // namespace
+
+std::vector<Rule> DesignRules() {
+    std::vector<Rule> rules;
+    for (std::vector<Rule> group : {LevelRules(), OrderRules(), UpgradeRules(), BoosterRules(), RewardRules()}) {
+        for (Rule& rule : group) rules.push_back(std::move(rule));
+    }
+    rules.push_back(RowsRule());
+    return rules;
+}
+
+std::string DesignViews() {
+    return kDesignViews;
+}
+
+std::vector<Rule> CampaignRules() {
+    return {
+        {"no type runs three levels in a row after level 6",
+         "select c.t, c.k, 'Type', c.Type from Levels a join Levels b on (b.LEVELS, b.Type) = (a.LEVELS + 1, a.Type) "
+         "join Levels c on (c.LEVELS, c.Type) = (a.LEVELS + 2, a.Type) where a.LEVELS > 6"},
+        {"a hard level, which pays more than one gem, is followed by an ordinary one that brings less work",
+         "select b.t, b.k, iif(b.Gems > 1, 'Gems', ''), iif(b.Gems > 1, b.Gems, after.work) from Levels a join "
+         "Pressure "
+         "hard using (LEVELS) join Levels b on b.LEVELS = a.LEVELS + 1 join Pressure after on after.LEVELS = b.LEVELS "
+         "where a.Gems > 1 and (b.Gems > 1 or after.work >= hard.work)"},
+        ValueRule(fmt::format("a time level lasts {} to {} seconds", kShortestCampaignTimeLevel, kLongestTimeLevel),
+                  "Levels", "Budget",
+                  fmt::format("Type in Timed and Budget not between {} and {}", kShortestCampaignTimeLevel,
+                              kLongestTimeLevel)),
+        ValueRule("a customer level has an order for each customer", "Levels", "Budget",
+                  "Type not in Timed and Budget > (select count(*) from Orders where ID_Level = LEVELS)"),
+        ValueRule("a customer level asks for no more dishes or likes than its orders hold", "Levels", "Star3",
+                  "Type not in Timed and Type not in ForCoins and Star3 > (select sum(iif(Type in (3, 13, 15), 1 + "
+                  "(Extra1 + Extra2 > 0), 1 + (Dish2 > 0) + (Extra1 > 0) + (Extra2 > 0))) from Orders where ID_Level "
+                  "= LEVELS and ID_Cus <= Budget)"),
+    };
+}
+
+std::string CampaignViews() {
+    return kCampaignViews;
+}
+
+}  // namespace dunelark::DatabaseCheck
