@@ -91,6 +91,15 @@ std::pair<int, int> LevelsRead(const TableRead& read) {
     return {kitchen.first, std::min(kitchen.last, kLastLevelRead)};
 }
 
+// The rows of a table whose first key is a level that any build has: those of its restaurant's levels. The views leave
+// out the others, which nothing reads and no rule looks at, however many there are.
+std::string Listed(const TableRead& read, std::string_view key) {
+    const auto [first, last] = read.restaurant == 0
+                                   ? std::pair(1, int(GameTestData::TOTAL_LEVEL_RESTAURANT))
+                                   : std::pair(KitchenOf(read.restaurant).first, KitchenOf(read.restaurant).last);
+    return fmt::format(" where {} between {} and {}", key, first, last);
+}
+
 // Whether play reads a row of the table, whose first key is `key` as SQL names it.
 std::string Played(const TableRead& read, std::string_view key) {
     if (read.byLevel) {
@@ -356,8 +365,9 @@ std::string ViewPart(const TableRead& read, const Layout& layout) {
         const std::string value = Quoted(layout.names[column.position]);
         columns += fmt::format(", {} {}", column.kind == Kind::Number ? Whole(value) : value, column.name);
     }
-    return fmt::format("select {} r, '{}' t, {} k, {} played{} from {}", read.restaurant, read.table, keyText,
-                       Played(read, Quoted(layout.names[layout.keys.front()])), columns, Quoted(read.table));
+    const std::string key = Quoted(layout.names[layout.keys.front()]);
+    return fmt::format("select {} r, '{}' t, {} k, {} played{} from {}{}", read.restaurant, read.table, keyText,
+                       Played(read, key), columns, Quoted(read.table), read.byLevel ? Listed(read, key) : "");
 }
 
 std::string RestaurantView() {
