@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -26,10 +27,15 @@ namespace {
 
 using Kind = ColumnRead::Kind;
 
+// The longest that a level and any wait within it last: a time level's budget, the wait between two customers, a
+// customer's patience, a cook, burn or fast-cook time; and as a count, the most customers of a customer level. Our own
+// levels stay far below it (three minutes, 29 customers): a value past it is no tuning but a slip that never ends.
+constexpr int kLongestPlayed = 600;
+// The last level whose rows play reads: the players' last, and the next, whose screen opens on the map. The rows of
+// the levels beyond it, the SteakHouse's kitchen among them, only the testers' tools reach.
+constexpr int kLastLevelRead = GameTestConstan::level_Rest2 + 1;
 // A customer whose patience runs out within one frame leaves before any tap can reach the chef.
 constexpr float kShortestPatience = engine::Time::kLongestFrame;
-// On a customer level a longer wait leaves the player in an empty restaurant for good, as far as anyone can tell.
-constexpr int kLongestWaitPlayed = 600;
 // Products 1 to 4 of every kitchen are its stations, whose value is a cook time.
 constexpr int kStations = 4;
 
@@ -43,10 +49,13 @@ std::string OutfitClause(std::string_view product) {
 // Views of pure SQL over those built from the table of reads.
 constexpr const char* kDerivedViews = R"(
 create temp view Wanted as
-    select r, t, k, ID_Level, ID_Cus, dish.value dish,
+    select r, t, k, played, ID_Level, ID_Cus, dish.value dish,
            case dish.key when 0 then 'Dish1' when 1 then 'Dish2' when 2 then 'Extra1' else 'Extra2' end c
     from Orders, json_each(json_array(Dish1, Dish2, Extra1, Extra2)) dish where dish.value != 0;
 create temp view Timed(type) as values (2), (6), (7), (8), (10), (12), (18);
+-- The types that count likes and dishes; the others count coins.
+create temp view Likes(type) as values (3), (10), (12), (13), (15);
+create temp view Dishes(type) as values (4), (14), (16), (17), (18);
 -- The level from which each stored dish value can be made; null for those that no kitchen makes.
 create temp view Menu as
     select IDRestaurant r, dish.key + 1 dish, dish.value opens from Unlocks, json_each(case IDRestaurant
@@ -71,47 +80,135 @@ constexpr Kitchen kKitchens[] = {
 // The one product past a kitchen's items that has three ranks.
 constexpr int kRankedRestaurant = kSteakHouseRestaurant, kRankedProduct = SteakProduct::kSoup;
 
+const Kitchen& KitchenOf(int restaurant) {
+    return *std::ranges::find(kKitchens, restaurant, &Kitchen::restaurant);
+}
+
+// The levels whose rows play reads, of a table whose first key is a level. The first may lie past the last.
+std::pair<int, int> LevelsRead(const TableRead& read) {
+    if (read.restaurant == 0) return {1, kLastLevelRead};
+    const Kitchen& kitchen = KitchenOf(read.restaurant);
+    return {kitchen.first, std::min(kitchen.last, kLastLevelRead)};
+}
+
+// The rows of a table whose first key is a level that any build has: those of its restaurant's levels. The views leave
+// out the others, which nothing reads and no rule looks at, however many there are.
+std::string Listed(const TableRead& read, std::string_view key) {
+    const auto [first, last] = read.restaurant == 0
+                                   ? std::pair(1, int(GameTestData::TOTAL_LEVEL_RESTAURANT))
+                                   : std::pair(KitchenOf(read.restaurant).first, KitchenOf(read.restaurant).last);
+    return fmt::format(" where {} between {} and {}", key, first, last);
+}
+
+// Whether play reads a row of the table, whose first key is `key` as SQL names it.
+std::string Played(const TableRead& read, std::string_view key) {
+    if (read.byLevel) {
+        const auto [first, last] = LevelsRead(read);
+        return fmt::format("{} between {} and {}", key, first, last);
+    }
+    return read.restaurant == 0 || KitchenOf(read.restaurant).first <= kLastLevelRead ? "1" : "0";
+}
+
+// A number as Row::Int reads it: a real truncated toward zero, held within an int.
+std::string Whole(std::string_view value) {
+    using Limits = std::numeric_limits<int>;
+    return fmt::format("max({}, min({}, cast({} as integer)))", Limits::min(), Limits::max(), value);
+}
+
+// The largest float: Row::Real reads anything past it as infinity.
+constexpr double kLargestReal = std::numeric_limits<float>::max();
+
+// The most that a level can give by any play, a generous bound that a first star above it cannot reach. It counts
+// the customers that can come in: a customer level's budget, or on a time level one at the start and one after each
+// shortest wait (none is drawn where the wait is shorter than a second, as customers may then come every frame); and
+// one rescue more, of three customers, or thirty seconds and the customer who comes in at once. Each customer has two
+// orders at most, for a like each, and four dishes, each at twice (with double prices) the price of every ingredient
+// of the kitchen at its dearest rank; then a tip of 3, doubled by the tip outfit, and the largest combo's 12.
+constexpr const char* kMostGiven = R"(
+    select Levels.t, Levels.k, 'Star1', Star1 from Levels left join Intervals using (LEVELS) join (
+        select r, total(price) price from (
+            select r, max(0, max({1})) price from Upgrades where IdProduct > {0} group by r, IdProduct)
+        group by r) kitchen on kitchen.r = Levels.r
+    where Levels.played and Star1 > iif(Type in Timed, iif(Shortest >= 1, 2 + (Budget + 30) / Shortest, null),
+                                        max(Budget, 0) + 3)
+                                    * iif(Type in Likes, 2, iif(Type in Dishes, 4, 8 * price + 2 * 3 + 12)))";
+
 // What would crash or hang the game, strand a customer or a level, make a level that cannot be won, or write into the
-// save what the game never writes. The rules that name a row that must exist come first: the others join them.
+// save what the game never writes; of the rows that play reads. The rules that name a row that must exist come first:
+// the others join them.
 std::vector<Rule> PlayRules() {
+    const int longest = kLongestPlayed;
     std::vector<Rule> rules = {
         {"the level has no row",
-         "select levelTable, 'LEVELS ' || n, '', '' from Number, Restaurant where n between first and last "
+         "select levelTable, 'LEVELS ' || n, '', '' from Number, Restaurant where n between first and reached "
          "and (r, n) not in (select r, LEVELS from Levels)"},
         {"a level needs two orders at least, numbered from 1 without gaps",
-         "select orderTable, 'ID_Level ' || LEVELS, '', '' from Levels join Restaurant using (r) where (r, LEVELS) not "
-         "in (select r, ID_Level from Orders group by 1, 2 having count(*) >= 2 and min(ID_Cus) = 1 and max(ID_Cus) = "
-         "count(*))"},
+         "select orderTable, 'ID_Level ' || LEVELS, '', '' from Levels join Restaurant using (r) where played and (r, "
+         "LEVELS) not in (select r, ID_Level from Orders where played group by 1, 2 having count(*) >= 2 and "
+         "min(ID_Cus) = 1 and max(ID_Cus) = count(*))"},
         {"the kitchen needs this row",
          fmt::format("select upgradeTable, 'IdProduct ' || id.n || ', Rank ' || rank.n, '', '' from Restaurant, "
-                     "Number id, Number rank where id.n <= products and rank.n <= iif(id.n <= items or (r, id.n) = "
-                     "({}, {}), 3, 1) and not ({}) and (r, id.n, rank.n) not in (select r, IdProduct, Rank from "
-                     "Upgrades)",
+                     "Number id, Number rank where first <= reached and id.n <= products and rank.n <= iif(id.n <= "
+                     "items or (r, id.n) = ({}, {}), 3, 1) and not ({}) and (r, id.n, rank.n) not in (select r, "
+                     "IdProduct, Rank from Upgrades)",
                      kRankedRestaurant, kRankedProduct, OutfitClause("id.n"))},
-        ValueRule("a level of a type other than 1 to 18 never ends", "Levels", "Type", "Type not between 1 and 18"),
-        ValueRule("a time level without a second never ends", "Levels", "Budget", "Type in Timed and Budget < 1"),
+        ValueRule("a level of a type other than 1 to 18 never ends", "Levels", "Type",
+                  "played and Type not between 1 and 18"),
+        ValueRule("a time level without a second never ends", "Levels", "Budget",
+                  "played and Type in Timed and Budget < 1"),
+        ValueRule(fmt::format("a level of more than {0} seconds, or of more than {0} customers, lasts longer than a "
+                              "level plays",
+                              longest),
+                  "Levels", "Budget", fmt::format("played and Budget > {}", longest)),
         ValueRule(fmt::format("customers with less than {} s of patience leave before anyone can serve them, so the "
                               "level cannot be won",
                               kShortestPatience),
-                  "Levels", "Patience", fmt::format("Patience < {} and Star1 > 0", kShortestPatience)),
-        {fmt::format("on a customer level the next customer may take more than {} s to come in, so the level never "
-                     "ends",
-                     kLongestWaitPlayed),
-         fmt::format("select Intervals.t, Intervals.k, iif(Shortest >= Below - 1, 'Shortest', 'Below'), max(Shortest, "
-                     "Below) from Intervals join Levels using (LEVELS) where Type not in Timed and max(Shortest, Below "
-                     "- 1) > {}",
-                     kLongestWaitPlayed)},
-        ValueRule("a customer who orders no dish stays unserved", "Orders", "Dish1", "Dish1 = 0"),
+                  "Levels", "Patience", fmt::format("played and Patience < {} and Star1 > 0", kShortestPatience)),
+        ValueRule(fmt::format("customers who wait for more than {} s outlast a level", longest), "Levels", "Patience",
+                  fmt::format("played and Patience > {}", longest)),
+        {fmt::format("the next customer may take more than {} s to come in, so a customer level never ends and a time "
+                     "level has nobody to serve",
+                     longest),
+         fmt::format("select Intervals.t, Intervals.k, iif(Shortest >= Below - 1, 'Shortest', 'Below'), "
+                     "iif(Shortest >= Below - 1, Shortest, Below) from Intervals join Levels using (LEVELS) where "
+                     "Levels.played and max(Shortest, Below - 1) > {}",
+                     longest)},
+        ValueRule("a customer who orders no dish stays unserved", "Orders", "Dish1", "played and Dish1 = 0"),
         {"the restaurant makes no such dish by this level, so its customer stays unserved",
-         "select t, k, c, dish from Wanted left join Menu using (r, dish) where opens is null or ID_Level < opens"},
+         "select t, k, c, dish from Wanted left join Menu using (r, dish) where played and (opens is null or ID_Level "
+         "< opens)"},
         ValueRule("either shrimp dish in the last place of an order stays unserved", "Orders", "Extra2",
-                  fmt::format("r = {} and Extra2 = {}", kBbqRestaurant, BbqDish::kShrimpFull)),
+                  fmt::format("played and r = {} and Extra2 = {}", kBbqRestaurant, BbqDish::kShrimpFull)),
         ValueRule("a station that cooks in no time holds up the level for good", "Upgrades", "Value",
-                  fmt::format("IdProduct <= {} and Value < 1", kStations)),
-        ValueRule("a price below 0 would be written into the save", "Upgrades", "Value", "Value < 0"),
+                  fmt::format("played and IdProduct <= {} and Value < 1", kStations)),
+        ValueRule(fmt::format("a station that cooks for more than {} s outlasts a level", longest), "Upgrades", "Value",
+                  fmt::format("played and IdProduct <= {} and Value > {}", kStations, longest)),
+        ValueRule("a price below 0 would be written into the save", "Upgrades", "Value",
+                  fmt::format("played and IdProduct > {} and {} < 0", kStations, Whole("Value"))),
         ValueRule("a pan that burns in no time holds up the level for good", "Upgrades", "BurnSeconds",
-                  "IdProduct in (2, 3) and BurnSeconds < 1"),
+                  "played and IdProduct in (2, 3) and BurnSeconds < 1"),
+        ValueRule(fmt::format("a pan that burns after more than {} s outlasts a level", longest), "Upgrades",
+                  "BurnSeconds", fmt::format("played and IdProduct in (2, 3) and BurnSeconds > {}", longest)),
+        ValueRule(fmt::format("a fast cook time of more than {} s outlasts a level", longest), "BoosterRows",
+                  "FastCook", fmt::format("Level = 2 and FastCook > {}", longest)),
+        {"the first star asks for more than any play of the level can give, so the level cannot be won",
+         fmt::format(fmt::runtime(kMostGiven), kStations, Whole("Value"))},
     };
+    // Where the game reads a real, it computes with it: infinity, or a number past the largest float, which it reads
+    // as infinity, leaves it a NaN.
+    std::vector<std::pair<std::string_view, std::string_view>> reals;
+    for (const TableRead& read : TableReads()) {
+        for (const ColumnRead& column : read.columns) {
+            if (column.kind == Kind::Real && !read.view.empty()) reals.emplace_back(read.view, column.name);
+        }
+    }
+    std::ranges::sort(reals);
+    const auto [repeated, end] = std::ranges::unique(reals);
+    reals.erase(repeated, end);
+    for (const auto& [view, column] : reals) {
+        rules.push_back(ValueRule("the game computes with this number, and reads it as infinity", view, column,
+                                  fmt::format("played and abs({}) > {}", column, kLargestReal)));
+    }
     const std::string negative = "a reward below 0 would leave a negative wallet, stock or count in the save";
     AddValueRules(rules, negative, "Wheel",
                   {"SmallGems", "BigGems", "Coins", "NoBurn", "DoublePrice", "FastCook", "Speed"}, "ID = 1 and {} < 0");
@@ -128,13 +225,20 @@ std::vector<Rule> PlayRules() {
     // the sums of those within it are held there.
     const std::string large = fmt::format("an amount above {} is more than the save keeps", keys::kLargestCount);
     const auto above = [](std::string_view rows) { return fmt::format("{}{{}} > {}", rows, keys::kLargestCount); };
-    AddValueRules(rules, large, "Levels", {"Gems"}, above(""));
-    AddValueRules(rules, large, "Upgrades", {"Value"}, above(fmt::format("IdProduct > {} and ", kStations)));
-    AddValueRules(rules, large, "Upgrades", {"Coins", "Gems"}, above(""));
+    AddValueRules(rules, large, "Levels", {"Gems"}, above("played and "));
+    // A price, as the kitchen reads it.
+    rules.push_back(ValueRule(
+        large, "Upgrades", "Value",
+        fmt::format("played and IdProduct > {} and {} > {}", kStations, Whole("Value"), keys::kLargestCount)));
+    AddValueRules(rules, large, "Upgrades", {"Coins", "Gems"}, above("played and "));
     AddValueRules(rules, large, "BoosterRows",
-                  {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance", "Speed",
-                   "Patience", "FastCook"},
+                  {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance"},
                   above("Level = 1 and "));
+    // Row 1 holds prices where row 2 holds effects, which are reals.
+    for (const std::string_view column : {"Speed", "Patience", "FastCook"}) {
+        rules.push_back(ValueRule(large, "BoosterRows", column,
+                                  fmt::format("Level = 1 and {} > {}", Whole(column), keys::kLargestCount)));
+    }
     AddValueRules(rules, large, "Wheel",
                   {"SmallGems", "BigGems", "Coins", "NoBurn", "DoublePrice", "FastCook", "Speed"},
                   above("ID = 1 and "));
@@ -222,11 +326,18 @@ std::string RowName(const Row& row, const Layout& layout) {
     return name;
 }
 
+// The rows that play reads.
+std::vector<Row> RowsRead(const Database& database, const TableRead& read, const Layout& layout) {
+    if (!read.byLevel) return database.Select(read.table);
+    return database.Query(fmt::format("select * from {} where {}", Quoted(read.table),
+                                      Played(read, Quoted(layout.names[layout.keys.front()]))));
+}
+
 void CheckValues(const Database& database, const TableRead& read, const Layout& layout) {
-    const std::vector<Row> rows = database.Select(read.table);
+    const std::vector<Row> rows = RowsRead(database, read, layout);
     for (const Row& row : rows) {
         for (const ColumnRead& column : read.columns) {
-            const bool number = column.kind == Kind::Number;
+            const bool number = column.kind != Kind::Text;
             if (number ? row.HoldsNumber(column.position) : row.HoldsText(column.position)) continue;
             Refuse(read.table, RowName(row, layout), ColumnName(layout.names, column.position),
                    fmt::format("it holds {} where {} is read", row.Describe(column.position),
@@ -241,6 +352,7 @@ void CheckValues(const Database& database, const TableRead& read, const Layout& 
     }
 }
 
+// Each column as play reads it, and whether play reads the row at all.
 std::string ViewPart(const TableRead& read, const Layout& layout) {
     std::string keyText, columns;
     for (std::size_t i = 0; i < read.keys.size(); ++i) {
@@ -249,24 +361,28 @@ std::string ViewPart(const TableRead& read, const Layout& layout) {
         columns += fmt::format(", {} {}", key, read.keys[i]);
     }
     for (const ColumnRead& column : read.columns) {
-        if (!column.name.empty()) columns += fmt::format(", {} {}", Quoted(layout.names[column.position]), column.name);
+        if (column.name.empty()) continue;
+        const std::string value = Quoted(layout.names[column.position]);
+        columns += fmt::format(", {} {}", column.kind == Kind::Number ? Whole(value) : value, column.name);
     }
-    return fmt::format("select {} r, '{}' t, {} k{} from {}", read.restaurant, read.table, keyText, columns,
-                       Quoted(read.table));
+    const std::string key = Quoted(layout.names[layout.keys.front()]);
+    return fmt::format("select {} r, '{}' t, {} k, {} played{} from {}{}", read.restaurant, read.table, keyText,
+                       Played(read, key), columns, Quoted(read.table), read.byLevel ? Listed(read, key) : "");
 }
 
 std::string RestaurantView() {
     std::string rows;
     for (const Kitchen& kitchen : kKitchens) {
-        rows += fmt::format("{}({}, {}, {}, {}, {}, '{}', '{}', '{}')", rows.empty() ? "" : ", ", kitchen.restaurant,
-                            kitchen.first, kitchen.last, kitchen.items, kitchen.products,
+        rows += fmt::format("{}({}, {}, {}, {}, {}, '{}', '{}', '{}', {})", rows.empty() ? "" : ", ",
+                            kitchen.restaurant, kitchen.first, kitchen.last, kitchen.items, kitchen.products,
                             ConnectDB::LevelTable(kitchen.restaurant), ConnectDB::OrderTable(kitchen.restaurant),
-                            ConnectDB::UpgradeTable(kitchen.restaurant));
+                            ConnectDB::UpgradeTable(kitchen.restaurant), std::min(kitchen.last, kLastLevelRead));
     }
     return fmt::format(
         "create temp view Number(n) as with recursive up(n) as (select 1 union all select n + 1 from up where n < {}) "
         "select n from up;\n"
-        "create temp view Restaurant(r, first, last, items, products, levelTable, orderTable, upgradeTable) as values "
+        "create temp view Restaurant(r, first, last, items, products, levelTable, orderTable, upgradeTable, reached) "
+        "as values "
         "{};\n",
         GameTestData::TOTAL_LEVEL_RESTAURANT, rows);
 }

@@ -22,6 +22,13 @@ std::vector<ColumnRead> Named(int first, std::initializer_list<std::string_view>
     return columns;
 }
 
+// The same, read as reals.
+std::vector<ColumnRead> Reals(int first, std::initializer_list<std::string_view> names) {
+    std::vector<ColumnRead> columns = Named(first, names);
+    for (ColumnRead& column : columns) column.kind = Kind::Real;
+    return columns;
+}
+
 std::vector<ColumnRead> Plus(std::vector<ColumnRead> columns, const std::vector<ColumnRead>& more) {
     columns.insert(columns.end(), more.begin(), more.end());
     return columns;
@@ -37,13 +44,14 @@ void AddRestaurantTables(std::vector<TableRead>& reads, int restaurant) {
                                  {level::kStar1, Kind::Number, "Star1"},
                                  {level::kStar2, Kind::Number, "Star2"},
                                  {level::kStar3, Kind::Number, "Star3"},
-                                 {level::kPatience, Kind::Number, "Patience"},
+                                 {level::kPatience, Kind::Real, "Patience"},
                                  {level::kType, Kind::Number, "Type"},
-                                 {level::kComboSeconds, Kind::Number, "ComboSeconds"},
+                                 {level::kComboSeconds, Kind::Real, "ComboSeconds"},
                                  {level::kGems, Kind::Number, "Gems"},
                                  {level::kBooster, Kind::Number, "Booster"}},
                      .view = "Levels",
-                     .restaurant = restaurant});
+                     .restaurant = restaurant,
+                     .byLevel = true});
     reads.push_back({.table = ConnectDB::OrderTable(restaurant),
                      .keys = {"ID_Level", "ID_Cus"},
                      .columns = {{order::kDish1, Kind::Number, "Dish1"},
@@ -51,16 +59,17 @@ void AddRestaurantTables(std::vector<TableRead>& reads, int restaurant) {
                                  {order::kExtra1, Kind::Number, "Extra1"},
                                  {order::kExtra2, Kind::Number, "Extra2"}},
                      .view = "Orders",
-                     .restaurant = restaurant});
+                     .restaurant = restaurant,
+                     .byLevel = true});
     reads.push_back({.table = ConnectDB::UpgradeTable(restaurant),
                      .keys = {"IdProduct", "Rank"},
-                     .columns = {{upgrade::kValue, Kind::Number, "Value"},
+                     .columns = {{upgrade::kValue, Kind::Real, "Value"},
                                  {upgrade::kCoins, Kind::Number, "Coins"},
                                  {upgrade::kFromLevel, Kind::Number, "FromLevel"},
                                  {upgrade::kName, Kind::Text, "Name"},
                                  {upgrade::kGems, Kind::Number, "Gems"},
                                  {upgrade::kRecommend, Kind::Number, "Recommend"},
-                                 {upgrade::kBurnTime, Kind::Number, "BurnSeconds"}},
+                                 {upgrade::kBurnTime, Kind::Real, "BurnSeconds"}},
                      .view = "AllUpgrades",
                      .restaurant = restaurant});
 }
@@ -75,17 +84,18 @@ std::vector<TableRead> AllReads() {
          .keys = {"LEVELS"},
          .columns = {{interval_column::kShortest, Kind::Number, "Shortest"},
                      {interval_column::kBelow, Kind::Number, "Below"}},
-         .view = "Intervals"},
+         .view = "Intervals",
+         .byLevel = true},
         {.table = "FOOD",
          .keys = {"IDRestaurant"},
          .columns = Named(1, {"From1", "From2", "From3", "From4", "From5", "From6", "From7", "From8", "From9"}),
          .rows = {kBurgerRestaurant, kBbqRestaurant, kSeafoodRestaurant, kSteakHouseRestaurant},
          .view = "Unlocks"},
-        {.table = "SpeedChar", .keys = {"Id"}, .columns = {{2, Kind::Number, "CustomerSeconds"}}, .view = "Walks"},
+        {.table = "SpeedChar", .keys = {"Id"}, .columns = {{2, Kind::Real, "CustomerSeconds"}}, .view = "Walks"},
         {.table = "PriceBoostShop",
          .keys = {"Level"},
-         .columns = Named(1, {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance", "Speed",
-                              "Patience", "FastCook"}),
+         .columns = Plus(Named(1, {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance"}),
+                         Reals(7, {"Speed", "Patience", "FastCook"})),
          .view = "BoosterRows"},
         {.table = "Shop",
          .keys = {"ID"},

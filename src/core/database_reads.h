@@ -31,8 +31,10 @@ enum : int { kValue = 2, kCoins, kFromLevel, kName, kGems, kRecommend, kBurnTime
 
 // One column that is read by position.
 struct ColumnRead {
-    // A number may be whole or real: a reader converts one to the other.
-    enum class Kind { Number, Text };
+    // A number may be whole or real in the file: a reader converts one to the other. `Number` is read as a whole
+    // number (a real truncated toward zero, and held within an int), `Real` as a float, or as either by row (an
+    // upgrade's value is a cook time for a station and a price for the rest).
+    enum class Kind { Number, Real, Text };
 
     int position;
     Kind kind;
@@ -50,6 +52,8 @@ struct TableRead {
     // The view of the launch rules that this table's named columns join, with the restaurant as `r`; none if none.
     std::string_view view = {};
     int restaurant = 0;
+    // The first key is a level: play reads only the rows of the levels that it reaches.
+    bool byLevel = false;
 };
 
 // Every table that play reads. The two tables of screens that nothing opens are not among them.

@@ -91,6 +91,18 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
         {"update FOOD set From2 = 17 where IDRestaurant = 1", R"("level":2,"attempts":1,"stars":3)", 1,
          "table FOOD, row IDRestaurant 1, column 2 (From2): a dish unlocks at the level whose lesson teaches it (it "
          "holds 17)"},
+        // Rows that no play reads: a level of another restaurant's table, and levels past any restaurant's.
+        {"insert into Gameplay1 select 71, Budget, Star1, Star2, Star3, Patience, Spare6, Type, ComboSeconds, Gems, "
+         "Spare10, Spare11, Booster, Theme from Gameplay1 where LEVELS = 1",
+         R"("level":2,"attempts":1,"stars":3)", 0},
+        {"insert into Cus_Order1 values (500, 1, 99, 0, 0, 0)", R"("level":2,"attempts":1,"stars":3)", 0},
+        {"with recursive n(i) as (select 0 union all select i + 1 from n where i < 1999) "
+         "insert into Cus_Order2 select 9000 + i / 2, 1 + i % 2, 99, 0, 0, 0 from n",
+         R"("level":2,"attempts":1,"stars":3)", 0},
+        // The closed kitchens past level 71, whose screen is the last that the game opens.
+        {"update Gameplay3 set Type = 99, Budget = 0 where LEVELS = 72; delete from Cus_Order3 where ID_Level = 80; "
+         "update Gameplay4 set Star1 = 1000000 where LEVELS = 111; delete from Upgrade_Stekhouse where IdProduct = 2",
+         R"("level":2,"attempts":1,"stars":3)", 3},
     };
     for (const auto& [changes, outcome, rulesBroken, warning] : cases) {
         fs::remove_all(save);
@@ -149,7 +161,7 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
         {"update Gameplay1 set Type = 99 where LEVELS = 2",
          "table Gameplay1, row LEVELS 2, column 7 (Type): a level of a type"},
         {"update TimeInitCus set Below = 100000 where LEVELS = 9",
-         "table TimeInitCus, row LEVELS 9, column 3 (Below): on a customer level the next customer may take"},
+         "table TimeInitCus, row LEVELS 9, column 3 (Below): the next customer may take more than 600 s"},
         {"update Cus_Order1 set Dish1 = 10 where ID_Level = 2 and ID_Cus = 1",
          "table Cus_Order1, row ID_Level 2, ID_Cus 1, column 2 (Dish1): the restaurant makes no such dish by this"},
         {"update Upgrade_Burger set Value = 0 where IdProduct = 2",
@@ -176,6 +188,33 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
          "table RewardRest, row RestID 1, column 2 (Coins): an amount above"},
         {"update Upgrade_Burger set Value = 2147483647 where IdProduct = 6",
          "table Upgrade_Burger, row IdProduct 6, Rank 1, column 2 (Value): an amount above"},
+        {"update Upgrade_Burger set Value = 1000000000 where IdProduct = 2",
+         "table Upgrade_Burger, row IdProduct 2, Rank 1, column 2 (Value): a station that cooks for more than 600 s"},
+        {"update Gameplay1 set Budget = 100000 where LEVELS = 2",
+         "table Gameplay1, row LEVELS 2, column 1 (Budget): a level of more than 600 seconds"},
+        {Loosen("Gameplay1") + "update Gameplay1 set Budget = 9e999 where LEVELS = 2",
+         "table Gameplay1, row LEVELS 2, column 1 (Budget): a level of more than 600 seconds, or of more than 600 "
+         "customers, lasts longer than a level plays (it holds 2147483647)"},
+        {"update TimeInitCus set Shortest = 100000, Below = 100000 where LEVELS = 2",
+         "table TimeInitCus, row LEVELS 2, column 2 (Shortest): the next customer may take more than 600 s"},
+        {Loosen("Gameplay1") + "update Gameplay1 set Type = 2.5, Budget = 0 where LEVELS in (24, 25)",
+         "table Gameplay1, row LEVELS 24, column 1 (Budget): a time level without a second never ends"},
+        {"update Gameplay1 set Patience = 9e999 where LEVELS = 8",
+         "table Gameplay1, row LEVELS 8, column 5 (Patience): customers who wait for more than 600 s"},
+        {Loosen("Gameplay1") + "update Gameplay1 set ComboSeconds = 9e999 where LEVELS = 2",
+         "table Gameplay1, row LEVELS 2, column 8 (ComboSeconds): the game computes with this number, and reads it "
+         "as infinity"},
+        {"update Gameplay1 set Star1 = 1000000 where LEVELS = 7",
+         "table Gameplay1, row LEVELS 7, column 2 (Star1): the first star asks for more than any play"},
+        {"update Gameplay1 set Star1 = 1000000 where LEVELS = 2",
+         "table Gameplay1, row LEVELS 2, column 2 (Star1): the first star asks for more than any play"},
+        {"update Gameplay1 set Star1 = 1000000 where LEVELS = 8",
+         "table Gameplay1, row LEVELS 8, column 2 (Star1): the first star asks for more than any play"},
+        {"update Gameplay1 set Star1 = 1000000 where LEVELS = 10",
+         "table Gameplay1, row LEVELS 10, column 2 (Star1): the first star asks for more than any play"},
+        {"delete from Gameplay3 where LEVELS = 71", "table Gameplay3, row LEVELS 71: the level has no row"},
+        {"delete from Cus_Order3 where ID_Level = 71 and ID_Cus = 2",
+         "table Cus_Order3, row ID_Level 71: a level needs"},
     };
     for (const auto& [changes, message] : cases) {
         Process game = Launch(Database(changes), "get Levels\n");
@@ -187,6 +226,67 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
         EXPECT_THAT(game.Errors(), testing::Not(HasSubstr("install"))) << changes;
         EXPECT_EQ(game.Output(), "") << changes;
         EXPECT_TRUE(SaveFiles() == before) << changes;
+    }
+}
+
+// Each bound of the check holds a value just inside it, which plays the level to its end, and refuses one just
+// outside it.
+TEST_F(LaunchCheck, EachBoundPlaysTheValueJustInsideItAndRefusesTheOneJustOutside) {
+    const struct {
+        std::string changes;  // with {} for the value
+        const char *inside, *outside, *message;
+    } bounds[] = {
+        {"update Gameplay1 set Budget = {} where LEVELS = 2", "600", "601",
+         "table Gameplay1, row LEVELS 2, column 1 (Budget): a level of more than 600 seconds"},
+        {kCustomerLevel + "update Gameplay1 set Budget = {} where LEVELS = 2", "600", "601",
+         "table Gameplay1, row LEVELS 2, column 1 (Budget): a level of more than 600 seconds, or of more than 600 "
+         "customers"},
+        {kCustomerLevel + "update TimeInitCus set Shortest = 1, Below = {} where LEVELS = 2", "601", "602",
+         "table TimeInitCus, row LEVELS 2, column 3 (Below): the next customer may take more than 600 s"},
+        {"update TimeInitCus set Shortest = {0}, Below = {0} where LEVELS = 2", "600", "601",
+         "table TimeInitCus, row LEVELS 2, column 2 (Shortest): the next customer may take more than 600 s"},
+        {"update Gameplay1 set Patience = {} where LEVELS = 2", "600", "600.01",
+         "table Gameplay1, row LEVELS 2, column 5 (Patience): customers who wait for more than 600 s"},
+        {kCustomerLevel + "update Gameplay1 set Patience = {} where LEVELS = 2", "0.1", "0.099",
+         "table Gameplay1, row LEVELS 2, column 5 (Patience): customers with less than 0.1 s of patience"},
+        {"update Upgrade_Burger set Value = {} where IdProduct = 2", "600", "601",
+         "table Upgrade_Burger, row IdProduct 2, Rank 1, column 2 (Value): a station that cooks for more than 600 s"},
+        {"update Upgrade_Burger set BurnSeconds = {} where IdProduct = 2", "600", "601",
+         "table Upgrade_Burger, row IdProduct 2, Rank 1, column 8 (BurnSeconds): a pan that burns after more than "
+         "600 s"},
+        {"update PriceBoostShop set FastCook = {} where Level = 2", "600", "601",
+         "table PriceBoostShop, row Level 2, column 9 (FastCook): a fast cook time of more than 600 s"},
+        {"update SpeedChar set CustomerSeconds = {}", "3.4e38", "3.5e38",
+         "table SpeedChar, row Id 1, column 2 (CustomerSeconds): the game computes with this number"},
+        // The most that level 2 gives, 30 s with customers at least 4 s apart: 2 + (30 + 30) / 4 = 17 customers, each
+        // paying 8 times the 165 coins of the kitchen's eleven ingredients at 15, and 18 in tips and combos.
+        {"update Gameplay1 set Star1 = {} where LEVELS = 2", "22746", "22747",
+         "table Gameplay1, row LEVELS 2, column 2 (Star1): the first star asks for more than any play"},
+        // Three customers and a rescue's three: two likes each, or four dishes.
+        {kCustomerLevel + "update Gameplay1 set Type = 3, Star1 = {} where LEVELS = 2", "12", "13",
+         "table Gameplay1, row LEVELS 2, column 2 (Star1): the first star asks for more than any play"},
+        {kCustomerLevel + "update Gameplay1 set Type = 4, Star1 = {} where LEVELS = 2", "24", "25",
+         "table Gameplay1, row LEVELS 2, column 2 (Star1): the first star asks for more than any play"},
+        {"update Gameplay1 set Type = 10, Star1 = {} where LEVELS = 2", "34", "35",
+         "table Gameplay1, row LEVELS 2, column 2 (Star1): the first star asks for more than any play"},
+    };
+    for (const auto& [changes, inside, outside, message] : bounds) {
+        const std::string within = fmt::format(fmt::runtime(changes), inside);
+        fs::remove_all(save);
+        // The autoplayer gives up on a level that shows nothing new for three minutes: the clock plays it out.
+        Process game =
+            Launch(Database(within), "await title/play\ndev-set Levels 2\nattempt expert\nwait 1300\nstate\n");
+
+        EXPECT_EQ(game.Finish(), 0) << within << game.Errors();
+        EXPECT_THAT(game.Output(), HasSubstr(R"("level":2,"playing":false)")) << within;
+        EXPECT_THAT(game.Output(), HasSubstr(R"("errors":0)")) << within;
+
+        const std::string past = fmt::format(fmt::runtime(changes), outside);
+        Process refused = Launch(Database(past), "get Levels\n");
+
+        EXPECT_EQ(refused.Finish(), 1) << past;
+        EXPECT_THAT(refused.Errors(), HasSubstr(message)) << past;
+        EXPECT_EQ(refused.Output(), "") << past;
     }
 }
 
