@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -133,6 +134,42 @@ constexpr const char* kMostGiven = R"(
                                         max(Budget, 0) + 3)
                                     * iif(Type in Likes, 2, iif(Type in Dishes, 4, 8 * price + 2 * 3 + 12)))";
 
+// Columns of a view that the game adds to the wallet, a stock or a count, or takes from it, in the rows that play
+// reads.
+struct Amounts {
+    std::string_view view;
+    std::initializer_list<std::string_view> columns;
+    std::string_view rows;
+};
+// What the wheel, the gift, the chests, the restaurants, the achievements and the cupcake truck give.
+const Amounts kRewards[] = {
+    {"Wheel", {"SmallGems", "BigGems", "Coins", "NoBurn", "DoublePrice", "FastCook", "Speed"}, "ID = 1"},
+    {"Gift",
+     {"Coins", "Gems", "NoBurn", "Timer", "DoublePrice", "Speed", "Patience", "FastCook", "MoreSeconds",
+      "MoreCustomers"},
+     "ID = 1"},
+    {"Chests", {"Chest1", "Chest2", "Chest3"}, "ID = 1"},
+    {"RestaurantRewards", {"Gems", "Coins"}, "1"},
+    {"Achievements", {"Gems1", "Gems2", "Gems3"}, "1"},
+    {"Cupcakes", {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"}, "ID = 1"},
+};
+// The other amounts and prices: where one lies below 0 the game writes nothing of it, so only the top is held.
+const Amounts kOtherAmounts[] = {
+    {"Levels", {"Gems"}, "played"},
+    {"Upgrades", {"Coins", "Gems"}, "played"},
+    {"BoosterRows", {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance"}, "Level = 1"},
+    {"Wheel", {"SpinCoins"}, "ID = 2"},
+    {"Cupcakes", {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"}, "ID = 2"},
+    {"Days",
+     {"Coins1", "Gems1", "Coins2", "Gems2", "Coins3", "Gems3", "Coins4", "Gems4", "Coins5", "Gems5", "Coins6", "Gems6",
+      "Coins7", "Gems7"},
+     "ID = 1"},
+    {"Packs",
+     {"Pack1", "Pack2", "Pack3", "Pack4", "Pack5", "Pack6", "Combo1", "Combo2", "Combo3", "Combo4", "StarterCoins",
+      "StarterGems", "OfferCoins", "OfferGems"},
+     "ID in (1, 2, 7)"},
+};
+
 // What would crash or hang the game, strand a customer or a level, make a level that cannot be won, or write into the
 // save what the game never writes; of the rows that play reads. The rules that name a row that must exist come first:
 // the others join them.
@@ -210,56 +247,27 @@ std::vector<Rule> PlayRules() {
                                   fmt::format("played and abs({}) > {}", column, kLargestReal)));
     }
     const std::string negative = "a reward below 0 would leave a negative wallet, stock or count in the save";
-    AddValueRules(rules, negative, "Wheel",
-                  {"SmallGems", "BigGems", "Coins", "NoBurn", "DoublePrice", "FastCook", "Speed"}, "ID = 1 and {} < 0");
-    AddValueRules(rules, negative, "Gift",
-                  {"Coins", "Gems", "NoBurn", "Timer", "DoublePrice", "Speed", "Patience", "FastCook", "MoreSeconds",
-                   "MoreCustomers"},
-                  "ID = 1 and {} < 0");
-    AddValueRules(rules, negative, "Chests", {"Chest1", "Chest2", "Chest3"}, "ID = 1 and {} < 0");
-    AddValueRules(rules, negative, "RestaurantRewards", {"Gems", "Coins"}, "{} < 0");
-    AddValueRules(rules, negative, "Achievements", {"Gems1", "Gems2", "Gems3"}, "{} < 0");
-    AddValueRules(rules, negative, "Cupcakes", {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"},
-                  "ID = 1 and {} < 0");
+    const std::string large = fmt::format("an amount above {} is more than the save keeps", keys::kLargestCount);
+    for (const Amounts& rewards : kRewards) {
+        AddValueRules(rules, negative, rewards.view, rewards.columns, fmt::format("{} and {{}} < 0", rewards.rows));
+    }
     // The save keeps no count above the largest, so a larger reward or price is a value that the game never writes;
     // the sums of those within it are held there.
-    const std::string large = fmt::format("an amount above {} is more than the save keeps", keys::kLargestCount);
-    const auto above = [](std::string_view rows) { return fmt::format("{}{{}} > {}", rows, keys::kLargestCount); };
-    AddValueRules(rules, large, "Levels", {"Gems"}, above("played and "));
-    // A price, as the kitchen reads it.
+    using Group = std::span<const Amounts>;
+    for (const Group amounts : {Group(kRewards), Group(kOtherAmounts)}) {
+        for (const Amounts& each : amounts) {
+            AddValueRules(rules, large, each.view, each.columns,
+                          fmt::format("{} and {{}} > {}", each.rows, keys::kLargestCount));
+        }
+    }
+    // A price as the kitchen reads it, and row 1's booster prices where row 2 holds effects, which are reals.
     rules.push_back(ValueRule(
         large, "Upgrades", "Value",
         fmt::format("played and IdProduct > {} and {} > {}", kStations, Whole("Value"), keys::kLargestCount)));
-    AddValueRules(rules, large, "Upgrades", {"Coins", "Gems"}, above("played and "));
-    AddValueRules(rules, large, "BoosterRows",
-                  {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance"},
-                  above("Level = 1 and "));
-    // Row 1 holds prices where row 2 holds effects, which are reals.
     for (const std::string_view column : {"Speed", "Patience", "FastCook"}) {
         rules.push_back(ValueRule(large, "BoosterRows", column,
                                   fmt::format("Level = 1 and {} > {}", Whole(column), keys::kLargestCount)));
     }
-    AddValueRules(rules, large, "Wheel",
-                  {"SmallGems", "BigGems", "Coins", "NoBurn", "DoublePrice", "FastCook", "Speed"},
-                  above("ID = 1 and "));
-    AddValueRules(rules, large, "Wheel", {"SpinCoins"}, above("ID = 2 and "));
-    AddValueRules(rules, large, "Gift",
-                  {"Coins", "Gems", "NoBurn", "Timer", "DoublePrice", "Speed", "Patience", "FastCook", "MoreSeconds",
-                   "MoreCustomers"},
-                  above("ID = 1 and "));
-    AddValueRules(rules, large, "Chests", {"Chest1", "Chest2", "Chest3"}, above("ID = 1 and "));
-    AddValueRules(rules, large, "RestaurantRewards", {"Gems", "Coins"}, above(""));
-    AddValueRules(rules, large, "Achievements", {"Gems1", "Gems2", "Gems3"}, above(""));
-    AddValueRules(rules, large, "Cupcakes", {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"},
-                  above("ID in (1, 2) and "));
-    AddValueRules(rules, large, "Days",
-                  {"Coins1", "Gems1", "Coins2", "Gems2", "Coins3", "Gems3", "Coins4", "Gems4", "Coins5", "Gems5",
-                   "Coins6", "Gems6", "Coins7", "Gems7"},
-                  above("ID = 1 and "));
-    AddValueRules(rules, large, "Packs",
-                  {"Pack1", "Pack2", "Pack3", "Pack4", "Pack5", "Pack6", "Combo1", "Combo2", "Combo3", "Combo4",
-                   "StarterCoins", "StarterGems", "OfferCoins", "OfferGems"},
-                  above("ID in (1, 2, 7) and "));
     return rules;
 }
 

@@ -233,13 +233,11 @@ std::vector<Rule> RewardRules() {
                     "{} < 0"),
         ValueRule("the wheel's hearts last 30 minutes", "Wheel", "HeartMinutes", "ID = 1 and HeartMinutes != 30"),
         {"the wheel's chances add up to 100 at most, not all on boosters that a new player lacks",
-         "select t, k, '', '' from Wheel where ID = 2 and (NoBurn + DoublePrice >= 100 or SmallGems + BigGems + Coins "
-         "+ "
-         "NoBurn + DoublePrice + FastCook + Speed + HeartMinutes > 100)"},
+         "select t, k, '', '' from Wheel where ID = 2 and (NoBurn + DoublePrice >= 100 or SmallGems + BigGems + "
+         "Coins + NoBurn + DoublePrice + FastCook + Speed + HeartMinutes > 100)"},
         {"the gift's chances add up to less than 99",
          "select t, k, '', '' from Gift where ID = 2 and Coins + Gems + NoBurn + Timer + DoublePrice + Speed + "
-         "Patience "
-         "+ FastCook + MoreSeconds + MoreCustomers >= 99"},
+         "Patience + FastCook + MoreSeconds + MoreCustomers >= 99"},
         ValueRule("the gift comes after 1 win or more, and not with the cupcake truck, after 15 wins", "Gift",
                   "WinsPerOffer", "ID = 1 and (WinsPerOffer < 1 or 15 % WinsPerOffer = 0)"),
         DailyBonusRule(),
