@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <optional>
@@ -233,41 +235,39 @@ std::vector<Rule> PlayRules() {
     };
     // Where the game reads a real, it computes with it: infinity, or a number past the largest float, which it reads
     // as infinity, leaves it a NaN.
-    std::vector<std::pair<std::string_view, std::string_view>> reals;
+    std::map<std::string_view, std::vector<Place>> reals;
     for (const TableRead& read : TableReads()) {
         for (const ColumnRead& column : read.columns) {
-            if (column.kind == Kind::Real && !read.view.empty()) reals.emplace_back(read.view, column.name);
+            if (column.kind != Kind::Real || read.view.empty()) continue;
+            std::vector<Place>& places = reals[read.view];
+            if (std::ranges::find(places, column.name, &Place::column) != places.end()) continue;
+            places.push_back({std::string(column.name), fmt::format("abs({}) > {}", column.name, kLargestReal)});
         }
     }
-    std::ranges::sort(reals);
-    const auto [repeated, end] = std::ranges::unique(reals);
-    reals.erase(repeated, end);
-    for (const auto& [view, column] : reals) {
-        rules.push_back(ValueRule("the game computes with this number, and reads it as infinity", view, column,
-                                  fmt::format("played and abs({}) > {}", column, kLargestReal)));
+    for (const auto& [view, places] : reals) {
+        rules.push_back(
+            FirstPlaceRule("the game computes with this number, and reads it as infinity", view, "played", places));
     }
     const std::string negative = "a reward below 0 would leave a negative wallet, stock or count in the save";
     const std::string large = fmt::format("an amount above {} is more than the save keeps", keys::kLargestCount);
     for (const Amounts& rewards : kRewards) {
-        AddValueRules(rules, negative, rewards.view, rewards.columns, fmt::format("{} and {{}} < 0", rewards.rows));
+        rules.push_back(ColumnsRule(negative, rewards.view, rewards.rows, rewards.columns, "{} < 0"));
     }
     // The save keeps no count above the largest, so a larger reward or price is a value that the game never writes;
     // the sums of those within it are held there.
+    const std::string aboveLargest = fmt::format("{{}} > {}", keys::kLargestCount);
     using Group = std::span<const Amounts>;
     for (const Group amounts : {Group(kRewards), Group(kOtherAmounts)}) {
         for (const Amounts& each : amounts) {
-            AddValueRules(rules, large, each.view, each.columns,
-                          fmt::format("{} and {{}} > {}", each.rows, keys::kLargestCount));
+            rules.push_back(ColumnsRule(large, each.view, each.rows, each.columns, aboveLargest));
         }
     }
     // A price as the kitchen reads it, and row 1's booster prices where row 2 holds effects, which are reals.
     rules.push_back(ValueRule(
         large, "Upgrades", "Value",
         fmt::format("played and IdProduct > {} and {} > {}", kStations, Whole("Value"), keys::kLargestCount)));
-    for (const std::string_view column : {"Speed", "Patience", "FastCook"}) {
-        rules.push_back(ValueRule(large, "BoosterRows", column,
-                                  fmt::format("Level = 1 and {} > {}", Whole(column), keys::kLargestCount)));
-    }
+    rules.push_back(ColumnsRule(large, "BoosterRows", "Level = 1", {"Speed", "Patience", "FastCook"},
+                                fmt::format("{} > {}", Whole("{}"), keys::kLargestCount)));
     return rules;
 }
 
@@ -387,7 +387,7 @@ std::string RestaurantView() {
                             ConnectDB::UpgradeTable(kitchen.restaurant), std::min(kitchen.last, kLastLevelRead));
     }
     return fmt::format(
-        "create temp view Number(n) as with recursive up(n) as (select 1 union all select n + 1 from up where n < {}) "
+        "create temp table Number as with recursive up(n) as (select 1 union all select n + 1 from up where n < {}) "
         "select n from up;\n"
         "create temp view Restaurant(r, first, last, items, products, levelTable, orderTable, upgradeTable, reached) "
         "as values "
@@ -396,12 +396,13 @@ std::string RestaurantView() {
 }
 
 std::string ViewsOf(const std::map<std::string_view, std::vector<std::string>>& parts) {
-    std::string views;
+    std::string views = "pragma temp_store = memory;\n";
     for (const auto& [view, selects] : parts) {
         std::string body;
         for (const std::string& select : selects) body += (body.empty() ? "" : " union all ") + select;
-        views += fmt::format("create temp view {} as {};\n", view, body);
+        views += fmt::format("create temp table {} as {};\n", view, body);
     }
+    views += "create index OrdersOfALevel on Orders(ID_Level, ID_Cus);\n";
     views += fmt::format("create temp view Upgrades as select * from AllUpgrades where not ({});\n",
                          OutfitClause("IdProduct"));
     return views + RestaurantView() + kDerivedViews;

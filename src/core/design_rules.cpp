@@ -38,34 +38,6 @@ create temp view Pressure as
     group by LEVELS;
 )";
 
-// A place that a rule may find out of order: the column, and when it is.
-struct Place {
-    std::string column, condition;
-};
-
-// An offender is a row of `view` that meets `where` and has a place out of order; the rule names the first. One query
-// for the whole row keeps the launch quick, and plain comparisons take any number that the row holds.
-Rule FirstPlaceRule(std::string says, std::string_view view, std::string_view where, const std::vector<Place>& places) {
-    std::string columns, values;
-    for (const auto& [column, condition] : places) {
-        columns += fmt::format(" when {} then '{}'", condition, column);
-        values += fmt::format(" when {} then {}", condition, column);
-    }
-    return {std::move(says),
-            fmt::format("select * from (select t, k, case{} end c, case{} end v from {} where {}) where c is not null",
-                        columns, values, view, where)};
-}
-
-// The first of `columns` whose value meets `condition`, in which `{}` stands for the column.
-Rule ColumnsRule(std::string says, std::string_view view, std::string_view where,
-                 std::initializer_list<std::string_view> columns, std::string_view condition) {
-    std::vector<Place> places;
-    for (const std::string_view column : columns) {
-        places.push_back({std::string(column), fmt::format(fmt::runtime(condition), column)});
-    }
-    return FirstPlaceRule(std::move(says), view, where, places);
-}
-
 // The first of `columns` that does not rise from above 0, to `top` if there is one.
 Rule RisingRule(std::string says, std::string_view view, std::string_view where,
                 std::initializer_list<std::string_view> columns, std::string_view top = {}) {
