@@ -172,12 +172,9 @@ const Amounts kOtherAmounts[] = {
      "ID in (1, 2, 7)"},
 };
 
-// What would crash or hang the game, strand a customer or a level, make a level that cannot be won, or write into the
-// save what the game never writes; of the rows that play reads. The rules that name a row that must exist come first:
-// the others join them.
-std::vector<Rule> PlayRules() {
-    const int longest = kLongestPlayed;
-    std::vector<Rule> rules = {
+// The rows that must exist, which the other rules join.
+std::vector<Rule> RowRules() {
+    return {
         {"the level has no row",
          "select levelTable, 'LEVELS ' || n, '', '' from Number, Restaurant where n between first and reached "
          "and (r, n) not in (select r, LEVELS from Levels)"},
@@ -191,6 +188,12 @@ std::vector<Rule> PlayRules() {
                      "items or (r, id.n) = ({}, {}), 3, 1) and not ({}) and (r, id.n, rank.n) not in (select r, "
                      "IdProduct, Rank from Upgrades)",
                      kRankedRestaurant, kRankedProduct, OutfitClause("id.n"))},
+    };
+}
+
+std::vector<Rule> LevelRules() {
+    const int longest = kLongestPlayed;
+    return {
         ValueRule("a level of a type other than 1 to 18 never ends", "Levels", "Type",
                   "played and Type not between 1 and 18"),
         ValueRule("a time level without a second never ends", "Levels", "Budget",
@@ -212,12 +215,23 @@ std::vector<Rule> PlayRules() {
                      "iif(Shortest >= Below - 1, Shortest, Below) from Intervals join Levels using (LEVELS) where "
                      "Levels.played and max(Shortest, Below - 1) > {}",
                      longest)},
+    };
+}
+
+std::vector<Rule> OrderRules() {
+    return {
         ValueRule("a customer who orders no dish stays unserved", "Orders", "Dish1", "played and Dish1 = 0"),
         {"the restaurant makes no such dish by this level, so its customer stays unserved",
          "select t, k, c, dish from Wanted left join Menu using (r, dish) where played and (opens is null or ID_Level "
          "< opens)"},
         ValueRule("either shrimp dish in the last place of an order stays unserved", "Orders", "Extra2",
                   fmt::format("played and r = {} and Extra2 = {}", kBbqRestaurant, BbqDish::kShrimpFull)),
+    };
+}
+
+std::vector<Rule> KitchenRules() {
+    const int longest = kLongestPlayed;
+    return {
         ValueRule("a station that cooks in no time holds up the level for good", "Upgrades", "Value",
                   fmt::format("played and IdProduct <= {} and Value < 1", kStations)),
         ValueRule(fmt::format("a station that cooks for more than {} s outlasts a level", longest), "Upgrades", "Value",
@@ -233,8 +247,11 @@ std::vector<Rule> PlayRules() {
         {"the first star asks for more than any play of the level can give, so the level cannot be won",
          fmt::format(fmt::runtime(kMostGiven), kStations, Whole("Value"))},
     };
-    // Where the game reads a real, it computes with it: infinity, or a number past the largest float, which it reads
-    // as infinity, leaves it a NaN.
+}
+
+// Where the game reads a real, it computes with it: infinity, or a number past the largest float, which it reads as
+// infinity, leaves it a NaN.
+std::vector<Rule> InfinityRules() {
     std::map<std::string_view, std::vector<Place>> reals;
     for (const TableRead& read : TableReads()) {
         for (const ColumnRead& column : read.columns) {
@@ -244,12 +261,19 @@ std::vector<Rule> PlayRules() {
             places.push_back({std::string(column.name), fmt::format("abs({}) > {}", column.name, kLargestReal)});
         }
     }
+    std::vector<Rule> rules;
+    rules.reserve(reals.size());
     for (const auto& [view, places] : reals) {
         rules.push_back(
             FirstPlaceRule("the game computes with this number, and reads it as infinity", view, "played", places));
     }
+    return rules;
+}
+
+std::vector<Rule> AmountRules() {
     const std::string negative = "a reward below 0 would leave a negative wallet, stock or count in the save";
     const std::string large = fmt::format("an amount above {} is more than the save keeps", keys::kLargestCount);
+    std::vector<Rule> rules;
     for (const Amounts& rewards : kRewards) {
         rules.push_back(ColumnsRule(negative, rewards.view, rewards.rows, rewards.columns, "{} < 0"));
     }
@@ -268,6 +292,18 @@ std::vector<Rule> PlayRules() {
         fmt::format("played and IdProduct > {} and {} > {}", kStations, Whole("Value"), keys::kLargestCount)));
     rules.push_back(ColumnsRule(large, "BoosterRows", "Level = 1", {"Speed", "Patience", "FastCook"},
                                 fmt::format("{} > {}", Whole("{}"), keys::kLargestCount)));
+    return rules;
+}
+
+// What would crash or hang the game, strand a customer or a level, make a level that cannot be won, or write into the
+// save what the game never writes; of the rows that play reads. The rules that name a row that must exist come first:
+// the others join them.
+std::vector<Rule> PlayRules() {
+    std::vector<Rule> rules;
+    for (std::vector<Rule> group :
+         {RowRules(), LevelRules(), OrderRules(), KitchenRules(), InfinityRules(), AmountRules()}) {
+        for (Rule& rule : group) rules.push_back(std::move(rule));
+    }
     return rules;
 }
 
