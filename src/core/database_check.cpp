@@ -55,10 +55,16 @@ create temp view Wanted as
     select r, t, k, played, ID_Level, ID_Cus, dish.value dish,
            case dish.key when 0 then 'Dish1' when 1 then 'Dish2' when 2 then 'Extra1' else 'Extra2' end c
     from Orders, json_each(json_array(Dish1, Dish2, Extra1, Extra2)) dish where dish.value != 0;
-create temp view Timed(type) as values (2), (6), (7), (8), (10), (12), (18);
--- The types that count likes and dishes; the others count coins.
-create temp view Likes(type) as values (3), (10), (12), (13), (15);
-create temp view Dishes(type) as values (4), (14), (16), (17), (18);
+-- Each type of level: whether its budget is seconds, and what it counts toward its stars. The content tests hold it to
+-- the level controller's own table.
+create temp view LevelTypes(type, timed, measure) as values
+    (1, 0, 'coins'), (2, 1, 'coins'), (3, 0, 'likes'), (4, 0, 'dishes'), (5, 0, 'coins'), (6, 1, 'coins'),
+    (7, 1, 'coins'), (8, 1, 'coins'), (9, 0, 'coins'), (10, 1, 'likes'), (11, 0, 'coins'), (12, 1, 'likes'),
+    (13, 0, 'likes'), (14, 0, 'dishes'), (15, 0, 'likes'), (16, 0, 'dishes'), (17, 0, 'dishes'), (18, 1, 'dishes');
+create temp view Timed(type) as select type from LevelTypes where timed;
+create temp view ForCoins(type) as select type from LevelTypes where measure = 'coins';
+create temp view Likes(type) as select type from LevelTypes where measure = 'likes';
+create temp view Dishes(type) as select type from LevelTypes where measure = 'dishes';
 -- The level from which each stored dish value can be made; null for those that no kitchen makes.
 create temp view Menu as
     select IDRestaurant r, dish.key + 1 dish, dish.value opens from Unlocks, json_each(case IDRestaurant
@@ -126,15 +132,17 @@ constexpr double kLargestReal = std::numeric_limits<float>::max();
 // shortest wait (none is drawn where the wait is shorter than a second, as customers may then come every frame); and
 // one rescue more, of three customers, or thirty seconds and the customer who comes in at once. Each customer has two
 // orders at most, for a like each, and four dishes, each at twice (with double prices) the price of every ingredient
-// of the kitchen at its dearest rank; then a tip of 3, doubled by the tip outfit, and the largest combo's 12.
+// of the kitchen at its dearest rank; then the largest tip, doubled by the tip outfit, and the largest combo's coins.
+constexpr int kMostLikes = 2, kMostDishes = 4, kLargestTip = 3, kLargestCombo = 12;
+constexpr int kRescueCustomers = 3, kRescueSeconds = 30;  // as the rescue offer gives
 constexpr const char* kMostGiven = R"(
     select Levels.t, Levels.k, 'Star1', Star1 from Levels left join Intervals using (LEVELS) join (
         select r, total(price) price from (
             select r, max(0, max({1})) price from Upgrades where IdProduct > {0} group by r, IdProduct)
         group by r) kitchen on kitchen.r = Levels.r
-    where Levels.played and Star1 > iif(Type in Timed, iif(Shortest >= 1, 2 + (Budget + 30) / Shortest, null),
-                                        max(Budget, 0) + 3)
-                                    * iif(Type in Likes, 2, iif(Type in Dishes, 4, 8 * price + 2 * 3 + 12)))";
+    where Levels.played and Star1 > iif(Type in Timed, iif(Shortest >= 1, 2 + (Budget + {7}) / Shortest, null),
+                                        max(Budget, 0) + {6})
+                                    * iif(Type in Likes, {2}, iif(Type in Dishes, {3}, 2 * {3} * price + 2 * {4} + {5})))";
 
 // Columns of a view that the game adds to the wallet, a stock or a count, or takes from it, in the rows that play
 // reads.
@@ -245,7 +253,8 @@ std::vector<Rule> KitchenRules() {
         ValueRule(fmt::format("a fast cook time of more than {} s outlasts a level", longest), "BoosterRows",
                   "FastCook", fmt::format("Level = 2 and FastCook > {}", longest)),
         {"the first star asks for more than any play of the level can give, so the level cannot be won",
-         fmt::format(fmt::runtime(kMostGiven), kStations, Whole("Value"))},
+         fmt::format(fmt::runtime(kMostGiven), kStations, Whole("Value"), kMostLikes, kMostDishes, kLargestTip,
+                     kLargestCombo, kRescueCustomers, kRescueSeconds)},
     };
 }
 

@@ -28,7 +28,8 @@ std::vector<std::string> Check(const Database& database);
 // Levels, Orders, Intervals, Upgrades (the kitchens', without the outfits), Unlocks, Walks, BoosterRows, Wheel, Gift,
 // Cupcakes, Chests, RestaurantRewards, Achievements, Packs, Days, and by their keys alone Videos and Rates; then Wanted
 // (a row for each dish ordered), Menu (the level from which a restaurant makes each stored dish), Restaurant, Number (1
-// to 150) and Timed (the types of time levels); and those of the design rules (core/design_rules.h).
+// to 150), LevelTypes (whether each type is timed, and what it counts) with Timed, ForCoins, Likes and Dishes, its
+// types by kind; and those of the design rules (core/design_rules.h).
 std::string Views(const Database& database);
 
 }  // namespace dunelark::DatabaseCheck

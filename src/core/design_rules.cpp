@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/game_test_constan.h"
+#include "core/game_test_setting.h"
 #include "core/products.h"
 
 namespace dunelark::DatabaseCheck {
@@ -25,7 +27,6 @@ create temp view Lesson(level, customer, dish1, dish2) as
            (18, 1, 3, 0), (21, 1, 9, 0), (25, 1, 5, 0), (31, 1, 2, 0), (33, 1, 6, 0), (35, 1, 3, 0), (37, 1, 10, 0),
            (39, 1, 9, 0), (41, 1, 4, 0), (43, 1, 7, 0);
 create temp view Tutorial(level) as select level from Lesson union values (4), (5), (6), (16);
-create temp view ForCoins(type) as values (1), (2), (5), (6), (7), (8), (9), (11);
 create temp view Boosters as select * from BoosterRows where Level = 2;
 )";
 
@@ -59,9 +60,11 @@ struct Taught {
     int level;
 };
 constexpr Taught kTaught[] = {
-    {1, "From1", 1},  {1, "From2", 18}, {1, "From3", 25}, {1, "From4", 3},  {1, "From5", 12},
-    {1, "From6", 21}, {1, "From8", 7},  {1, "From9", 9},  {2, "From1", 31}, {2, "From2", 35},
-    {2, "From3", 41}, {2, "From4", 33}, {2, "From5", 43}, {2, "From6", 39}, {2, "From7", 37},
+    {kBurgerRestaurant, "From1", 1}, {kBurgerRestaurant, "From2", 18}, {kBurgerRestaurant, "From3", 25},
+    {kBurgerRestaurant, "From4", 3}, {kBurgerRestaurant, "From5", 12}, {kBurgerRestaurant, "From6", 21},
+    {kBurgerRestaurant, "From8", 7}, {kBurgerRestaurant, "From9", 9},  {kBbqRestaurant, "From1", 31},
+    {kBbqRestaurant, "From2", 35},   {kBbqRestaurant, "From3", 41},    {kBbqRestaurant, "From4", 33},
+    {kBbqRestaurant, "From5", 43},   {kBbqRestaurant, "From6", 39},    {kBbqRestaurant, "From7", 37},
 };
 
 Rule TaughtRule() {
@@ -144,26 +147,28 @@ std::vector<Rule> UpgradeRules() {
          "select a.t, a.k, 'BurnSeconds', a.BurnSeconds from Upgrades a join Upgrades b using (r, IdProduct) where "
          "IdProduct in (2, 3) and a.Rank > b.Rank and a.BurnSeconds = b.BurnSeconds"},
         ValueRule("the first coffee is no slower than the first patty", "Upgrades", "Value",
-                  fmt::format("(r, IdProduct, Rank) = (1, {0}, 1) and Value > (select Value from Upgrades where (r, "
-                              "IdProduct, Rank) = (1, {1}, 1))",
-                              BurgerProduct::kCoffeeMachine, BurgerProduct::kBurgerPan)),
+                  fmt::format("(r, IdProduct, Rank) = ({2}, {0}, 1) and Value > (select Value from Upgrades where (r, "
+                              "IdProduct, Rank) = ({2}, {1}, 1))",
+                              BurgerProduct::kCoffeeMachine, BurgerProduct::kBurgerPan, kBurgerRestaurant)),
         // A new player has 50 coins, and a like or a dish earns at least the price of a coffee.
         {"the upgrade recommended first by level 5 costs no gems, and no more than four one-star wins pay",
          fmt::format(
              "select coalesce(t, 'Upgrade_Burger'), coalesce(k, 'Rank 2'), iif(Name is null, '', iif(Gems > 0, "
-             "'Gems', 'Coins')), iif(Gems > 0, Gems, Coins) from (select *, min(Recommend) from Upgrades where r = 1 "
+             "'Gems', 'Coins')), iif(Gems > 0, Gems, Coins) from (select *, min(Recommend) from Upgrades where r = {1} "
              "and Rank = 2 and FromLevel <= 5 and Recommend between 1 and 39) where Name is null or Gems > 0 or Coins "
              "> (select 50 + total(Star1 * iif(Type in ForCoins, 1, (select Value from Upgrades where (r, IdProduct, "
-             "Rank) = (1, {}, 1)))) from Levels where r = 1 and LEVELS <= 4)",
-             BurgerProduct::kCoffee)},
+             "Rank) = ({1}, {0}, 1)))) from Levels where r = {1} and LEVELS <= 4)",
+             BurgerProduct::kCoffee, kBurgerRestaurant)},
         {"every outfit opens by level 70",
          fmt::format("select coalesce(o.t, 'Upgrade_Burger'), coalesce(o.k, 'IdProduct ' || n), iif(o.t is null, '', "
-                     "'FromLevel'), o.FromLevel from Number left join AllUpgrades o on (o.r, o.IdProduct) = (1, n) "
-                     "where n between {} and {} and (o.FromLevel is null or o.FromLevel > 70)",
-                     BurgerProduct::kFirstOutfit, BurgerProduct::kCupcake - 1)},
+                     "'FromLevel'), o.FromLevel from Number left join AllUpgrades o on (o.r, o.IdProduct) = ({2}, n) "
+                     "where n between {0} and {1} and (o.FromLevel is null or o.FromLevel > {3})",
+                     BurgerProduct::kFirstOutfit, BurgerProduct::kCupcake - 1, kBurgerRestaurant,
+                     GameTestConstan::level_Rest2)},
         {"speed outfits stay below the speed booster, and the tip outfit is exactly 100",
-         "select o.t, o.k, 'Value', o.Value from AllUpgrades o, Boosters b where o.r = 1 and (o.IdProduct in (15, 16) "
-         "and o.Value >= b.Speed or o.IdProduct = 18 and o.Value != 100)"},
+         fmt::format("select o.t, o.k, 'Value', o.Value from AllUpgrades o, Boosters b where o.r = {} and (o.IdProduct "
+                     "in (15, 16) and o.Value >= b.Speed or o.IdProduct = 18 and o.Value != 100)",
+                     kBurgerRestaurant)},
     };
 }
 
@@ -282,7 +287,7 @@ std::vector<Rule> CampaignRules() {
         ValueRule("a customer level has an order for each customer", "Levels", "Budget",
                   "Type not in Timed and Budget > (select count(*) from Orders where ID_Level = LEVELS)"),
         ValueRule("a customer level asks for no more dishes or likes than its orders hold", "Levels", "Star3",
-                  "Type not in Timed and Type not in ForCoins and Star3 > (select sum(iif(Type in (3, 13, 15), 1 + "
+                  "Type not in Timed and Type not in ForCoins and Star3 > (select sum(iif(Type in Likes, 1 + "
                   "(Extra1 + Extra2 > 0), 1 + (Dish2 > 0) + (Extra1 > 0) + (Extra2 > 0))) from Orders where ID_Level "
                   "= LEVELS and ID_Cus <= Budget)"),
     };

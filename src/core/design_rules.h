@@ -13,8 +13,7 @@ namespace dunelark::DatabaseCheck {
 std::vector<Rule> DesignRules();
 
 // The views that the design rules read, over those of Views: Lesson (the first orders that the lessons teach),
-// Tutorial (the lessons' levels), ForCoins (the types whose stars count coins), Outfits and Boosters (row 2 of
-// `PriceBoostShop`).
+// Tutorial (the lessons' levels) and Boosters (row 2 of `PriceBoostShop`).
 std::string DesignViews();
 
 // The pacing of the campaign that players get, held by the content tests on our own levels alone: the tests' levels
