@@ -1,6 +1,7 @@
 // The launch check, tried as a designer and a tester would: each database is the tests' own with a value or two
 // changed, and level 2 is the level played.
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -226,6 +227,24 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
         EXPECT_THAT(game.Errors(), testing::Not(HasSubstr("install"))) << changes;
         EXPECT_EQ(game.Output(), "") << changes;
         EXPECT_TRUE(SaveFiles() == before) << changes;
+    }
+}
+
+// A pipe or a folder named as the data file would hold the launch in SQLite's open for good: it is told of at once,
+// and never opened.
+TEST_F(LaunchCheck, ADataFileThatIsNoPlainFileIsRefusedAtOnce) {
+    const std::string pipe = folder / "pipe.db", directory = folder / "folder.db";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directory(directory);
+    for (const std::string& file : {pipe, directory}) {
+        Process game = Launch(file, "get Levels\n");
+        const std::string message =
+            fmt::format("The data file {} is missing or damaged (it is not a plain file)", file);
+
+        ASSERT_TRUE(support::Eventually([&] { return game.Errors().find(message) != std::string::npos; }))
+            << game.Errors();
+        EXPECT_EQ(game.Finish(), 1) << file;
+        EXPECT_EQ(game.Output(), "") << file;
     }
 }
 
