@@ -61,6 +61,11 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
         {kCustomerLevel + "update Gameplay1 set Patience = 0.001, Star1 = 0 where LEVELS = 2",
          R"("level":2,"attempts":1)", 1},
         {"update Gameplay1 set Budget = 3 where LEVELS = 2", "lost level 2", 1},
+        // A customer level's budget far below 0 holds no customer, but the one whom level 2 lets in at once.
+        {"update Gameplay1 set Type = 1, Budget = -2147483648 where LEVELS = 2", R"("level":2,"attempts":1,"stars":1)",
+         2},
+        {support::Loosen("Gameplay1") + "update Gameplay1 set Type = 1, Budget = -9e999 where LEVELS = 2",
+         R"("level":2,"attempts":1,"stars":1)", 2},
         {"update Gameplay1 set Gems = -10 where LEVELS = 2", R"("level":2,"attempts":1,"stars":3)", 1},
         {"update CustomerAds set WinsPerOffer = 0; update SpineWhell set SmallGems = 0, BigGems = 0, Coins = 0, "
          "NoBurn = 0, DoublePrice = 0, FastCook = 0, Speed = 0, HeartMinutes = 0; update Achivement set Goal1 = 0; "
