@@ -137,9 +137,8 @@ void TopBarMap::BuyHeartForGems() {
     AudioManage::PlayButtonClick();
     // The last heart may have come back while the popup was open.
     if (MissingHearts() > 0) {
-        if (Player::GetGem() < kHeartPrice) return BuyGemsOnSelect();
         GameTestSetting::Current_Gems_Temp = Player::GetGem();
-        Player::AddGem(-kHeartPrice, false);
+        if (!Player::Spend({.gems = kHeartPrice}, false)) return BuyGemsOnSelect();
         UpdateCoinsGemEffect();
         Player::AddHeart(1);
         PlusHeart();

@@ -101,11 +101,9 @@ void CharacterBurger::OnClickShowFashion() {
 
 void CharacterBurger::OnClickBuyButton() {
     AudioManage::PlayButtonClick();
-    if (Wallet::GetCoin() < model.coinPrice || Wallet::GetGem() < model.gemPrice) return OpenShop();
+    if (!Wallet::Spend({.coins = model.coinPrice, .gems = model.gemPrice}, false)) return OpenShop();
 
     GameTestData::OnSaveBoughtCharacter(model.id);
-    Wallet::AddCoin(-std::int64_t{model.coinPrice}, false);
-    Wallet::AddGem(-std::int64_t{model.gemPrice}, false);
     if (TopBarMap::Instance) TopBarMap::Instance->UpdateCoinsGemEffect();
 
     AudioManage::PlayUpgrade();
