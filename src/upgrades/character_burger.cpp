@@ -101,9 +101,11 @@ void CharacterBurger::OnClickShowFashion() {
 
 void CharacterBurger::OnClickBuyButton() {
     AudioManage::PlayButtonClick();
-    if (!Wallet::Spend({.coins = model.coinPrice, .gems = model.gemPrice}, false)) return OpenShop();
+    const Wallet::Price price{.coins = model.coinPrice, .gems = model.gemPrice};
+    if (!Wallet::CanPay(price)) return OpenShop();
 
     GameTestData::OnSaveBoughtCharacter(model.id);
+    Wallet::Spend(price, false);
     if (TopBarMap::Instance) TopBarMap::Instance->UpdateCoinsGemEffect();
 
     AudioManage::PlayUpgrade();

@@ -162,10 +162,10 @@ void InfoUpgrade::OnClickUpgradeButton() {
 }
 
 void InfoUpgrade::Buy() {
-    if (!Wallet::Spend({.coins = offer_.coins, .gems = offer_.gems}, false)) return;
     GameTestSetting::isClickUpgrade = true;
     btnUpgrade->SetActive(false);
 
+    Wallet::Spend({.coins = offer_.coins, .gems = offer_.gems}, false);
     if (TopBarMap::Instance) TopBarMap::Instance->UpdateCoinsGemEffect();
     screen->catalogue.Raise(offer_.id, offer_.first.next, offer_.burnTime);
 
