@@ -59,8 +59,18 @@ std::string InstalledFile(const platform::System& system) {
     return CopyPath(system);
 }
 
+// Why the file is not one that SQLite can open and be done with, or nothing when it is. A pipe or a device would
+// hold the launch in its open for good, so only a plain file is opened at all.
+std::optional<std::string> NotPlainFile(const std::string& file) {
+    std::error_code unreadable;
+    if (file.empty()) return "it names no file";
+    if (fs::is_regular_file(file, unreadable)) return std::nullopt;
+    return fs::exists(file, unreadable) ? "it is not a plain file" : "there is no such file";
+}
+
 // Throws when the file cannot be played; tells the log of each design rule that it breaks.
 void CheckContents(const std::string& file) {
+    if (const std::optional<std::string> why = NotPlainFile(file)) throw std::runtime_error(*why);
     const Database database(file);
     database.CheckIntegrity();
     for (const std::string& broken : DatabaseCheck::Check(database)) {
@@ -70,11 +80,7 @@ void CheckContents(const std::string& file) {
 
 // Why the file cannot stand in for the game's own, or nothing when it can.
 std::optional<std::string> Unfit(const std::string& file) {
-    std::error_code unreadable;
-    if (file.empty()) return "it names no file";
-    if (!fs::is_regular_file(file, unreadable)) {
-        return fs::exists(file, unreadable) ? "it is not a plain file" : "there is no such file";
-    }
+    if (std::optional<std::string> why = NotPlainFile(file)) return why;
     try {
         CheckContents(file);
     } catch (const DatabaseCheck::Breach& breach) {
@@ -151,7 +157,9 @@ void ConnectDB::CheckUsable() {
     try {
         CheckContents(file);
         // A copy that an older version made, or that was damaged since, gives way to the packaged file.
-        if (NeedsCopy(system) && ReadBytes(CopyPath(system)) != ReadBytes(file)) CopyWhole(file, CopyPath(system));
+        if (NeedsCopy(system) && (NotPlainFile(CopyPath(system)) || ReadBytes(CopyPath(system)) != ReadBytes(file))) {
+            CopyWhole(file, CopyPath(system));
+        }
     } catch (const DatabaseCheck::Breach& breach) {
         if (!system.databaseNamed) throw Reinstall(file, breach);
         throw std::runtime_error(fmt::format("The data file {} breaks a rule of play ({}).", file, breach.what()));

@@ -135,8 +135,7 @@ std::vector<Rule> UpgradeRules() {
     return {
         ValueRule("prices are 1 at least", "Upgrades", "Value", "Value < 1"),
         ValueRule("an upgrade costs 1 coin at least", "Upgrades", "Coins",
-                  "Rank > 1 and IdProduct <= 12 and Coins < 1"),
-        ValueRule("a gem price is not below 0", "Upgrades", "Gems", "Gems < 0"),
+                  "Rank > 1 and IdProduct <= 12 and Coins = 0"),
         {"an item has one name, of its own",
          "select a.t, a.k, 'Name', a.Name from Upgrades a join Upgrades b using (r) where (a.IdProduct = b.IdProduct) "
          "!= (a.Name = b.Name)"},
@@ -186,16 +185,33 @@ std::vector<Rule> BoosterRules() {
         ColumnsRule("a booster costs 1 gem at least", "BoosterRows", "Level = 1",
                     {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance", "Speed",
                      "Patience", "FastCook"},
-                    "{} < 1"),
+                    "{0} >= 0 and {0} < 1"),
         ColumnsRule("the three pre-level boosters cost 5 gems", "BoosterRows", "Level = 1",
                     {"NoBurn", "Timer", "DoublePrice"}, "{} != 5"),
         ValueRule("customers take some time to walk", "Walks", "CustomerSeconds", "Id = 1 and CustomerSeconds <= 0"),
     };
 }
 
+// The prices that the player pays: the upgrades and outfits, the boosters, the wheel's spin and the cupcake truck's.
+// Play charges nothing for one below 0, which no content of ours means, so one warning tells of them all.
+Rule PriceRule() {
+    const std::vector<Rule> prices = {
+        ColumnsRule("", "AllUpgrades", "1", {"Coins", "Gems"}, "{} < 0"),
+        ColumnsRule("", "BoosterRows", "Level = 1",
+                    {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance", "Speed",
+                     "Patience", "FastCook"},
+                    "{} < 0"),
+        ValueRule("", "Wheel", "SpinCoins", "ID = 2 and SpinCoins < 0"),
+        ColumnsRule("", "Cupcakes", "ID = 2", {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"}, "{} < 0"),
+    };
+    std::string query;
+    for (const Rule& price : prices) query += (query.empty() ? "" : " union all ") + price.query;
+    return {"no price is below 0", query};
+}
+
 // The rewards that play itself refuses below 0 are not among these.
 std::vector<Rule> RewardRules() {
-    const std::string negative = "no reward and no gem price is below 0";
+    const std::string negative = "no reward is below 0";
     return {
         ColumnsRule(negative, "Days", "1",
                     {"Coins1", "Gems1", "Coins2", "Gems2", "Coins3", "Gems3", "Coins4", "Gems4", "Coins5", "Gems5",
@@ -206,8 +222,6 @@ std::vector<Rule> RewardRules() {
                      "StarterCoins", "StarterGems", "OfferCoins", "OfferGems"},
                     "{} < 0"),
         ValueRule(negative, "Gift", "Hearts", "ID = 1 and Hearts < 0"),
-        ColumnsRule(negative, "Cupcakes", "ID = 2", {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"},
-                    "{} < 0"),
         ValueRule("the wheel's hearts last 30 minutes", "Wheel", "HeartMinutes", "ID = 1 and HeartMinutes != 30"),
         {"the wheel's chances add up to 100 at most, not all on boosters that a new player lacks",
          "select t, k, '', '' from Wheel where ID = 2 and (NoBurn + DoublePrice >= 100 or SmallGems + BigGems + "
@@ -222,6 +236,7 @@ std::vector<Rule> RewardRules() {
                    {"Level1", "Level2", "Level3", "Level4", "Level5"}, "25"),
         RisingRule("an achievement's goals rise from 1", "Achievements", "1", {"Goal1", "Goal2", "Goal3"}),
         ValueRule("the first combo holds one of each booster", "Packs", "Pack1", "ID = 7 and Pack1 != 1"),
+        PriceRule(),
     };
 }
 

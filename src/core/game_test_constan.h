@@ -38,7 +38,7 @@ struct GameTestConstan {
     static inline bool UpgradeRestSeafood = false, UpgradeRestStekHouse = false;
     static inline bool _gameLostShow = false;
 
-    // Coins and gems. Neither has a floor.
+    // Coins and gems, each from 0 to the largest count that the save keeps.
 
     static inline engine::Signal<> onWalletChanged;  // for the upgrade screens
     static inline engine::Signal<> onGemsChanged;    // for the cupcake button
@@ -52,6 +52,17 @@ struct GameTestConstan {
     static void AddGem(std::int64_t amount, bool refresh = true);
     static void SetCoin(int coins);
     static void SetGem(int gems);
+
+    // What a purchase costs, in coins and gems at once. A price below 0, which no content of ours holds, costs
+    // nothing: a purchase never adds to the wallet.
+    struct Price {
+        std::int64_t coins = 0, gems = 0;
+    };
+    // Whether the wallet holds the whole price.
+    static bool CanPay(Price price);
+    // Every purchase pays through here. Takes the price and answers true when the wallet holds it all; otherwise
+    // answers false and leaves the wallet as it was. A currency that the price does not take is not touched.
+    static bool Spend(Price price, bool refresh = true);
     static void OnUpdateCoinGemUpgrade() { onWalletChanged(); }
     static void RemoveNoAdsBtn() { onRemoveNoAds(); }
 

@@ -1,5 +1,6 @@
 #include "kitchen/station.h"
 
+#include "core/counts.h"
 #include "core/game_test_setting.h"
 #include "customers/customer_object.h"
 #include "effects/bonus_controller.h"
@@ -21,7 +22,7 @@ constexpr int kWasteCost = 3;
 
 void ChargeForWaste() {
     StationAt(CurrentKitchen().bin).EffectMinusCoin();
-    GameTestSetting::Current_Coins -= kWasteCost;
+    GameTestSetting::Current_Coins = AddToMeasure(GameTestSetting::Current_Coins, -kWasteCost);
     GameTestSetting::isItemRecebin = true;
     TopBar::instance->updateProgressCoin();
 }

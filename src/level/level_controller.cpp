@@ -1,6 +1,7 @@
 // Setting a level up, letting customers in and passing taps on. The count-down is in level_countdown.cpp.
 #include "level/level_controller.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "core/game_test_setting.h"
@@ -36,7 +37,9 @@ void LevelController::Awake() {
 
 void LevelController::OnEnable() {
     TimeCreateCustomer = 0;
-    if (CheckTimesInitCus()) CusNum_Level = Setting::CUS_NUM;
+    // A budget below 0 holds no customer, as one of 0 does. The count then falls only by the few whom a lesson or the
+    // rush calls in beyond the budget, and never wraps round to endless customers.
+    if (CheckTimesInitCus()) CusNum_Level = std::max(Setting::CUS_NUM, 0);
     Setting::LstCustomerCreate.clear();
     Setting::LstCustomerComplete.clear();
     Setting::isPlayGame = Setting::isPauseGame = false;

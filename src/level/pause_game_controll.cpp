@@ -139,9 +139,8 @@ void PopupPause::btnNo() {
 void PopupPause::btnYesLost() {
     AudioManage::PlayButtonClick();
     UIGamePlayHandle& hub = *UIGamePlayHandle::Instance;
-    if (GameTestConstan::GetGem() >= kHeartPrice) {
+    if (GameTestConstan::Spend({.gems = kHeartPrice})) {
         GameTestConstan::AddHeart(1);
-        GameTestConstan::AddGem(-kHeartPrice);
         SetActive(false);
         return hub.gameLost->Replay();
     }

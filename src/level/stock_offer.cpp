@@ -56,13 +56,11 @@ void StockOffer::OnClickUseBoostItem() {
 }
 
 bool StockOffer::Charge(int price) {
-    if (GameTestConstan::GetGem() < price) {
+    if (!GameTestConstan::CanPay({.gems = price})) {
         BuyGem();
         return false;
     }
-    if (!TakeAnswer()) return false;
-    GameTestConstan::AddGem(-price);
-    return true;
+    return TakeAnswer() && GameTestConstan::Spend({.gems = price});
 }
 
 void StockOffer::Buy(int amount, int price) {

@@ -52,10 +52,7 @@ void UIBoostInfo::ShowInfoBoost(int ID, std::string name, std::string price, std
 void UIBoostInfo::Buy(int amount, int price) {
     if (answered_) return;
     AudioManage::PlayButtonClick();
-    if (GameTestConstan::GetGem() >= price) {
-        GameTestConstan::AddGem(-price);
-        return Grant(amount);
-    }
+    if (GameTestConstan::Spend({.gems = price})) return Grant(amount);
     if (!UIGamePlayHandle::Instance->CheckNetwork()) return;
     // Play stays frozen until the shop brings this popup back.
     Setting::isShowPopupBoost = IDBoost;

@@ -119,10 +119,8 @@ void SpinWheel::ShowPrice() {
 void SpinWheel::DoSpin() {
     AudioManage::PlayButtonClick();
     for (const Ref<Object>& icon : LstObjReward) icon->SetActive(false);
-    if (FreeSpinIsUsed()) {
-        if (GameTestConstan::GetCoin() < Common::SpinWheelCoins)
-            return UIMapHandle::Instance->OnShowShop(TAB_IAP::COIN);
-        GameTestConstan::AddCoin(-Common::SpinWheelCoins);
+    if (FreeSpinIsUsed() && !GameTestConstan::Spend({.coins = Common::SpinWheelCoins})) {
+        return UIMapHandle::Instance->OnShowShop(TAB_IAP::COIN);
     }
     btnClose->SetActive(false);
     btnSpin->interactable = false;

@@ -137,9 +137,9 @@ void TopBarMap::BuyHeartForGems() {
     AudioManage::PlayButtonClick();
     // The last heart may have come back while the popup was open.
     if (MissingHearts() > 0) {
-        if (Player::GetGem() < kHeartPrice) return BuyGemsOnSelect();
+        if (!Player::CanPay({.gems = kHeartPrice})) return BuyGemsOnSelect();
         GameTestSetting::Current_Gems_Temp = Player::GetGem();
-        Player::AddGem(-kHeartPrice, false);
+        Player::Spend({.gems = kHeartPrice}, false);
         UpdateCoinsGemEffect();
         Player::AddHeart(1);
         PlusHeart();

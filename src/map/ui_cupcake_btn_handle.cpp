@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "map/countdown.h"
+#include "map/top_bar_map.h"
 #include "map/ui_map_handle.h"
 #include "shop/shop_controller.h"
 
@@ -85,13 +86,13 @@ int DeliveryNowPrice(int secondsLeft) {
 
 // Sends a player who is short to the shop.
 bool PayGems(int price) {
-    const bool canPay = GameTestConstan::GetGem() >= price;
-    if (canPay) {
-        Game::UpdateCoinGemEffect(0, -price);
+    const bool paid = GameTestConstan::Spend({.gems = price}, false);
+    if (paid) {
+        if (TopBarMap::Instance) TopBarMap::Instance->UpdateCoinsGemEffect();
     } else {
         UIMapHandle::Instance->OnShowShop(TAB_IAP::GEM);
     }
-    return canPay;
+    return paid;
 }
 
 }  // namespace

@@ -108,9 +108,8 @@ void BuyBosster::ClickBuyBoost(int kind) {
     AudioManage::PlayButtonClick();
     const ShopBooster& booster = kShopBoosters[kind];
     GameTestSetting::Current_Gems_Temp = GameTestConstan::GetGem();
-    if (GameTestConstan::GetGem() < booster.priceOfThree) return OnCheckBuyGem();
+    if (!GameTestConstan::Spend({.gems = booster.priceOfThree}, false)) return OnCheckBuyGem();
 
-    GameTestConstan::AddGem(-booster.priceOfThree, false);
     booster.stock += kBoostersPerPurchase;
     OnUpdateNumboost();
     ShowNewBalances();
@@ -121,7 +120,7 @@ void BuyBosster::ClickBuyBoost(int kind) {
 void BuyBosster::BuyBossterItem(int kind) {
     if (!HasCard(kind)) return;
     AudioManage::PlayButtonClick();
-    if (GameTestConstan::GetGem() < kShopBoosters[kind].priceOfThree) return PopupMoney->AskForGems();
+    if (!GameTestConstan::CanPay({.gems = kShopBoosters[kind].priceOfThree})) return PopupMoney->AskForGems();
     if (kind < kConfirmedKinds) PopupMoney->AskToBuy(kind);
 }
 
@@ -167,14 +166,14 @@ void WarningManage::Ask(int mode) {
 
 void WarningManage::btnYesClick() {
     AudioManage::PlayButtonClick();
-    if (mode_ != kNotEnoughGems && GameTestConstan::GetGem() < kConfirmedPrice) return AskForGems();
+    if (mode_ != kNotEnoughGems && !GameTestConstan::CanPay({.gems = kConfirmedPrice})) return AskForGems();
     Get<Popup>()->Close();
     mode_ == kNotEnoughGems ? OpenGemTab() : Buy(mode_ - 1);
 }
 
 void WarningManage::Buy(int kind) {
     const BoosterStock& stock = kShopBoosters[kind].stock;
-    GameTestConstan::AddGem(-kConfirmedPrice);
+    GameTestConstan::Spend({.gems = kConfirmedPrice});
     stock += BuyBosster::kBoostersPerPurchase;
     list->cards[kind].txtNumBosst->SetTerm("shop.stock-confirmed", {std::to_string(stock)});
     if (ShopController::Instance) ShopController::Instance->ShowWallet();

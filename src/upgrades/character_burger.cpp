@@ -101,11 +101,11 @@ void CharacterBurger::OnClickShowFashion() {
 
 void CharacterBurger::OnClickBuyButton() {
     AudioManage::PlayButtonClick();
-    if (Wallet::GetCoin() < model.coinPrice || Wallet::GetGem() < model.gemPrice) return OpenShop();
+    const Wallet::Price price{.coins = model.coinPrice, .gems = model.gemPrice};
+    if (!Wallet::CanPay(price)) return OpenShop();
 
     GameTestData::OnSaveBoughtCharacter(model.id);
-    Wallet::AddCoin(-std::int64_t{model.coinPrice}, false);
-    Wallet::AddGem(-std::int64_t{model.gemPrice}, false);
+    Wallet::Spend(price, false);
     if (TopBarMap::Instance) TopBarMap::Instance->UpdateCoinsGemEffect();
 
     AudioManage::PlayUpgrade();

@@ -151,7 +151,7 @@ void InfoUpgrade::OnSetItemData() {
 // Buying
 
 bool InfoUpgrade::OnCheckUpgradePrice() const {
-    return Wallet::GetCoin() >= offer_.coins && Wallet::GetGem() >= offer_.gems;
+    return Wallet::CanPay({.coins = offer_.coins, .gems = offer_.gems});
 }
 
 void InfoUpgrade::OnClickUpgradeButton() {
@@ -165,8 +165,7 @@ void InfoUpgrade::Buy() {
     GameTestSetting::isClickUpgrade = true;
     btnUpgrade->SetActive(false);
 
-    Wallet::AddCoin(-std::int64_t{offer_.coins}, false);
-    Wallet::AddGem(-std::int64_t{offer_.gems}, false);
+    Wallet::Spend({.coins = offer_.coins, .gems = offer_.gems}, false);
     if (TopBarMap::Instance) TopBarMap::Instance->UpdateCoinsGemEffect();
     screen->catalogue.Raise(offer_.id, offer_.first.next, offer_.burnTime);
 

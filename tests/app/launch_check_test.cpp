@@ -1,6 +1,7 @@
 // The launch check, tried as a designer and a tester would: each database is the tests' own with a value or two
 // changed, and level 2 is the level played.
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -60,6 +61,11 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
         {kCustomerLevel + "update Gameplay1 set Patience = 0.001, Star1 = 0 where LEVELS = 2",
          R"("level":2,"attempts":1)", 1},
         {"update Gameplay1 set Budget = 3 where LEVELS = 2", "lost level 2", 1},
+        // A customer level's budget far below 0 holds no customer, but the one whom level 2 lets in at once.
+        {"update Gameplay1 set Type = 1, Budget = -2147483648 where LEVELS = 2", R"("level":2,"attempts":1,"stars":1)",
+         2},
+        {support::Loosen("Gameplay1") + "update Gameplay1 set Type = 1, Budget = -9e999 where LEVELS = 2",
+         R"("level":2,"attempts":1,"stars":1)", 2},
         {"update Gameplay1 set Gems = -10 where LEVELS = 2", R"("level":2,"attempts":1,"stars":3)", 1},
         {"update CustomerAds set WinsPerOffer = 0; update SpineWhell set SmallGems = 0, BigGems = 0, Coins = 0, "
          "NoBurn = 0, DoublePrice = 0, FastCook = 0, Speed = 0, HeartMinutes = 0; update Achivement set Goal1 = 0; "
@@ -73,9 +79,16 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
         {"update PriceBoostShop set FastCook = 0 where Level = 2", R"("level":2,"attempts":1,"stars":3)", 1},
         {"delete from PriceBoostShop where Level = 1", R"("level":2,"attempts":1,"stars":3)", 1},
         {"update DailyBonus set Coins1 = -5000", R"("level":2,"attempts":1,"stars":3)", 1,
-         "table DailyBonus, row ID 1, column 1 (Coins1): no reward and no gem price is below 0 (it holds -5000)"},
+         "table DailyBonus, row ID 1, column 1 (Coins1): no reward is below 0 (it holds -5000)"},
         {"update Shop set Pack1 = -1000 where ID = 1", R"("level":2,"attempts":1,"stars":3)", 1,
-         "table Shop, row ID 1, column 1 (Pack1): no reward and no gem price is below 0 (it holds -1000)"},
+         "table Shop, row ID 1, column 1 (Pack1): no reward is below 0 (it holds -1000)"},
+        // Play charges nothing for a price below 0, and all of them are told of at once.
+        {"update SpineWhell set SpinCoins = -2147483648 where ID = 2; update Upgrade_Burger set Coins = -5, Gems = -1; "
+         "update PriceBoostShop set Speed = -1 where Level = 1; update CupcakeUp set Level2 = -5 where ID = 2",
+         R"("level":2,"attempts":1,"stars":3)", 1,
+         "table Upgrade_Burger, row IdProduct 1, Rank 1, column 3 (Coins): no price is below 0 (it holds -5)"},
+        {"update SpineWhell set SpinCoins = -1 where ID = 2", R"("level":2,"attempts":1,"stars":3)", 1,
+         "table SpineWhell, row ID 2, column 10 (SpinCoins): no price is below 0 (it holds -1)"},
         {"update SpineWhell set HeartMinutes = 0 where ID = 1", R"("level":2,"attempts":1,"stars":3)", 1,
          "table SpineWhell, row ID 1, column 8 (HeartMinutes): the wheel's hearts last 30 minutes (it holds 0)"},
         {"update Achivement set Goal1 = 0 where TypeAchievement = 5", R"("level":2,"attempts":1,"stars":3)", 1,
@@ -229,6 +242,24 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
     }
 }
 
+// A pipe or a folder named as the data file would hold the launch in SQLite's open for good: it is told of at once,
+// and never opened.
+TEST_F(LaunchCheck, ADataFileThatIsNoPlainFileIsRefusedAtOnce) {
+    const std::string pipe = folder / "pipe.db", directory = folder / "folder.db";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directory(directory);
+    for (const std::string& file : {pipe, directory}) {
+        Process game = Launch(file, "get Levels\n");
+        const std::string message =
+            fmt::format("The data file {} is missing or damaged (it is not a plain file)", file);
+
+        ASSERT_TRUE(support::Eventually([&] { return game.Errors().find(message) != std::string::npos; }))
+            << game.Errors();
+        EXPECT_EQ(game.Finish(), 1) << file;
+        EXPECT_EQ(game.Output(), "") << file;
+    }
+}
+
 // Each bound of the check holds a value just inside it, which plays the level to its end, and refuses one just
 // outside it.
 TEST_F(LaunchCheck, EachBoundPlaysTheValueJustInsideItAndRefusesTheOneJustOutside) {
@@ -291,7 +322,8 @@ TEST_F(LaunchCheck, EachBoundPlaysTheValueJustInsideItAndRefusesTheOneJustOutsid
 }
 
 // An amount at the largest count that the save keeps plays, and the sums that it feeds stop there: the gems of a
-// three-star win, the coins of burgers whose patty costs that much, and upgrades whose prices are far below 0.
+// three-star win and the coins of burgers whose patty costs that much. Upgrades whose prices lie far below 0 are free,
+// and fill no wallet.
 TEST_F(LaunchCheck, AnAmountAtTheLargestCountPlaysAndTheWalletStopsThere) {
     const struct {
         std::string changes;
@@ -300,7 +332,7 @@ TEST_F(LaunchCheck, AnAmountAtTheLargestCountPlaysAndTheWalletStopsThere) {
     } cases[] = {
         {"update Gameplay1 set Gems = 999999999 where LEVELS = 2", 2, 1},
         {"update Upgrade_Burger set Value = 999999999 where IdProduct = 6", 2, 1},
-        {"update Upgrade_Burger set Coins = -2147483648, Gems = -2147483648", 7, 2},
+        {"update Upgrade_Burger set Coins = -2147483648, Gems = -2147483648", 7, 0},
     };
     for (const auto& [changes, level, walletsFull] : cases) {
         fs::remove_all(save);

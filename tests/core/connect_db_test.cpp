@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include "core/common.h"
 #include "core/dishes.h"
@@ -81,8 +82,10 @@ TEST_F(ConnectDBTest, TheLaunchCheckTellsOfAMissingOrDamagedFileAndCreatesNone) 
     const std::string whole = support::ReadFile(support::FixtureDatabase());
     support::WriteFile(packageFolder / "empty.db", "");
     support::WriteFile(packageFolder / "cut.db", whole.substr(0, whole.size() / 2));
+    // SQLite would wait in the open of a pipe for good.
+    ASSERT_EQ(mkfifo((packageFolder / "pipe.db").c_str(), 0600), 0);
     for (const std::string& file : {packageFolder / "absent.db", packageFolder / "empty.db", packageFolder / "cut.db",
-                                    Altered("drop table Upgrade_BBQ")}) {
+                                    packageFolder / "pipe.db", Altered("drop table Upgrade_BBQ")}) {
         device.facts.databaseFile = file;
         EXPECT_THAT(ConnectDB::CheckUsable,
                     ThrowsMessage<std::runtime_error>(HasSubstr(file + " is missing or damaged")));

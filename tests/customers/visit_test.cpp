@@ -151,6 +151,18 @@ TEST_F(Customers, EachIsCountedOutOnceHoweverItsVisitEnds) {
     }
 }
 
+// Where the goal is not coins, waste may take the level's coins below 0, and what a customer pays counts from there.
+TEST_F(Customers, TheyPayOnTopOfWhatWasteTookBelowZero) {
+    constexpr int kDishesLevel = 10;
+    OpenEmptyBar(kDishesLevel);
+    for (int waste = 0; waste < 4; ++waste) ChargeForWaste();
+    ASSERT_EQ(Setting::Current_Coins, -12);
+    const auto customer = Arrived();
+    GiveAll(*customer);
+    WaitUntil([&] { return !customer->IsActive(); }, 7);
+    EXPECT_EQ(Setting::Current_Coins, -2);
+}
+
 TEST_F(Customers, ASecondCallToLeaveDoesNotTakeTheNextCustomersPlace) {
     OpenEmptyBar(kBbqMenuLevel);
     const auto first = Arrived();

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/common.h"
 #include "customers/customer_object.h"
 #include "kitchen_fixture.h"
 
@@ -104,6 +105,22 @@ TEST_F(ServingTest, OneVisitHandsOverBothDishes) {
     EXPECT_EQ(customer.PriceFood, 15);
     EXPECT_EQ(Setting::Current_Dishes, 2);
     EXPECT_EQ(Setting::Current_Likes, 1);
+}
+
+// At the dearest price that the save keeps, doubled, a bill of two dishes stops at the largest count, and so do the
+// level's coins once it is paid with its tip.
+TEST_F(ServingTest, ABillAndTheLevelsCoinsStopAtTheLargestCount) {
+    StartLevel(1);
+    Setting::isNoPrice = true;
+    Common::CoffeePrice = Common::BunBurgerPrice = Common::MeatPrice = keys::kLargestCount;
+    Cook(BurgerRecipes()[BurgerDish::kCoffee]);
+    Cook(BurgerRecipes()[BurgerDish::kBurger]);
+    CustomerObject& customer = WaitForOrderOf(BurgerDish::kBurger);
+    Visit(customer);
+
+    EXPECT_EQ(customer.PriceFood, keys::kLargestCount);
+    WaitUntil([] { return Setting::Current_Coins != 0; });
+    EXPECT_EQ(Setting::Current_Coins, keys::kLargestCount);
 }
 
 TEST_F(ServingTest, TheMoodAtTheLastDishDecidesTipAndLike) {

@@ -1,4 +1,7 @@
 #include "scenes/rewards/rewards.h"
+
+#include <limits>
+
 #include "core/common.h"
 #include "core/game_support_test_ui.h"
 #include "core/game_test_constan.h"
@@ -207,6 +210,32 @@ TEST_F(Rewards, OneSpinADayIsFree) {
             EXPECT_EQ(Wallet::GetCoin(), 199);
             EXPECT_EQ(RunUntil([&] { return CanTap("wheel/claim"); }, 6), free);
             if (free) Tap("wheel/claim");
+        });
+    }
+}
+
+// A price below 0 costs nothing, however far below it lies, and the wallet keeps what it held.
+TEST_F(Rewards, ASpinIsPaidFromTheWalletAndOnePricedBelowZeroIsFree) {
+    const struct {
+        int price, coinsAfter;
+        bool turns;
+    } spins[] = {
+        {std::numeric_limits<int>::min(), 5000, true},
+        {std::numeric_limits<int>::min() + 1, 5000, true},
+        {-1, 5000, true},
+        {5000, 0, true},
+        {5001, 5000, false},
+    };
+    for (const auto& [price, coinsAfter, turns] : spins) {
+        EarlierLaunch([&] {
+            OpenQuietMap(2);
+            Prefs::SetString(keys::kFreeSpin, DateTime::Now().ToString());
+            Common::SpinWheelCoins = price;
+            Wallet::SetCoin(5000);
+            Tap("map/wheel");
+            WaitAndTap("wheel/spin");
+            EXPECT_EQ(Wallet::GetCoin(), coinsAfter) << price;
+            EXPECT_EQ(RunUntil([&] { return CanTap("wheel/claim"); }, 6), turns) << price;
         });
     }
 }
