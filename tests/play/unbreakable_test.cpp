@@ -354,6 +354,7 @@ struct UnusableSave {
     // Spoils the save in the folder, and gives what a launch that it stops must name: nothing when play goes on.
     std::function<std::string(const std::filesystem::path& folder)> spoil;
     std::function<void(const std::filesystem::path& folder)> mend = {};
+    bool refusedToNobody = false;  // permissions do not stop root, so the refused launch is nobody's
 };
 
 class AnUnusableSave : public Unbreakable, public testing::WithParamInterface<UnusableSave> {
@@ -371,7 +372,8 @@ protected:
     }
     std::map<std::string, std::string> SaveFiles() const {
         // A folder that is not there differs from an empty one.
-        if (!std::filesystem::is_directory(saveFolder.Path())) return {{"", "no folder"}};
+        std::error_code unreachable;
+        if (!std::filesystem::is_directory(saveFolder.Path(), unreachable)) return {{"", "no folder"}};
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(saveFolder.Path()))
             if (!entry.is_directory()) files[entry.path()] = support::ReadFile(entry.path());
@@ -384,7 +386,10 @@ TEST_P(AnUnusableSave, KeepsAllThatThePlayerHad) {
     const std::string refusal = GetParam().spoil(saveFolder.Path());
     if (!refusal.empty()) {
         const auto files = SaveFiles();
+        const support::TempFolder gameCopies;
         support::InChildProcess([&] {
+            if (GetParam().refusedToNobody)
+                ReadOnlyFolder::BecomeNobody(saveFolder.Path(), gameCopies.Path(), device.facts);
             EXPECT_THAT([&] { Launch(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(refusal)));
         });
         EXPECT_TRUE(SaveFiles() == files) << "the launch wrote to the save folder";
@@ -434,6 +439,27 @@ const UnusableSave kUnusableSaves[] = {
          std::filesystem::remove(folder);
          std::filesystem::rename(folder.string() + "-unmounted", folder);
      }},
+    {"FolderLinkInALoop",
+     [](const std::filesystem::path& folder) {
+         std::filesystem::rename(folder, folder.string() + "-aside");
+         std::filesystem::create_symlink(folder.string() + "-loop", folder);
+         std::filesystem::create_symlink(folder, folder.string() + "-loop");
+         return folder.string() + ": it is a link that leads round in a loop";
+     },
+     [](const std::filesystem::path& folder) {
+         std::filesystem::remove(folder.string() + "-loop");
+         std::filesystem::remove(folder);
+         std::filesystem::rename(folder.string() + "-aside", folder);
+     }},
+    {"FolderThatMayNotBeEntered",
+     [](const std::filesystem::path& folder) {
+         std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+         return folder.string() + ": the game is not allowed into it";
+     },
+     [](const std::filesystem::path& folder) {
+         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+     },
+     true},
 };
 INSTANTIATE_TEST_SUITE_P(Unbreakable, AnUnusableSave, testing::ValuesIn(kUnusableSaves),
                          [](const auto& each) { return each.param.name; });
@@ -472,14 +498,17 @@ TEST_F(UnbreakableWithoutHardLinks, NeitherAFullDiskNorAKillAtAnyStepLosesTheSpa
         putBack();
         const support::TempFolder report;
         support::InChildProcess([&] {
-            const support::KillBeforeStep kill(saveFolder.Path(), step);
+            const support::KillBeforeStep kill(saveFolder.Path(), step, report / "killed");
             Launch();
             Quit();
             support::WriteFile(report / "finished", "");
         });
         finished = std::filesystem::exists(report / "finished");
-        expectTheSparesProgress(fmt::format("a kill before step {}", step));
+        const bool killed = std::filesystem::exists(report / "killed");
+        ASSERT_NE(killed, finished) << "the launch before step " << step << " neither ended nor was killed";
+        expectTheSparesProgress(fmt::format("a kill before step {} ({})", step, support::ReadFile(report / "killed")));
     }
+    EXPECT_GT(step, 1) << "no launch was killed";
 }
 
 TEST_F(Unbreakable, TheSameSeedAndCommandsGiveTheSameSave) {
