@@ -673,7 +673,8 @@ TEST_P(OlderSpareCopy, KeepsTheNewestValueThatCanBeReadAndLogsTheRepair) {
     }
 }
 
-const std::string kOutfit14 = keys::OutfitBought(14), kStar5 = keys::Stars(5), kStar23 = keys::Stars(23);
+const std::string kOutfit14 = keys::OutfitBought(14), kStar5 = keys::Stars(5), kStar23 = keys::Stars(23),
+                  kStar26 = keys::Stars(26);
 constexpr const char* kYearsAhead = "'2031-06-01 12:00:00'";
 constexpr const char* kLaterBuildsKey = "SeasonPassPoints";  // which this build does not read
 const Spoilt kSpoiltWithAnOlderSpare[] = {
@@ -695,6 +696,16 @@ const Spoilt kSpoiltWithAnOlderSpare[] = {
     {"StarTextThatTheSpareLacks", kStar5.c_str(), "'junk'", true, "1", true},
     {"StarTextAndNoSpare", kStar5.c_str(), "'junk'", false, "1"},
     {"StarOfALevelWonSinceTheSpare", kStar23.c_str(), "-3.5", true, "1"},
+    {"StarOfTheLevelStillToPlay", kStar26.c_str(), "'junk'", true, "none"},
+    // The starting stock, which a spare copy without the key tells of, is not rounded away.
+    {"StockFractionThatTheSpareLacks", keys::kBoostSeconds, "0.25", true, "none"},
+    {"ChanceStockFractionThatTheSpareLacks", keys::kBoostChance, "0.25", true, "none"},
+    {"HeartsFractionThatTheSpareLacks", keys::kHearts, "0.25", true, "none", true},
+    {"HeartsFractionThatTheSpareHolds", keys::kHearts, "0.25", true, "spare"},
+    // A number of the real form, kept as a text, is read exactly, never through a float.
+    {"MoneyNumericTextBeyondAFloat", keys::kMoney, "'123456789'", true, "123456789.0"},
+    {"CookTimeNumericTextBeyondAFloat", "TimeCookBurger", "'16777217'", true, "16777217.0"},
+    {"OutfitTipsNumericText", keys::kOutfitTips, "'0.1'", true, "0.1"},
     {"HeartClockText", keys::kTimeHeartBar, "'abc'", true, "spare"},
     {"HeartClockEmpty", keys::kTimeHeartBar, "''", true, "spare"},
     {"HeartClockReal", keys::kTimeHeartBar, "425.0", true, "spare"},
@@ -715,6 +726,14 @@ const Spoilt kSpoiltWithAnOlderSpare[] = {
     {"LaterBuildsDateFarAhead", kLaterBuildsKey, "'2099-06-01 12:00:00'", true, "same"},
     {"LaterBuildsBlob", kLaterBuildsKey, "x'00ff'", true, "same"},
     {"LaterBuildsNull", kLaterBuildsKey, "NULL", true, "same"},
+    // A later build's key whose name looks like one of a family that this build reads only some members of.
+    {"LaterBuildsScore", "ScoreSeasonPass", "'gold'", true, "same"},
+    {"LaterBuildsAchievement", "ScoreType15", "-5", true, "same"},
+    {"LaterBuildsTiers", "LevelDoneWeekly", "'2026-03-01'", true, "same"},
+    {"LaterBuildsDatabase", "PATH_DATABASE2.0.0", "7", true, "same"},
+    {"LaterBuildsUnboxing", "Unlocked: Pizza oven9", "x'00ff'", true, "same"},
+    {"LaterBuildsUnlockMark", "key5open9", "2.5", true, "same"},
+    {"UnboxingOfAnItemOfThisBuild", "Unlocked: Burger pan1", "x'00ff'", true, "1"},
 };
 INSTANTIATE_TEST_SUITE_P(Unbreakable, OlderSpareCopy, testing::ValuesIn(kSpoiltWithAnOlderSpare),
                          [](const auto& each) { return each.param.name; });
