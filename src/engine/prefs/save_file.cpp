@@ -282,10 +282,13 @@ std::runtime_error AlreadyRunning(const fs::path& folder) {
 class SaveFile::FolderLock {
 public:
     // Throws when another game has the folder, and when there is no telling whether one has.
-    explicit FolderLock(const fs::path& folder) : descriptor_(open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
-        if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
-        if (descriptor_ >= 0 && errno == EWOULDBLOCK) throw AlreadyRunning(folder);
-        const std::string unlockable = std::strerror(errno);
+    explicit FolderLock(const fs::path& folder) {
+        descriptor_.number = open(folder.c_str(), O_RDONLY | O_CLOEXEC);
+        int refused = errno;
+        if (descriptor_.number >= 0) refused = flock(descriptor_.number, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+        if (refused == 0) return;
+        if (refused == EWOULDBLOCK) throw AlreadyRunning(folder);
+        const std::string unlockable = std::strerror(refused);
         file_ = WithEnding(folder / "player.db", kLockFileEnding);
         if (const std::optional<std::string> trouble = TakeFile(folder)) {
             file_.clear();
@@ -297,7 +300,6 @@ public:
     }
     FolderLock(const FolderLock&) = delete;
     ~FolderLock() {
-        if (descriptor_ >= 0) close(descriptor_);
         if (!file_.empty() && ReadWhole(file_) == self_.Text()) unlink(file_.c_str());
     }
 
@@ -345,9 +347,19 @@ private:
                      folder.string());
     }
 
-    int descriptor_;
-    fs::path file_;  // empty while the system's lock holds
+    // The system lets go of its lock when this closes, or when the game ends, however it ends.
+    struct Descriptor {
+        int number = -1;
+        Descriptor() = default;
+        Descriptor(const Descriptor&) = delete;
+        ~Descriptor() {
+            if (number >= 0) close(number);
+        }
+    };
+
     const Owner self_ = Owner::This();
+    Descriptor descriptor_;
+    fs::path file_;  // empty while the system's lock holds
 };
 
 // With a write-ahead log a commit is one append, which outlives a kill and does not wait for the disk.
