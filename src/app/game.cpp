@@ -34,6 +34,8 @@ Game::Game(platform::Platform& platform, std::uint64_t seed) {
     mallopt(M_MMAP_THRESHOLD, kSmallestBlockGivenBack);
     mallopt(M_TRIM_THRESHOLD, kSpareHeap);
     const std::string& saveFolder = platform.system().saveFolder;
+    // The settings lie in the save's folder, which must first be one that the game can go into.
+    engine::Prefs::RequireUsableFolder(saveFolder);
     Settings::Current = Settings::Load(saveFolder + "/" + Settings::kFileName);
     engine::Application::Startup(platform, seed);
     SaveWarning::Listen();

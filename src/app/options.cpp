@@ -19,7 +19,9 @@ bool ParseSide(std::string_view text, int& side) {
 }  // namespace
 
 void RequireFolderName(std::string_view saveFolder) {
-    const std::filesystem::file_status status = std::filesystem::status(saveFolder);
+    // What keeps the game out of a folder is for the save to tell.
+    std::error_code unreachable;
+    const std::filesystem::file_status status = std::filesystem::status(saveFolder, unreachable);
     if (saveFolder.empty() || (exists(status) && !is_directory(status))) {
         throw std::invalid_argument(fmt::format("--save-dir takes a folder, not \"{}\"", saveFolder));
     }

@@ -9,7 +9,7 @@ namespace dunelark {
 // stops at the largest count.
 class BoosterStock {
 public:
-    static constexpr int kStartingStock = 3;
+    static constexpr int kStartingStock = keys::kStartingStock;
 
     constexpr explicit BoosterStock(const char* saveKey) : key(saveKey) {}
     BoosterStock(const BoosterStock&) = default;

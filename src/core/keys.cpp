@@ -1,10 +1,16 @@
 #include "core/keys.h"
 
 #include <cctype>
+#include <charconv>
 #include <map>
+#include <set>
+#include <span>
 
+#include "core/connect_db.h"
+#include "core/database_reads.h"
 #include "core/game_test_setting.h"
 #include "core/kitchen_values.h"
+#include "engine/application.h"
 
 namespace dunelark::keys {
 namespace {
@@ -13,14 +19,26 @@ bool IsDigit(char each) {
     return std::isdigit(static_cast<unsigned char>(each)) != 0;
 }
 
-bool Matches(std::string_view pattern, std::string_view key) {
+// A number of a family whose members are counted out is written as the game writes it, without a leading zero.
+bool IsMember(std::string_view digits, const Numbers& numbers) {
+    if (numbers == kAnyNumber) return true;
+    long number = 0;
+    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
+    return error == std::errc{} && end == digits.end() && std::to_string(number) == digits && number >= numbers.least &&
+           number <= numbers.most;
+}
+
+bool Matches(std::string_view pattern, std::string_view key, std::span<const Numbers> numbers) {
     if (pattern.empty()) return key.empty();
     if (pattern.front() == '*') return true;
-    if (pattern.front() != '#')
-        return !key.empty() && key.front() == pattern.front() && Matches(pattern.substr(1), key.substr(1));
+    if (pattern.front() != '#') {
+        return !key.empty() && key.front() == pattern.front() && Matches(pattern.substr(1), key.substr(1), numbers);
+    }
     std::size_t digits = 0;
     while (digits < key.size() && IsDigit(key[digits])) ++digits;
-    return digits > 0 && Matches(pattern.substr(1), key.substr(digits));
+    const bool counted = !numbers.empty();
+    return digits > 0 && IsMember(key.substr(0, digits), counted ? numbers.front() : kAnyNumber) &&
+           Matches(pattern.substr(1), key.substr(digits), counted ? numbers.subspan(1) : numbers);
 }
 
 std::map<std::string, Type, std::less<>> KitchenKeys() {
@@ -34,6 +52,28 @@ std::map<std::string, Type, std::less<>> KitchenKeys() {
     return found;
 }
 
+// "Unlocked: " followed by an item's name and its restaurant, for every name that the upgrade tables give an item.
+std::set<std::string, std::less<>> UnboxedMarks() {
+    std::set<std::string, std::less<>> marks;
+    for (int restaurant = kBurgerRestaurant; restaurant <= kSteakHouseRestaurant; ++restaurant) {
+        for (const Row& row : ConnectDB::Select(ConnectDB::UpgradeTable(restaurant), {})) {
+            if (row.HoldsText(upgrade_column::kName))
+                marks.insert(Unboxed(row.Text(upgrade_column::kName), restaurant));
+        }
+    }
+    return marks;
+}
+
+std::optional<Type> TypeOfContentNamed(std::string_view key) {
+    if (key.starts_with(kPathDatabase)) {
+        if (key == kPathDatabase + engine::Application::System().version) return kText;
+    } else if (key.starts_with(kUnboxed)) {
+        static const std::set<std::string, std::less<>> unboxed = UnboxedMarks();
+        if (unboxed.contains(key)) return kFlag;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Type> TypeOf(std::string_view key) {
@@ -43,9 +83,9 @@ std::optional<Type> TypeOf(std::string_view key) {
         if (each.key == key) return each.type;
     }
     for (const KeyType& each : kKeyTypes) {
-        if (Matches(each.key, key)) return each.type;
+        if (Matches(each.key, key, each.numbers)) return each.type;
     }
-    return std::nullopt;
+    return TypeOfContentNamed(key);
 }
 
 }  // namespace dunelark::keys

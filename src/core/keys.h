@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -158,8 +160,9 @@ inline std::string SeafoodUpgradeReward(int number) {
 inline std::string SteakHouseUpgradeReward(int number) {
     return "STEAKHOUSE_REWARD_UPGRADE_" + std::to_string(number);
 }
+inline constexpr const char* kUnboxed = "Unlocked: ";  // followed by an item's name and its restaurant
 inline std::string Unboxed(const std::string& itemName, int restaurant) {
-    return "Unlocked: " + itemName + std::to_string(restaurant);
+    return kUnboxed + itemName + std::to_string(restaurant);
 }
 
 // Shop, offers and ads
@@ -247,6 +250,9 @@ struct Type {
     // When nothing else answers for a count, it is rounded, and brought within its range unless the spare copy lacks
     // it. A level, a star or an outfit so made up would tell what the player never had, and is better dropped.
     bool nearest = true;
+    // What the readers of a count take while it is absent, as a new player has it. A spare copy that lacks the count
+    // answers for this, rather than for a rounded value.
+    int start = 0;
 };
 
 // Leaves room to earn more, and to double it, without overflow.
@@ -254,21 +260,38 @@ inline constexpr int kLargestCount = 999'999'999;
 inline constexpr int kAllStars = 3;
 inline constexpr int kDailyBonusCards = 7;
 
+inline constexpr int kStartingStock = 3;  // of each booster
+
 inline constexpr Type kCount{Form::Count, 0, kLargestCount};
+inline constexpr Type kStock{Form::Count, 0, kLargestCount, true, kStartingStock};
 inline constexpr Type kFlag{Form::Flag, 0, kLargestCount}, kText{Form::Text}, kMoment{Form::Moment};
 inline constexpr Type kItemLevel{Form::Count, 1, GameTestConstan::MaxUpgrade};
 inline constexpr Type kCookTime{Form::Real, 0, kLargestCount};  // in seconds, as the kitchen reads it back
 
-// A key, or a family of them: in a pattern, # stands for a number and * for any text.
+// The numbers that a # of a pattern stands for.
+struct Numbers {
+    long least = 0, most = std::numeric_limits<long>::max();
+    bool operator==(const Numbers&) const = default;
+};
+inline constexpr Numbers kAnyNumber{};
+
+// A key, or a family of them: in a pattern, # stands for a number and * for any text. Where this build reads only some
+// of a family's members, the numbers that it reads are given, one range for each #, and written as the game writes
+// them: any other member is a later build's, and is left as the file holds it.
 struct KeyType {
     std::string_view key;
     Type type;
+    std::array<Numbers, 2> numbers = {kAnyNumber, kAnyNumber};
 };
+
+inline constexpr int kAchievements = 14;  // as the map shows them, each with its score and the tiers claimed
+// The food ladders of the map's recipe cards set these marks, in the restaurants 1 to 4.
+inline constexpr Numbers kUnlockMarks{1, 6}, kRestaurants{1, 4};
 
 inline constexpr KeyType kKeyTypes[] = {
     {kCoins, kCount},
     {kGems, kCount},
-    {kHearts, kCount},
+    {kHearts, {Form::Count, 0, kLargestCount, true, GameTestConstan::maxHeart}},
     {kImmortalHeart, {Form::Bestows}},
     {kTimeHeartBar, {Form::Refill}},
     {kHeartTem, kCount},
@@ -281,15 +304,15 @@ inline constexpr KeyType kKeyTypes[] = {
     {"GetGemsLv#", kFlag},
     {"highScoreLevel#", kCount},
 
-    {kBoostSpeed, kCount},
-    {kBoostPatience, kCount},
-    {kBoostFastCook, kCount},
-    {kBoostCustomers, kCount},
-    {kBoostSeconds, kCount},
-    {kBoostChance, kCount},
-    {kBoostNoFire, kCount},
-    {kBoostTimer, kCount},
-    {kBoostPrice, kCount},
+    {kBoostSpeed, kStock},
+    {kBoostPatience, kStock},
+    {kBoostFastCook, kStock},
+    {kBoostCustomers, kStock},
+    {kBoostSeconds, kStock},
+    {kBoostChance, kStock},
+    {kBoostNoFire, kStock},
+    {kBoostTimer, kStock},
+    {kBoostPrice, kStock},
     {kUnlockNofire, kFlag},
     {kUnlockTimer, kFlag},
     {kUnlockPrice, kFlag},
@@ -307,7 +330,6 @@ inline constexpr KeyType kKeyTypes[] = {
     {kLanguage, kText},
     {kLanguageNumber, kCount},
     {kCurrentVersion, kText},
-    {"PATH_DATABASE*", kText},
     {kTimePlay, kMoment},
     {kRegistry, kText},
     {"key#", kFlag},
@@ -324,9 +346,9 @@ inline constexpr KeyType kKeyTypes[] = {
     {kBundleSteakhouse, kText},
     {kNumberClaimAchi, kCount},
     {"CongratulationRes#", kFlag},
-    {"Score*", kCount},
-    {"LevelDone*", kCount},
-    {"key#open#", kFlag},
+    {"ScoreType#", kCount, {{{1, kAchievements}}}},
+    {"LevelDoneType#", kCount, {{{1, kAchievements}}}},
+    {"key#open#", kFlag, {kUnlockMarks, kRestaurants}},
 
     {kOpenCupcake, kFlag},
     {kCupcakeLevel, kCount},
@@ -356,7 +378,6 @@ inline constexpr KeyType kKeyTypes[] = {
     {"BBQ_REWARD_UPGRADE_#", kFlag},
     {"SEAFOOD_REWARD_UPGRADE_#", kFlag},
     {"STEAKHOUSE_REWARD_UPGRADE_#", kFlag},
-    {"Unlocked: *", kFlag},
 
     {kNoAds, kFlag},
     {kShowAds, kCount},
@@ -410,7 +431,9 @@ inline constexpr KeyType kKeyTypes[] = {
 };
 
 // Nothing for a key that the game does not read. The repair leaves such a key as the file holds it, since a later
-// build may have written it and read it again.
+// build may have written it and read it again. Besides the table, the game reads two families whose members its
+// content names: PATH_DATABASE followed by this build's version (a text), and the marks of the items unboxed on the
+// upgrade screens (flags), named by the upgrade tables; so those are known once the game has started.
 std::optional<Type> TypeOf(std::string_view key);
 
 }  // namespace dunelark::keys

@@ -152,6 +152,11 @@ void Rebuild(std::string_view key, const std::optional<Prefs::Value>& value, con
     } else if (type.form == Form::Flag) {
         Tell(key, "makes no sense", "is set to 1, as its presence tells");
         Prefs::SetInt(key, 1);
+    } else if (type.form == Form::Count && type.start != 0 && SpareLacks(key)) {
+        // As the spare copy has it, the player had the starting stock; a rounded fraction might leave none.
+        Tell(key, "makes no sense, as the spare copy holds none",
+             fmt::format("is dropped, so that the starting {} is read", type.start));
+        Prefs::DeleteKey(key);
     } else if (type.form == Form::Count && type.nearest && number &&
                (Within(std::round(*number), type) || !SpareLacks(key))) {
         // A fraction is rounded, so that a wallet kept as 424.99997 is not a coin short.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/keys.h"
 #include "engine/fwd.h"
 #include "engine/resources/sprite.h"
 
@@ -36,7 +37,7 @@ struct AchievementObj {
 // The achievements' counters, which play adds to from anywhere, and the popup that lists them.
 class AchievementControl : public engine::Component {
 public:
-    static constexpr int kCount = 14;
+    static constexpr int kCount = keys::kAchievements;
 
     static void AddScoreAchiment(AchievementType type, int number = 1);
     static int GetScoreAchiment(AchievementType type);

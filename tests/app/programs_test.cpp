@@ -132,6 +132,27 @@ TEST_F(Programs, TheDriverAnswersEachLineAndABadOneChangesNothing) {
         EXPECT_EQ(answers[i], json::parse(R"({"ok": true, "value": null})"));
 }
 
+// Each end of a range is taken: the longest and shortest times, a turn of the wheel as far as either way goes, the
+// first and the last scene, and the first and the last playable level, past which the campaign has already won.
+TEST_F(Programs, TheDriverTakesANumberAtEitherEndOfItsRange) {
+    const std::string lines[] = {"skip 0",
+                                 "skip 1000000000",
+                                 "film 0 1000000000 " + folder / "film",
+                                 "film 1000000000 0 " + folder / "film",
+                                 "wheel 0 0 -1000",
+                                 "wheel 0 0 1000",
+                                 "dev-set Levels 71",
+                                 "campaign 1 expert",
+                                 "campaign 70 expert",
+                                 "dev-scene 10",
+                                 "dev-scene 0"};
+    std::string script = "await title/play\n";
+    for (const std::string& line : lines) script += line + "\n";
+    const std::vector<json> answers = Drive(script);
+    ASSERT_EQ(answers.size(), std::size(lines) + 1);
+    for (std::size_t i = 0; i < std::size(lines); ++i) EXPECT_EQ(answers[i + 1]["ok"], true) << lines[i];
+}
+
 TEST_F(Programs, TheSameSeedAndCommandsGiveTheSameGameWhetherOrNotItIsDrawn) {
     const auto play = [&](const std::string& seed, const std::string& between) {
         fs::remove_all(save);

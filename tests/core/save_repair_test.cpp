@@ -4,6 +4,7 @@
 
 #include "core/item_levels.h"
 #include "core/keys.h"
+#include "engine/application.h"
 #include "support/engine_test.h"
 
 namespace dunelark {
@@ -49,12 +50,14 @@ TEST_F(SaveRepair, ASoundLevelBelowItsStarsStands) {
     EXPECT_EQ(Prefs::GetInt(keys::Stars(25)), 2);
 }
 
-// The repair knows a key by its type alone, so each named key and each member of a family must find its row.
-TEST(KeyTypes, EveryKeyThatTheGameReadsHasItsType) {
+// The repair knows a key by its type alone, so each named key and each member of a family must find its row; what only
+// looks like a member is a later build's.
+TEST_F(SaveRepair, EveryKeyThatTheGameReadsHasItsType) {
     using keys::Form;
     const std::string header = support::ReadFile(support::SourceFolder() / "src/core/keys.h");
     const std::regex named(R"re(\* (k\w+) = "(.+?)")re");
-    const std::set<std::string> unread = {"kOpenNewLevel", "kVersionDB", "kDeviceModel", "kMaxAdsEndgameTemp"};
+    const std::set<std::string> unread = {"kOpenNewLevel", "kVersionDB", "kDeviceModel", "kMaxAdsEndgameTemp",
+                                          "kPathDatabase", "kUnboxed"};  // the last two begin names of families
     for (std::sregex_iterator each(header.begin(), header.end(), named), end; each != end; ++each) {
         EXPECT_EQ(keys::TypeOf(each->str(2)).has_value(), !unread.contains(each->str(1))) << each->str(1);
     }
@@ -65,18 +68,18 @@ TEST(KeyTypes, EveryKeyThatTheGameReadsHasItsType) {
         {keys::OutfitBought(14), Form::Flag},
         {keys::FoodPictureSeen(1), Form::Flag},
         {keys::CongratulationRes(2), Form::Flag},
-        {keys::AchievementScore("Type7"), Form::Count},
-        {keys::AchievementTiers("Type7"), Form::Count},
+        {keys::AchievementScore("Type1"), Form::Count},
+        {keys::AchievementTiers("Type14"), Form::Count},
         {keys::UnlockMark(3, 2), Form::Flag},
         {keys::NewItem(4), Form::Flag},
         {keys::SNewItem(9), Form::Flag},
         {keys::UnlockFood(8), Form::Flag},
         {keys::BurgerUpgradeReward(1), Form::Flag},
         {keys::SteakHouseUpgradeReward(3), Form::Flag},
-        {keys::Unboxed("Pan", 1), Form::Flag},
+        {keys::Unboxed("Item 1", 1), Form::Flag},
         {keys::Tutorial(115), Form::Flag},
         {keys::IsFinish(3), Form::Flag},
-        {std::string(keys::kPathDatabase) + "1.4.2", Form::Text},
+        {keys::kPathDatabase + engine::Application::System().version, Form::Text},
         {ItemLevels::Meat_Up.key, Form::Count},
         {"TimeCookBurger", Form::Real},
     };
@@ -84,8 +87,12 @@ TEST(KeyTypes, EveryKeyThatTheGameReadsHasItsType) {
         ASSERT_TRUE(keys::TypeOf(key)) << key;
         EXPECT_EQ(keys::TypeOf(key)->form, form) << key;
     }
-    EXPECT_FALSE(keys::TypeOf("numberStar")) << "a family's member has its number";
-    EXPECT_FALSE(keys::TypeOf("key1open")) << "a family's member has its number";
+    for (const char* unread :
+         {"numberStar", "key1open", "ScoreType0", "ScoreType15", "ScoreType07", "ScoreSeasonPass", "LevelDoneType15",
+          "LevelDoneWeekly", "key7open1", "key1open5", "key1open01", "PATH_DATABASE", "PATH_DATABASE0.0.1",
+          "Unlocked: Item 1", "Unlocked: Item 15", "Unlocked: Pizza oven9"}) {
+        EXPECT_FALSE(keys::TypeOf(unread)) << unread;
+    }
 }
 
 }  // namespace

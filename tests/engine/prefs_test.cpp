@@ -3,9 +3,12 @@
 
 #include <climits>
 #include <csignal>
+#include <iterator>
 #include <regex>
+#include <sstream>
 
 #include "support/engine_test.h"
+#include "support/file_steps.h"
 
 namespace fs = std::filesystem;
 namespace Prefs = engine::Prefs;
@@ -238,6 +241,128 @@ TEST_F(Save, ASecondGameIsRefusedUntilTheFirstHasEnded) {
         [&] { EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running"))); });
     Prefs::Close();
     support::InChildProcess([&] { Open(); });
+}
+
+// Permissions do not stop root, so a process that is root hands the save's folder to nobody and becomes nobody, which
+// it cannot undo.
+void BecomeNobody(const fs::path& folder) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() != 0) return;
+    ASSERT_EQ(chown(folder.c_str(), kNobody, -1), 0);
+    for (const auto& entry : fs::directory_iterator(folder)) ASSERT_EQ(chown(entry.path().c_str(), kNobody, -1), 0);
+    ASSERT_EQ(setuid(kNobody), 0);
+}
+
+// Where the system will not lock the folder, a lock file tells: while one game runs a second is refused, and writes
+// nothing over what the first saved; one that a kill left behind is taken over, so that it blocks no later launch.
+TEST_F(Save, WhereTheFolderCannotBeLockedASecondGameIsStillRefused) {
+    const struct {
+        const char* name;
+        int lockError;  // of the system's lock; 0 when it is the folder that cannot be opened for it
+    } cases[] = {{"no lock manager", ENOLCK},
+                 {"locks refused", EINVAL},
+                 {"no such locks", EOPNOTSUPP},
+                 {"a folder that may be entered but not listed", 0}};
+    LeaveSaveWithCoins(1);
+    for (const auto& [name, lockError] : cases) {
+        SCOPED_TRACE(name);
+        const auto secondGameIsRefused = [&] {
+            const auto before = support::ReadFile(file) + support::ReadFile(file + ".backup");
+            support::InChildProcess(
+                [&] { EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running"))); });
+            EXPECT_EQ(support::ReadFile(file) + support::ReadFile(file + ".backup"), before);
+        };
+        support::InChildProcess([&] {
+            std::optional<support::NoFileLocks> noLocks;
+            if (lockError != 0) noLocks.emplace(lockError);
+            if (lockError == 0) {
+                BecomeNobody(saveFolder.Path());
+                fs::permissions(saveFolder.Path(), fs::perms::owner_write | fs::perms::owner_exec);
+            }
+            Open();
+            Prefs::SetInt("coins", 2);
+            Frame();
+            secondGameIsRefused();
+            EXPECT_EQ(CoinsOnDisk(), "2");
+            Prefs::Close();
+
+            support::InChildProcess([&] {
+                Open();
+                Prefs::SetInt("coins", 3);
+                Frame();
+            });
+            Open();
+            EXPECT_EQ(Prefs::GetInt("coins"), 3);
+            secondGameIsRefused();
+            Prefs::Close();
+            EXPECT_FALSE(fs::exists(file + ".lock"));
+        });
+        fs::permissions(saveFolder.Path(), fs::perms::owner_all);
+    }
+}
+
+// A lock file that another game made, or left behind, as found beside the save of a folder that cannot be locked.
+TEST_F(Save, ALockFileIsTakenOverOnlyWhenItsGameHasSurelyEnded) {
+    const std::string boot = support::ReadFile("/proc/sys/kernel/random/boot_id").substr(0, 36);
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    const std::string stat = support::ReadFile("/proc/self/stat");
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    const std::vector<std::string> status{std::istream_iterator<std::string>(fields), {}};
+    const std::string started = status.at(19);  // in the system's ticks
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+
+    const std::string refused = "already running";
+    const struct {
+        const char* name;
+        std::string content;
+        int age;           // in seconds
+        std::string says;  // when the launch is refused; nothing when the lock is taken over
+    } cases[] = {
+        {"of a game that was killed", fmt::format("{} {} {} {}\n", ended, started, boot, host), 0, ""},
+        {"of a number since given to another process", fmt::format("1 999999999999 {} {}\n", boot, host), 0, ""},
+        {"of this machine before it started again", fmt::format("{} {} other-boot {}\n", getpid(), started, host), 0,
+         ""},
+        {"left empty by a kill", "", 60, ""},
+        {"of a game that runs", fmt::format("{} {} {} {}\n", getpid(), started, boot, host), 0, refused},
+        {"just made by a game that is starting", "", 0, refused},
+        {"of a game on another machine", fmt::format("1 1 {} another-machine\n", boot), 0,
+         "may be in use by the game on another-machine. Close it there first; if it is not running, remove " + file +
+             ".lock"},
+    };
+    const support::NoFileLocks noLocks(ENOLCK);
+    for (const auto& [name, content, age, says] : cases) {
+        SCOPED_TRACE(name);
+        support::WriteFile(file + ".lock", content);
+        fs::last_write_time(file + ".lock", fs::file_time_type::clock::now() - std::chrono::seconds(age));
+        if (says.empty()) {
+            Open();
+            Prefs::Close();
+            EXPECT_FALSE(fs::exists(file + ".lock"));
+        } else {
+            EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr(says)));
+            EXPECT_EQ(support::ReadFile(file + ".lock"), content);
+        }
+    }
+}
+
+// Failing all, the player is told which folder and why, and nothing is written.
+TEST_F(Save, WhereNeitherTheFolderNorALockFileTellsTheGameStops) {
+    LeaveSaveWithCoins(1);
+    support::InChildProcess([&] {
+        const support::NoFileLocks noLocks(ENOLCK);
+        BecomeNobody(saveFolder.Path());
+        fs::permissions(saveFolder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+        const std::string why = fmt::format(
+            "The save cannot be kept in {}: the game cannot tell whether another game is using it, since the system "
+            "does not lock the folder (No locks available) and no lock file can be made there (Permission denied)",
+            saveFolder.Path().string());
+        EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr(why)));
+    });
+    fs::permissions(saveFolder.Path(), fs::perms::owner_all);
+    EXPECT_EQ(CoinsOnDisk(), "1");
 }
 
 // As on a drive that is not mounted: a new player there could never be saved.

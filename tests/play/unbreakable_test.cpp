@@ -354,6 +354,7 @@ struct UnusableSave {
     // Spoils the save in the folder, and gives what a launch that it stops must name: nothing when play goes on.
     std::function<std::string(const std::filesystem::path& folder)> spoil;
     std::function<void(const std::filesystem::path& folder)> mend = {};
+    bool refusedToNobody = false;  // permissions do not stop root, so the refused launch is nobody's
 };
 
 class AnUnusableSave : public Unbreakable, public testing::WithParamInterface<UnusableSave> {
@@ -371,7 +372,8 @@ protected:
     }
     std::map<std::string, std::string> SaveFiles() const {
         // A folder that is not there differs from an empty one.
-        if (!std::filesystem::is_directory(saveFolder.Path())) return {{"", "no folder"}};
+        std::error_code unreachable;
+        if (!std::filesystem::is_directory(saveFolder.Path(), unreachable)) return {{"", "no folder"}};
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(saveFolder.Path()))
             if (!entry.is_directory()) files[entry.path()] = support::ReadFile(entry.path());
@@ -384,7 +386,10 @@ TEST_P(AnUnusableSave, KeepsAllThatThePlayerHad) {
     const std::string refusal = GetParam().spoil(saveFolder.Path());
     if (!refusal.empty()) {
         const auto files = SaveFiles();
+        const support::TempFolder gameCopies;
         support::InChildProcess([&] {
+            if (GetParam().refusedToNobody)
+                ReadOnlyFolder::BecomeNobody(saveFolder.Path(), gameCopies.Path(), device.facts);
             EXPECT_THAT([&] { Launch(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(refusal)));
         });
         EXPECT_TRUE(SaveFiles() == files) << "the launch wrote to the save folder";
@@ -434,6 +439,27 @@ const UnusableSave kUnusableSaves[] = {
          std::filesystem::remove(folder);
          std::filesystem::rename(folder.string() + "-unmounted", folder);
      }},
+    {"FolderLinkInALoop",
+     [](const std::filesystem::path& folder) {
+         std::filesystem::rename(folder, folder.string() + "-aside");
+         std::filesystem::create_symlink(folder.string() + "-loop", folder);
+         std::filesystem::create_symlink(folder, folder.string() + "-loop");
+         return folder.string() + ": it is a link that leads round in a loop";
+     },
+     [](const std::filesystem::path& folder) {
+         std::filesystem::remove(folder.string() + "-loop");
+         std::filesystem::remove(folder);
+         std::filesystem::rename(folder.string() + "-aside", folder);
+     }},
+    {"FolderThatMayNotBeEntered",
+     [](const std::filesystem::path& folder) {
+         std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+         return folder.string() + ": the game is not allowed into it";
+     },
+     [](const std::filesystem::path& folder) {
+         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+     },
+     true},
 };
 INSTANTIATE_TEST_SUITE_P(Unbreakable, AnUnusableSave, testing::ValuesIn(kUnusableSaves),
                          [](const auto& each) { return each.param.name; });
@@ -472,14 +498,17 @@ TEST_F(UnbreakableWithoutHardLinks, NeitherAFullDiskNorAKillAtAnyStepLosesTheSpa
         putBack();
         const support::TempFolder report;
         support::InChildProcess([&] {
-            const support::KillBeforeStep kill(saveFolder.Path(), step);
+            const support::KillBeforeStep kill(saveFolder.Path(), step, report / "killed");
             Launch();
             Quit();
             support::WriteFile(report / "finished", "");
         });
         finished = std::filesystem::exists(report / "finished");
-        expectTheSparesProgress(fmt::format("a kill before step {}", step));
+        const bool killed = std::filesystem::exists(report / "killed");
+        ASSERT_NE(killed, finished) << "the launch before step " << step << " neither ended nor was killed";
+        expectTheSparesProgress(fmt::format("a kill before step {} ({})", step, support::ReadFile(report / "killed")));
     }
+    EXPECT_GT(step, 1) << "no launch was killed";
 }
 
 TEST_F(Unbreakable, TheSameSeedAndCommandsGiveTheSameSave) {
@@ -644,7 +673,8 @@ TEST_P(OlderSpareCopy, KeepsTheNewestValueThatCanBeReadAndLogsTheRepair) {
     }
 }
 
-const std::string kOutfit14 = keys::OutfitBought(14), kStar5 = keys::Stars(5), kStar23 = keys::Stars(23);
+const std::string kOutfit14 = keys::OutfitBought(14), kStar5 = keys::Stars(5), kStar23 = keys::Stars(23),
+                  kStar26 = keys::Stars(26);
 constexpr const char* kYearsAhead = "'2031-06-01 12:00:00'";
 constexpr const char* kLaterBuildsKey = "SeasonPassPoints";  // which this build does not read
 const Spoilt kSpoiltWithAnOlderSpare[] = {
@@ -666,6 +696,16 @@ const Spoilt kSpoiltWithAnOlderSpare[] = {
     {"StarTextThatTheSpareLacks", kStar5.c_str(), "'junk'", true, "1", true},
     {"StarTextAndNoSpare", kStar5.c_str(), "'junk'", false, "1"},
     {"StarOfALevelWonSinceTheSpare", kStar23.c_str(), "-3.5", true, "1"},
+    {"StarOfTheLevelStillToPlay", kStar26.c_str(), "'junk'", true, "none"},
+    // The starting stock, which a spare copy without the key tells of, is not rounded away.
+    {"StockFractionThatTheSpareLacks", keys::kBoostSeconds, "0.25", true, "none"},
+    {"ChanceStockFractionThatTheSpareLacks", keys::kBoostChance, "0.25", true, "none"},
+    {"HeartsFractionThatTheSpareLacks", keys::kHearts, "0.25", true, "none", true},
+    {"HeartsFractionThatTheSpareHolds", keys::kHearts, "0.25", true, "spare"},
+    // A number of the real form, kept as a text, is read exactly, never through a float.
+    {"MoneyNumericTextBeyondAFloat", keys::kMoney, "'123456789'", true, "123456789.0"},
+    {"CookTimeNumericTextBeyondAFloat", "TimeCookBurger", "'16777217'", true, "16777217.0"},
+    {"OutfitTipsNumericText", keys::kOutfitTips, "'0.1'", true, "0.1"},
     {"HeartClockText", keys::kTimeHeartBar, "'abc'", true, "spare"},
     {"HeartClockEmpty", keys::kTimeHeartBar, "''", true, "spare"},
     {"HeartClockReal", keys::kTimeHeartBar, "425.0", true, "spare"},
@@ -686,6 +726,14 @@ const Spoilt kSpoiltWithAnOlderSpare[] = {
     {"LaterBuildsDateFarAhead", kLaterBuildsKey, "'2099-06-01 12:00:00'", true, "same"},
     {"LaterBuildsBlob", kLaterBuildsKey, "x'00ff'", true, "same"},
     {"LaterBuildsNull", kLaterBuildsKey, "NULL", true, "same"},
+    // A later build's key whose name looks like one of a family that this build reads only some members of.
+    {"LaterBuildsScore", "ScoreSeasonPass", "'gold'", true, "same"},
+    {"LaterBuildsAchievement", "ScoreType15", "-5", true, "same"},
+    {"LaterBuildsTiers", "LevelDoneWeekly", "'2026-03-01'", true, "same"},
+    {"LaterBuildsDatabase", "PATH_DATABASE2.0.0", "7", true, "same"},
+    {"LaterBuildsUnboxing", "Unlocked: Pizza oven9", "x'00ff'", true, "same"},
+    {"LaterBuildsUnlockMark", "key5open9", "2.5", true, "same"},
+    {"UnboxingOfAnItemOfThisBuild", "Unlocked: Burger pan1", "x'00ff'", true, "1"},
 };
 INSTANTIATE_TEST_SUITE_P(Unbreakable, OlderSpareCopy, testing::ValuesIn(kSpoiltWithAnOlderSpare),
                          [](const auto& each) { return each.param.name; });

@@ -188,6 +188,10 @@ void DeleteAll() {
     for (const std::string& key : keys) DeleteKey(key);
 }
 
+void RequireUsableFolder(const std::string& folder) {
+    SaveFile::RequireUsableFolder(folder);
+}
+
 void Open(const std::string& folder, const std::function<void()>& repair) {
     Store& save = store();
     auto file = std::make_unique<SaveFile>(folder);

@@ -42,8 +42,12 @@ void Set(std::string_view key, const Value& value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Opens player.db in `folder`; throws, with a message for the player, when another game has it open, when it cannot
-// be read or when the database could not open all of the save's files there.
+// Throws, with a message for the player that names the folder and why, when the save could never be kept in `folder`:
+// it is reached through a link to nothing or a loop of links, the game is not allowed into it, or its path is too long
+// for the database. Reads only; Open checks it again.
+void RequireUsableFolder(const std::string& folder);
+// Opens player.db in `folder`; throws, with a message for the player, when another game has it open or there is no
+// telling whether one has, when it cannot be read, or when the folder is not one to keep it in.
 // Until then the values live in memory only; those set meanwhile go on top of the file's. `repair` runs on what was
 // read before it becomes the new spare copy, so that the old copy can still answer for a value that makes no sense.
 void Open(const std::string& folder, const std::function<void()>& repair = {});

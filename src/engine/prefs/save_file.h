@@ -29,10 +29,15 @@ struct Rows {
 // player.db and its spare copy, in a folder that it keeps to itself for as long as it lives.
 class SaveFile {
 public:
-    // Throws when another game has the folder, when the folder or one that holds it is a link to one that is not
-    // there, or when its path is too long for the database to open every file of the save there.
+    // Throws when another game has the folder, when there is no telling whether one has, or when the folder is not
+    // one to keep the save in (below).
     explicit SaveFile(std::filesystem::path folder);
     ~SaveFile();
+
+    // Throws, naming what stands in the way, when the save could never be kept in the folder: the folder or one that
+    // holds it is a link to one that is not there or a loop of links, the game is not allowed into it, or its path is
+    // too long for the database. Reads only.
+    static void RequireUsableFolder(const std::filesystem::path& folder);
 
     // What the file holds or, when it is damaged, what the spare copy does. A file that can be read but refuses to
     // be written counts as damaged too, and what it holds goes on in a new one. Throws when the file may be sound but
