@@ -100,9 +100,11 @@ std::vector<Rule> LevelRules() {
         ValueRule("a customer's patience is above 0", "Levels", "Patience", "Patience <= 0"),
         ValueRule("the combo window is 1 s at least", "Levels", "ComboSeconds", "ComboSeconds < 1"),
         ValueRule("the gems for three stars are not below 0", "Levels", "Gems", "Gems < 0"),
-        ValueRule("a recommended booster is already unlocked", "Levels", "Booster",
-                  "LEVELS < (select case Booster when 0 then 0 when 1 then NoBurn when 2 then Timer when 3 then "
-                  "DoublePrice else 999 end from Boosters)"),
+        // The boosters' row is read once, not once for each level.
+        {"a recommended booster is already unlocked",
+         "select t, k, 'Booster', Booster from Levels, (select NoBurn, Timer, DoublePrice from Boosters limit 1) where "
+         "LEVELS < case Booster when 0 then 0 when 1 then NoBurn when 2 then Timer when 3 then DoublePrice else 999 "
+         "end"},
         ValueRule("a lesson's level has a type without a condition", "Levels", "Type",
                   "LEVELS in Tutorial and Type not in (1, 2, 3, 4, 10, 18)"),
         {"each of the 18 types occurs up to level 70",
