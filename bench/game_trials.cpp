@@ -1,4 +1,5 @@
-// bench-game TRIAL LEVEL SAVE_FOLDER: one trial of the whole game, which can be launched only once in a process.
+// bench-game TRIAL LEVEL SAVE_FOLDER DATABASE: one trial of the whole game, which can be launched only once in a
+// process.
 
 #include <iostream>
 #include <map>
@@ -15,9 +16,10 @@ void RequireNoFaults(const driver::GameDriver& game) {
 }
 
 // From an empty save until `level` is won, without a window. The other trials start from the saves it leaves.
-void Undrawn(int level, const std::string& saveFolder) {
+void Undrawn(int level, const std::string& saveFolder, const std::string& database) {
     driver::GameDriver game;
     game.device.facts.saveFolder = saveFolder;
+    game.device.facts.databaseFile = database;
     const double milliseconds = MillisecondsOf([&] {
         game.Launch();
         game.PlayCampaign(level, Skill::Expert);
@@ -27,8 +29,8 @@ void Undrawn(int level, const std::string& saveFolder) {
 }
 
 // Until the title has been drawn.
-void Launch(int /*level*/, const std::string& saveFolder) {
-    WatchedGame game(saveFolder);
+void Launch(int /*level*/, const std::string& saveFolder, const std::string& database) {
+    WatchedGame game(saveFolder, database);
     double drawnAt = 0;
     do {
         game.Frame();
@@ -38,8 +40,8 @@ void Launch(int /*level*/, const std::string& saveFolder) {
 }
 
 // From the title over the map into the level, and on to its result.
-void Level(int level, const std::string& saveFolder) {
-    WatchedGame game(saveFolder);
+void Level(int level, const std::string& saveFolder, const std::string& database) {
+    WatchedGame game(saveFolder, database);
     game.isMeasured = [&] { return game.State().playing; };
     game.PlayCampaign(level, Skill::Expert);
     game.WaitFor("win/continue");
@@ -48,10 +50,10 @@ void Level(int level, const std::string& saveFolder) {
 }
 
 // From one end of the map to the other.
-void Map(int /*level*/, const std::string& saveFolder) {
+void Map(int /*level*/, const std::string& saveFolder, const std::string& database) {
     constexpr int kDrags = 16;
     constexpr Vec2 kLeft{200, 400}, kRight{1080, 400};
-    WatchedGame game(saveFolder);
+    WatchedGame game(saveFolder, database);
     game.WaitFor("title/play");
     game.Tap("title/play");
     for (int popups = 0; popups < 10 && !game.CanTap("map/settings"); ++popups) {
@@ -70,8 +72,8 @@ void Map(int /*level*/, const std::string& saveFolder) {
 }
 
 // The whole game in one sitting. A frame a second is drawn, which is enough to load what every screen shows.
-void Sitting(int level, const std::string& saveFolder) {
-    WatchedGame game(saveFolder);
+void Sitting(int level, const std::string& saveFolder, const std::string& database) {
+    WatchedGame game(saveFolder, database);
     game.drawEvery = 60;
     for (const auto& [name, won] : {std::pair("halfway", level / 2), std::pair("end", level)}) {
         game.PlayCampaign(won, Skill::Expert);
@@ -85,10 +87,12 @@ void Sitting(int level, const std::string& saveFolder) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    const std::map<std::string, void (*)(int, const std::string&)> trials{
+    const std::map<std::string, void (*)(int, const std::string&, const std::string&)> trials{
         {"undrawn", Undrawn}, {"launch", Launch}, {"level", Level}, {"map", Map}, {"sitting", Sitting}};
-    if (argc != 4 || !trials.contains(argv[1])) throw std::runtime_error("usage: bench-game TRIAL LEVEL SAVE_FOLDER");
-    trials.at(argv[1])(std::stoi(argv[2]), argv[3]);
+    if (argc != 5 || !trials.contains(argv[1])) {
+        throw std::runtime_error("usage: bench-game TRIAL LEVEL SAVE_FOLDER DATABASE");
+    }
+    trials.at(argv[1])(std::stoi(argv[2]), argv[3], argv[4]);
 } catch (const std::exception& error) {
     std::cerr << error.what() << std::endl;
     return EXIT_FAILURE;

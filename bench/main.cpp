@@ -1,6 +1,7 @@
 // Runs the trials in turns, and holds their figures against the limits. Speeds are compared within one run, so that
 // they mean the same on any machine.
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "report.h"
 
@@ -24,7 +26,25 @@ struct Trial {
     int rounds;
     const char* mode = "";
     int level = 0;
-    int levelsWon = 0;  // in the save that it starts from
+    int levelsWon = 0;          // in the save that it starts from
+    const char* database = "";  // one of kDatabases, or the shipped one
+};
+
+// Rows that play never reads, added to a copy of the shipped database: they may cost the launch no more than the rows
+// that it reads. Products 1000 on are no kitchen's, and levels 72 to 110 are the Seafood kitchen's that no player
+// reaches; customers 1000 on come after each level's own.
+struct Database {
+    const char* name;
+    const char* rows;
+};
+constexpr Database kDatabases[] = {
+    {"upgrades",
+     "with recursive n(i) as (select 0 union all select i + 1 from n where i < 9999) "
+     "insert into Upgrade_Burger (IdProduct, Rank, Value, Coins, FromLevel, Name) "
+     "select 1000 + i / 3, 1 + i % 3, 10, 100, 1, 'Spare ' || (i / 3) from n"},
+    {"orders",
+     "with recursive n(i) as (select 0 union all select i + 1 from n where i < 1499999) "
+     "insert into Cus_Order3 (ID_Level, ID_Cus, Dish1) select 72 + i % 39, 1000 + i / 39, 1 from n"},
 };
 
 // Levels 23 and 60 are the longest rushes of the two restaurants.
@@ -32,6 +52,8 @@ constexpr Trial kTrials[] = {
     {"bare", "bench-bare", 15},
     {"engine", "bench-engine", 9},
     {"launch", "bench-game", 15, "launch", 0, 59},
+    {"launch-upgrades", "bench-game", 5, "launch", 0, 59, "upgrades"},
+    {"launch-orders", "bench-game", 5, "launch", 0, 59, "orders"},
     {"burger", "bench-game", 3, "level", 23, 22},
     {"bbq", "bench-game", 3, "level", 60, 59},
     {"map", "bench-game", 5, "map", 0, 22},
@@ -40,12 +62,15 @@ constexpr Trial kTrials[] = {
 };
 
 const fs::path kSaves = "bench-saves";  // beside the programs
+const fs::path kShippedDatabase = "assets/Dunelark.db";
 
 std::map<std::string, std::vector<Readings>> roundsByTrial;
 bool aTrialFailed = false;
 
-Readings Run(const char* program, const char* mode, int level, const fs::path& saveFolder) {
-    const std::string command = fmt::format("exec ./{} {} {} {}", program, mode, level, saveFolder.string());
+Readings Run(const char* program, const char* mode, int level, const fs::path& saveFolder,
+             const fs::path& database = kShippedDatabase) {
+    const std::string command =
+        fmt::format("exec ./{} {} {} {} {}", program, mode, level, saveFolder.string(), database.string());
     const double start = bench::Milliseconds();
     FILE* output = popen(command.c_str(), "r");
     Readings readings;
@@ -67,10 +92,38 @@ fs::path SaveAfter(int levelsWon) {
     return copy;
 }
 
+// A temporary folder for the databases that the bench makes, removed when it ends.
+std::optional<fs::path> databaseFolder;
+
+const fs::path& DatabaseFolder() {
+    if (!databaseFolder) {
+        std::string pattern = (fs::temp_directory_path() / "dunelark-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the databases");
+        databaseFolder = pattern;
+    }
+    return *databaseFolder;
+}
+
+// The shipped database, or a copy of it with the rows of `name` added, made the first time that it is asked for.
+fs::path DatabaseOf(std::string_view name) {
+    if (name.empty()) return kShippedDatabase;
+    const auto made = std::ranges::find(kDatabases, name, &Database::name);
+    if (made == std::end(kDatabases)) throw std::runtime_error(fmt::format("no database is called {}", name));
+    const fs::path file = DatabaseFolder() / fmt::format("{}.db", name);
+    if (!fs::exists(file)) {
+        const fs::path making = fs::path(file) += ".part";
+        fs::copy_file(kShippedDatabase, making, fs::copy_options::overwrite_existing);
+        SQLite::Database(making.string(), SQLite::OPEN_READWRITE).exec(made->rows);
+        fs::rename(making, file);
+    }
+    return file;
+}
+
 void RunRound(benchmark::State& state, const Trial& trial) try {
     const fs::path saveFolder = SaveAfter(trial.levelsWon);
+    const fs::path database = DatabaseOf(trial.database);
     while (state.KeepRunning())
-        roundsByTrial[trial.name].push_back(Run(trial.program, trial.mode, trial.level, saveFolder));
+        roundsByTrial[trial.name].push_back(Run(trial.program, trial.mode, trial.level, saveFolder, database));
 } catch (const std::exception& error) {
     aTrialFailed = true;
     state.SkipWithError(error.what());
@@ -141,6 +194,9 @@ bool LimitsHold() {
     }
     verdict.AtMostTimes(2, "launch: title / bare's first frame", Figure("launch", "ready"), Figure("bare", "ready"),
                         "ms");
+    for (const std::string trial : {"launch-upgrades", "launch-orders"}) {
+        verdict.AtMostTimes(3, trial + ": title / launch's", Figure(trial, "ready"), Figure("launch", "ready"), "ms");
+    }
     for (const std::string trial : {"burger", "bbq", "map", "sitting"}) {
         verdict.AtMostAbove(80, trial + ": peak memory - bare's", Figure(trial, "peak"), Figure("bare", "peak"), "MB");
     }
@@ -173,6 +229,7 @@ int main(int argc, char** argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     fs::remove_all(kSaves);
+    if (databaseFolder) fs::remove_all(*databaseFolder);
 
     fmt::print("\n");
     return LimitsHold() && !aTrialFailed ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -40,8 +40,9 @@ private:
 // The game in a real window, played by the driver. The autoplayer's thinking is no part of a frame's time.
 class WatchedGame final : public driver::GameDriver {
 public:
-    explicit WatchedGame(const std::string& saveFolder) {
+    WatchedGame(const std::string& saveFolder, const std::string& database) {
         device.facts.saveFolder = saveFolder;
+        device.facts.databaseFile = database;
         SetClock("2026-04-01 12:00:00");
         game_.emplace(platform_, seed);
     }

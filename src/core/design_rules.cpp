@@ -100,9 +100,11 @@ std::vector<Rule> LevelRules() {
         ValueRule("a customer's patience is above 0", "Levels", "Patience", "Patience <= 0"),
         ValueRule("the combo window is 1 s at least", "Levels", "ComboSeconds", "ComboSeconds < 1"),
         ValueRule("the gems for three stars are not below 0", "Levels", "Gems", "Gems < 0"),
-        ValueRule("a recommended booster is already unlocked", "Levels", "Booster",
-                  "LEVELS < (select case Booster when 0 then 0 when 1 then NoBurn when 2 then Timer when 3 then "
-                  "DoublePrice else 999 end from Boosters)"),
+        // The boosters' row is read once, not once for each level.
+        {"a recommended booster is already unlocked",
+         "select t, k, 'Booster', Booster from Levels, (select NoBurn, Timer, DoublePrice from Boosters limit 1) where "
+         "LEVELS < case Booster when 0 then 0 when 1 then NoBurn when 2 then Timer when 3 then DoublePrice else 999 "
+         "end"},
         ValueRule("a lesson's level has a type without a condition", "Levels", "Type",
                   "LEVELS in Tutorial and Type not in (1, 2, 3, 4, 10, 18)"),
         {"each of the 18 types occurs up to level 70",
@@ -136,15 +138,21 @@ std::vector<Rule> UpgradeRules() {
         ValueRule("prices are 1 at least", "Upgrades", "Value", "Value < 1"),
         ValueRule("an upgrade costs 1 coin at least", "Upgrades", "Coins",
                   "Rank > 1 and IdProduct <= 12 and Coins = 0"),
+        // Each of these finds the items, or the names, that break it in one pass over the table, and then their
+        // rows: pairing every row with every other would make a long upgrade table cost the launch minutes.
         {"an item has one name, of its own",
-         "select a.t, a.k, 'Name', a.Name from Upgrades a join Upgrades b using (r) where (a.IdProduct = b.IdProduct) "
-         "!= (a.Name = b.Name)"},
+         "select t, k, 'Name', Name from Upgrades where (r, IdProduct) in (select r, IdProduct from Upgrades where "
+         "Name is not null group by r, IdProduct having min(Name) != max(Name)) and Name is not null or (r, Name) in "
+         "(select r, Name from Upgrades where IdProduct is not null group by r, Name having min(IdProduct) != "
+         "max(IdProduct)) and IdProduct is not null"},
         {"all ranks of an item open at one level, or buying one locks it again",
-         "select a.t, a.k, 'FromLevel', a.FromLevel from Upgrades a join Upgrades b using (r, IdProduct) where b.Rank "
-         "= 1 and a.FromLevel != b.FromLevel"},
+         "select t, k, 'FromLevel', FromLevel from Upgrades join (select r, IdProduct, min(FromLevel) first, "
+         "max(FromLevel) last from Upgrades where Rank = 1 group by r, IdProduct) using (r, IdProduct) where FromLevel "
+         "!= first or FromLevel != last"},
         {"a pan's burn time differs by rank",
-         "select a.t, a.k, 'BurnSeconds', a.BurnSeconds from Upgrades a join Upgrades b using (r, IdProduct) where "
-         "IdProduct in (2, 3) and a.Rank > b.Rank and a.BurnSeconds = b.BurnSeconds"},
+         "select t, k, 'BurnSeconds', BurnSeconds from Upgrades join (select r, IdProduct, BurnSeconds, min(Rank) "
+         "lowest from Upgrades where IdProduct in (2, 3) group by r, IdProduct, BurnSeconds) using (r, IdProduct, "
+         "BurnSeconds) where Rank > lowest"},
         ValueRule("the first coffee is no slower than the first patty", "Upgrades", "Value",
                   fmt::format("(r, IdProduct, Rank) = ({2}, {0}, 1) and Value > (select Value from Upgrades where (r, "
                               "IdProduct, Rank) = ({2}, {1}, 1))",
@@ -165,9 +173,11 @@ std::vector<Rule> UpgradeRules() {
                      BurgerProduct::kFirstOutfit, BurgerProduct::kCupcake - 1, kBurgerRestaurant,
                      GameTestConstan::level_Rest2)},
         {"speed outfits stay below the speed booster, and the tip outfit is exactly 100",
-         fmt::format("select o.t, o.k, 'Value', o.Value from AllUpgrades o, Boosters b where o.r = {} and (o.IdProduct "
-                     "in (15, 16) and o.Value >= b.Speed or o.IdProduct = 18 and o.Value != 100)",
-                     kBurgerRestaurant)},
+         fmt::format(
+             "select t, k, 'Value', Value from AllUpgrades where r = {} and exists (select * from Boosters) and "
+             "(IdProduct in (15, 16) and Value >= (select min(Speed) from Boosters) or IdProduct = 18 and Value "
+             "!= 100)",
+             kBurgerRestaurant)},
     };
 }
 
