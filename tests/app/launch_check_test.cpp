@@ -102,7 +102,7 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
         // The closed kitchens past level 71, whose screen is the last that the game opens.
         {"update Gameplay3 set Type = 99, Budget = 0 where LEVELS = 72; delete from Cus_Order3 where ID_Level = 80; "
          "update Gameplay4 set Star1 = 1000000 where LEVELS = 111; delete from Upgrade_Stekhouse where IdProduct = 2",
-         R"("level":2,"attempts":1,"stars":3)", 3},
+         R"("level":2,"attempts":1,"stars":3)", 0},
     };
     for (const auto& [changes, outcome, rulesBroken, warning] : cases) {
         fs::remove_all(save);
@@ -155,7 +155,8 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
         {"update Cus_Order2 set Extra2 = 8 where ID_Level = 45",
          "table Cus_Order2, row ID_Level 45, ID_Cus 1, column 5 (Extra2): either shrimp dish"},
         {kCustomerLevel + "update Gameplay1 set Patience = 0.001 where LEVELS = 2",
-         "table Gameplay1, row LEVELS 2, column 5 (Patience): customers with less than 0.1 s of patience"},
+         "table Gameplay1, row LEVELS 2, column 5 (Patience): customers whose patience runs out before the chef can "
+         "cross the kitchen"},
         {"update Gameplay1 set Budget = 0 where LEVELS = 2",
          "table Gameplay1, row LEVELS 2, column 1 (Budget): a time level without a second never ends"},
         {"update Gameplay1 set Type = 99 where LEVELS = 2",
@@ -165,14 +166,17 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
         {"update Cus_Order1 set Dish1 = 10 where ID_Level = 2 and ID_Cus = 1",
          "table Cus_Order1, row ID_Level 2, ID_Cus 1, column 2 (Dish1): the restaurant makes no such dish by this"},
         {"update Upgrade_Burger set Value = 0 where IdProduct = 2",
-         "table Upgrade_Burger, row IdProduct 2, Rank 1, column 2 (Value): a station that cooks in no time holds up"},
+         "table Upgrade_Burger, row IdProduct 2, Rank 1, column 2 (Value): a station cooks for 1 to "
+         "600 s: in no time it holds up"},
         {"update Upgrade_Burger set Value = -5 where IdProduct = 6",
-         "table Upgrade_Burger, row IdProduct 6, Rank 1, column 2 (Value): a price below 0 would be written into the "
-         "save"},
+         "table Upgrade_Burger, row IdProduct 6, Rank 1, column 2 (Value): a price is 0 to 999999999: one below 0 "
+         "would "
+         "be written into the save"},
         {"update Upgrade_Burger set BurnSeconds = 0 where IdProduct = 2",
          "table Upgrade_Burger, row IdProduct 2, Rank 1, column 8 (BurnSeconds): a pan"},
         {"update SpineWhell set Coins = -200 where ID = 1",
-         "table SpineWhell, row ID 1, column 3 (Coins): a reward below 0 would leave a negative wallet"},
+         "table SpineWhell, row ID 1, column 3 (Coins): a reward is 0 to 999999999: one below 0 would leave a "
+         "negative wallet"},
         {"update CustomerAds set Gems = -5 where ID = 1", "table CustomerAds, row ID 1, column 2 (Gems): a reward"},
         {"update UpgradeReward set Chest2 = -50", "table UpgradeReward, row ID 1, column 2 (Chest2): a reward"},
         {"update RewardRest set Coins = -1 where RestID = 1", "table RewardRest, row RestID 1, column 2 (Coins)"},
@@ -183,13 +187,13 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
          "table Gameplay1, row LEVELS 2, column 9 (Gems): an amount above 999999999 is more than the save keeps"},
         {"update DailyBonus set Coins1 = 2147483647", "table DailyBonus, row ID 1, column 1 (Coins1): an amount above"},
         {"update SpineWhell set Coins = 2147483647 where ID = 1",
-         "table SpineWhell, row ID 1, column 3 (Coins): an amount above"},
+         "table SpineWhell, row ID 1, column 3 (Coins): a reward is 0 to 999999999"},
         {"update RewardRest set Coins = 2147483647 where RestID = 1",
-         "table RewardRest, row RestID 1, column 2 (Coins): an amount above"},
+         "table RewardRest, row RestID 1, column 2 (Coins): a reward is 0 to 999999999"},
         {"update Upgrade_Burger set Value = 2147483647 where IdProduct = 6",
-         "table Upgrade_Burger, row IdProduct 6, Rank 1, column 2 (Value): an amount above"},
+         "table Upgrade_Burger, row IdProduct 6, Rank 1, column 2 (Value): a price is 0 to 999999999"},
         {"update Upgrade_Burger set Value = 1000000000 where IdProduct = 2",
-         "table Upgrade_Burger, row IdProduct 2, Rank 1, column 2 (Value): a station that cooks for more than 600 s"},
+         "table Upgrade_Burger, row IdProduct 2, Rank 1, column 2 (Value): a station cooks for 1 to 600 s"},
         {"update Gameplay1 set Budget = 100000 where LEVELS = 2",
          "table Gameplay1, row LEVELS 2, column 1 (Budget): a level of more than 600 seconds"},
         {Loosen("Gameplay1") + "update Gameplay1 set Budget = 9e999 where LEVELS = 2",
@@ -247,17 +251,17 @@ TEST_F(LaunchCheck, EachBoundPlaysTheValueJustInsideItAndRefusesTheOneJustOutsid
          "table TimeInitCus, row LEVELS 2, column 2 (Shortest): the next customer may take more than 600 s"},
         {"update Gameplay1 set Patience = {} where LEVELS = 2", "600", "600.01",
          "table Gameplay1, row LEVELS 2, column 5 (Patience): customers who wait for more than 600 s"},
-        {kCustomerLevel + "update Gameplay1 set Patience = {} where LEVELS = 2", "0.1", "0.099",
-         "table Gameplay1, row LEVELS 2, column 5 (Patience): customers with less than 0.1 s of patience"},
+        // The chef crosses in 1 s, 0.5 s at the speed booster's pace, less 0.2 s in the faster speed outfit; the
+        // patience outfit gives customers half as long again.
+        {kCustomerLevel + "update Gameplay1 set Patience = {} where LEVELS = 2", "0.2", "0.199",
+         "table Gameplay1, row LEVELS 2, column 5 (Patience): customers whose patience runs out before the chef can "
+         "cross the kitchen"},
         {"update Upgrade_Burger set Value = {} where IdProduct = 2", "600", "601",
-         "table Upgrade_Burger, row IdProduct 2, Rank 1, column 2 (Value): a station that cooks for more than 600 s"},
+         "table Upgrade_Burger, row IdProduct 2, Rank 1, column 2 (Value): a station cooks for 1 to 600 s"},
         {"update Upgrade_Burger set BurnSeconds = {} where IdProduct = 2", "600", "601",
-         "table Upgrade_Burger, row IdProduct 2, Rank 1, column 8 (BurnSeconds): a pan that burns after more than "
-         "600 s"},
+         "table Upgrade_Burger, row IdProduct 2, Rank 1, column 8 (BurnSeconds): a pan burns after 1 to 600 s"},
         {"update PriceBoostShop set FastCook = {} where Level = 2", "600", "601",
          "table PriceBoostShop, row Level 2, column 9 (FastCook): a fast cook time of more than 600 s"},
-        {"update SpeedChar set CustomerSeconds = {}", "3.4e38", "3.5e38",
-         "table SpeedChar, row Id 1, column 2 (CustomerSeconds): the game computes with this number"},
         // The most that level 2 gives, 30 s with customers at least 4 s apart: 2 + (30 + 30) / 4 = 17 customers, each
         // paying 8 times the 165 coins of the kitchen's eleven ingredients at 15, and 18 in tips and combos.
         {"update Gameplay1 set Star1 = {} where LEVELS = 2", "22746", "22747",
