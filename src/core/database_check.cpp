@@ -43,33 +43,47 @@ std::string KeyIn(std::string_view key, const std::vector<int>& keys) {
     return clause.empty() ? "0" : "(" + clause + ")";
 }
 
+// A clause true in the rows of a view that a column's declaration reads, whose first key is `key`.
+std::string RowsOf(const TableRead& read, const ColumnRead& column, std::string_view key) {
+    std::vector<int> others;
+    for (const ColumnRead& other : read.columns) {
+        if (other.name == column.name) others.insert(others.end(), other.rows.begin(), other.rows.end());
+    }
+    const std::string rows =
+        column.rows.empty() ? (others.empty() ? "1" : "not " + KeyIn(key, others)) : KeyIn(key, column.rows);
+    return read.restaurant == 0 ? rows : fmt::format("r = {} and {}", read.restaurant, rows);
+}
+
 // The rule of each range that the table of reads declares, for all the columns of a view that share it; and, where
 // the game reads a real, it computes with it: infinity, or a number past the largest float, which it reads as
 // infinity, leaves it a NaN. Plain comparisons take any number that a cell holds.
 std::vector<Rule> RangeRules() {
     std::map<std::pair<std::string_view, const Range*>, std::vector<Place>> ranged;
     std::map<std::string_view, std::vector<Place>> reals;
+    const auto add = [](std::vector<Place>& places, std::string_view column, const std::string& condition) {
+        if (std::ranges::find(places, condition, &Place::condition) == places.end()) {
+            places.push_back({std::string(column), condition});
+        }
+    };
     for (const TableRead& read : TableReads()) {
         for (const ColumnRead& column : read.columns) {
+            const std::string rows = RowsOf(read, column, read.keys.front());
             if (const Range* range = column.range) {
-                std::vector<Place>& places = ranged[{read.view, range}];
-                if (std::ranges::find(places, column.name, &Place::column) != places.end()) continue;
                 const std::string outside =
                     range->lowest == -kUnbounded
                         ? fmt::format("{} > {}", column.name, range->highest)
                         : fmt::format("not ({} between {} and {})", column.name, range->lowest, range->highest);
-                places.push_back({std::string(column.name), outside});
+                add(ranged[{read.view, range}], column.name, fmt::format("{} and {}", rows, outside));
             }
             if (column.kind != Kind::Real) continue;
-            std::vector<Place>& places = reals[read.view];
-            if (std::ranges::find(places, column.name, &Place::column) != places.end()) continue;
-            places.push_back(
-                {std::string(column.name), fmt::format("{0} > {1} or {0} < -{1}", column.name, kLargestReal)});
+            add(reals[read.view], column.name,
+                fmt::format("{0} and ({1} > {2} or {1} < -{2})", rows, column.name, kLargestReal));
         }
     }
     std::vector<Rule> rules;
-    for (const auto& [where, places] : ranged)
+    for (const auto& [where, places] : ranged) {
         rules.push_back(FirstPlaceRule(where.second->says, where.first, "1", places));
+    }
     for (const auto& [view, places] : reals) {
         rules.push_back(
             FirstPlaceRule("the game computes with this number, and reads it as infinity", view, "1", places));
@@ -188,12 +202,23 @@ std::string ViewPart(const TableRead& read, const Layout& layout) {
         columns += fmt::format(", {} {}", key, read.keys[i]);
     }
     const std::string key = FirstKey(layout);
+    std::vector<std::string_view> names;
     for (const ColumnRead& column : read.columns) {
-        const std::string value = Quoted(layout.names[column.position]);
-        const std::string asRead = column.kind == Kind::Number ? Whole(value) : value;
-        columns += fmt::format(
-            ", {} {}", column.rows.empty() ? asRead : fmt::format("iif({}, {}, null)", KeyIn(key, column.rows), asRead),
-            column.name);
+        if (std::ranges::find(names, column.name) == names.end()) names.push_back(column.name);
+    }
+    for (const std::string_view name : names) {
+        std::string cases, otherwise = "null";
+        for (const ColumnRead& column : read.columns) {
+            if (column.name != name) continue;
+            const std::string value = Quoted(layout.names[column.position]);
+            const std::string asRead = column.kind == Kind::Number ? Whole(value) : value;
+            if (column.rows.empty())
+                otherwise = asRead;
+            else
+                cases += fmt::format(" when {} then {}", KeyIn(key, column.rows), asRead);
+        }
+        columns += fmt::format(", {} {}",
+                               cases.empty() ? otherwise : fmt::format("case{} else {} end", cases, otherwise), name);
     }
     return fmt::format("select {} r, '{}' t, {} k{} from {} where {}", read.restaurant, read.table, keyText, columns,
                        Quoted(read.table), KeyIn(key, read.rows));

@@ -18,8 +18,7 @@ namespace {
 using Kind = ColumnRead::Kind;
 using C = GameTestConstan;
 
-// Products 1 to 4 of every kitchen are its stations, whose value is a cook time; 2 and 3 are its pans, which burn.
-constexpr int kStations = 4;
+// Products 2 and 3 of every kitchen are its pans, which burn.
 const std::vector<int> kPans = {2, 3};
 // The most boosters that the pre-level screen offers, and so recommends.
 constexpr int kPreLevelBoosters = 3;
@@ -131,18 +130,18 @@ void AddRestaurantTables(std::vector<TableRead>& reads, int restaurant) {
     const std::vector<int> pans = reached ? kPans : std::vector<int>{};
     reads.push_back({.table = ConnectDB::UpgradeTable(restaurant),
                      .keys = {"IdProduct", "Rank"},
-                     .columns = {{upgrade::kValue, Kind::Real, "Value"},
-                                 {upgrade::kValue, Kind::Real, "CookSeconds", &range.cook, stations},
-                                 {upgrade::kValue, Kind::Number, "Price", &range.price, ingredients},
+                     .columns = {{upgrade::kValue, Kind::Real, "Value", &range.cook, stations},
+                                 {upgrade::kValue, Kind::Number, "Value", &range.price, ingredients},
+                                 {upgrade::kValue, Kind::Number, "Value"},
+                                 {upgrade::kCoins, Kind::Number, "Coins", &range.amount, kitchenProducts},
                                  {upgrade::kCoins, Kind::Number, "Coins"},
-                                 {upgrade::kCoins, Kind::Number, "KitchenCoins", &range.amount, kitchenProducts},
                                  {upgrade::kFromLevel, Kind::Number, "FromLevel"},
                                  {upgrade::kName, Kind::Text, "Name"},
+                                 {upgrade::kGems, Kind::Number, "Gems", &range.amount, kitchenProducts},
                                  {upgrade::kGems, Kind::Number, "Gems"},
-                                 {upgrade::kGems, Kind::Number, "KitchenGems", &range.amount, kitchenProducts},
                                  {upgrade::kRecommend, Kind::Number, "Recommend"},
-                                 {upgrade::kBurnTime, Kind::Real, "BurnSeconds"},
-                                 {upgrade::kBurnTime, Kind::Real, "PanBurnSeconds", &range.burn, pans}},
+                                 {upgrade::kBurnTime, Kind::Real, "BurnSeconds", &range.burn, pans},
+                                 {upgrade::kBurnTime, Kind::Real, "BurnSeconds"}},
                      .rows = products,
                      .view = "AllUpgrades",
                      .restaurant = restaurant});
@@ -174,14 +173,13 @@ std::vector<TableRead> AllReads() {
         // those in play.
         {.table = "PriceBoostShop",
          .keys = {"Level"},
-         .columns =
-             Plus(Plus(Named(1,
-                             {"NoBurnPrice", "TimerPrice", "DoublePricePrice", "MoreCustomersPrice", "MoreSecondsPrice",
-                              "SecondChancePrice", "SpeedPrice", "PatiencePrice", "FastCookPrice"},
-                             &range.amount, {1}),
-                       Named(1, {"NoBurn", "Timer", "DoublePrice"}, nullptr, {2})),
-                  Plus(Named(7, {"Speed", "Patience"}, nullptr, {2}, Kind::Real),
-                       Named(9, {"FastCook"}, &range.fastCook, {2}, Kind::Real))),
+         .columns = Plus(Plus(Named(1,
+                                    {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance",
+                                     "Speed", "Patience", "FastCook"},
+                                    &range.amount, {1}),
+                              Named(1, {"NoBurn", "Timer", "DoublePrice"}, nullptr, {2})),
+                         Plus(Named(7, {"Speed", "Patience"}, nullptr, {2}, Kind::Real),
+                              Named(9, {"FastCook"}, &range.fastCook, {2}, Kind::Real))),
          .rows = {1, 2},
          .view = "BoosterRows"},
         // Rows 1 and 2 are the coins' and the gems' packs, 3 to 6 their sales, 7 the combos' boosters.
@@ -190,7 +188,7 @@ std::vector<TableRead> AllReads() {
          .columns =
              Plus(Plus(Named(1, {"Pack1", "Pack2", "Pack3", "Pack4"}, &range.amount),
                        Named(5, {"Pack5", "Pack6"}, &range.amount, Keys(1, 6))),
-                  Plus(Named(7, {"Pack7", "Pack8", "Pack9", "Pack10"}, &range.amount, {1, 2, 5, 6}),
+                  Plus(Named(7, {"Combo1", "Combo2", "Combo3", "Combo4"}, &range.amount, {1, 2, 5, 6}),
                        Named(11, {"StarterCoins", "StarterGems", "OfferCoins", "OfferGems"}, &range.amount, {1}))),
          .rows = Keys(1, 7),
          .view = "Packs"},
@@ -199,12 +197,9 @@ std::vector<TableRead> AllReads() {
          .keys = {"ID"},
          .columns = Plus(Plus(Named(1, {"SmallGems", "BigGems", "Coins", "NoBurn", "DoublePrice", "FastCook", "Speed"},
                                     &range.reward, {1}),
-                              Named(8, {"HeartMinutes"}, nullptr, {1})),
-                         Plus(Named(1,
-                                    {"SmallGemsChance", "BigGemsChance", "CoinsChance", "NoBurnChance",
-                                     "DoublePriceChance", "FastCookChance", "SpeedChance", "HeartsChance"},
-                                    nullptr, {2}),
-                              Named(10, {"SpinCoins"}, &range.amount, {2}))),
+                              Named(1, {"SmallGems", "BigGems", "Coins", "NoBurn", "DoublePrice", "FastCook", "Speed",
+                                        "HeartMinutes"})),
+                         Named(10, {"SpinCoins"}, &range.amount, {2})),
          .rows = {1, 2},
          .view = "Wheel"},
         {.table = "DailyBonus",
@@ -219,7 +214,7 @@ std::vector<TableRead> AllReads() {
         {.table = "CupcakeUp",
          .keys = {"ID"},
          .columns = Plus(Named(1, {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"}, &range.reward, {1}),
-                         Named(1, {"Price1", "Price2", "Price3", "Price4", "Price5", "Price6"}, &range.amount, {2})),
+                         Named(1, {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"}, &range.amount, {2})),
          .rows = {1, 2},
          .view = "Cupcakes"},
         // Row 1 only switches the rewards on; row 3 holds the chances of the gems.
@@ -231,17 +226,15 @@ std::vector<TableRead> AllReads() {
         // Row 1 holds the gift's amounts and how often it comes, row 2 their chances.
         {.table = "CustomerAds",
          .keys = {"ID"},
-         .columns = Plus(Plus(Plus(Named(1, {"Coins", "Gems"}, &range.reward, {1}), Named(3, {"Hearts"}, nullptr, {1})),
-                              Plus(Named(5,
-                                         {"NoBurn", "Timer", "DoublePrice", "Speed", "Patience", "FastCook",
-                                          "MoreSeconds", "MoreCustomers"},
-                                         &range.reward, {1}),
-                                   Named(13, {"WinsPerOffer"}, nullptr, {1}))),
-                         Plus(Named(1, {"CoinsChance", "GemsChance", "HeartsChance"}, nullptr, {2}),
+         .columns = Plus(Plus(Named(1, {"Coins", "Gems"}, &range.reward, {1}),
                               Named(5,
-                                    {"NoBurnChance", "TimerChance", "DoublePriceChance", "SpeedChance",
-                                     "PatienceChance", "FastCookChance", "MoreSecondsChance", "MoreCustomersChance"},
-                                    nullptr, {2}))),
+                                    {"NoBurn", "Timer", "DoublePrice", "Speed", "Patience", "FastCook", "MoreSeconds",
+                                     "MoreCustomers"},
+                                    &range.reward, {1})),
+                         Plus(Plus(Named(1, {"Coins", "Gems", "Hearts"}),
+                                   Named(5, {"NoBurn", "Timer", "DoublePrice", "Speed", "Patience", "FastCook",
+                                             "MoreSeconds", "MoreCustomers"})),
+                              Named(13, {"WinsPerOffer"}, nullptr, {1}))),
          .rows = {1, 2},
          .view = "Gift"},
         {.table = "RateAds",
@@ -271,11 +264,21 @@ std::vector<TableRead> AllReads() {
 
 }  // namespace
 
+bool ColumnRead::Reads(int key) const {
+    return std::ranges::find(rows, key) != rows.end();
+}
+
 std::vector<const ColumnRead*> TableRead::ColumnsOf(int key) const {
     std::vector<const ColumnRead*> read;
     for (const ColumnRead& column : columns) {
-        if (column.rows.empty() || std::ranges::find(column.rows, key) != column.rows.end()) read.push_back(&column);
+        if (column.rows.empty()
+                ? !std::ranges::any_of(
+                      columns, [&](const ColumnRead& other) { return other.name == column.name && other.Reads(key); })
+                : column.Reads(key)) {
+            read.push_back(&column);
+        }
     }
+    std::ranges::stable_sort(read, {}, &ColumnRead::position);
     return read;
 }
 

@@ -33,6 +33,8 @@ enum : int { kShortest = 2, kBelow };
 namespace upgrade_column {
 enum : int { kValue = 2, kCoins, kFromLevel, kName, kGems, kRecommend, kBurnTime };
 }
+// Products 1 to 4 of every kitchen are its stations, whose value is a cook time; the value of the others is a price.
+inline constexpr int kStations = 4;
 
 // The values that a reader takes in a column, both ends included, and what a value outside them does to play.
 struct Range {
@@ -49,9 +51,7 @@ inline constexpr int kLongestPlayed = 600;
 // One column that is read by position.
 struct ColumnRead {
     // A number may be whole or real in the file: a reader converts one to the other. `Number` is read as a whole
-    // number (a real truncated toward zero, and held within an int), `Real` as a float. A column that readers take
-    // in two ways (an upgrade's value is a cook time for a station and a price for the rest) is declared once for
-    // each, under another name.
+    // number (a real truncated toward zero, and held within an int), `Real` as a float.
     enum class Kind { Number, Real, Text };
 
     int position;
@@ -60,8 +60,12 @@ struct ColumnRead {
     std::string_view name;
     // What its reader takes; any number, where there is none.
     const Range* range = nullptr;
-    // The values of the first key of the rows that read it, among those that the table reads; all of them if none.
+    // The values of the first key of the rows that read it, among those that the table reads. A column whose rows
+    // read it in different ways is declared once for each, under one name; the one that names no rows reads the
+    // others, and a column declared once without rows is read by every row that the table reads.
     std::vector<int> rows = {};
+
+    bool Reads(int key) const;
 };
 
 struct TableRead {
@@ -77,11 +81,11 @@ struct TableRead {
     std::string_view view = {};
     int restaurant = 0;
 
-    // The columns that row `key` reads, in the order declared.
+    // The columns that row `key` reads, by position.
     std::vector<const ColumnRead*> ColumnsOf(int key) const;
     const ColumnRead& Column(std::string_view name) const;
-    // Copies the whole numbers that row `key` reads, in the order declared, one into each field; a reader that asks
-    // for a column that the table does not declare throws.
+    // Copies the whole numbers that row `key` reads, by position, one into each field; a reader that asks for more
+    // or fewer than the table declares throws.
     void Copy(const Row& row, int key, std::initializer_list<std::reference_wrapper<int>> fields) const;
 };
 
@@ -101,7 +105,7 @@ int LastLevelRead();
 const std::vector<TableRead>& TableReads();
 // The read of a table that play reads, by its name.
 const TableRead& TableReadOf(std::string_view table);
-// The names of the columns that row `key` of the table reads, in the order declared.
+// The names of the columns that row `key` of the table reads, by position.
 std::vector<std::string_view> NamesOf(std::string_view table, int key);
 
 }  // namespace dunelark

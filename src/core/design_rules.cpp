@@ -173,10 +173,12 @@ std::vector<Rule> BoosterRules() {
         // Products 1 to 4 of every kitchen are its stations.
         ValueRule("the fast cook time is above 0 and below every station's cook time", "Boosters", "FastCook",
                   "FastCook <= 0 or FastCook >= (select min(Value) from Upgrades where IdProduct <= 4)"),
-        ColumnsRule("a booster costs 1 gem at least", "BoosterRows", "Level = 1", NamesOf("PriceBoostShop", 1),
+        ColumnsRule("a booster costs 1 gem at least", "BoosterRows", "Level = 1",
+                    {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance", "Speed",
+                     "Patience", "FastCook"},
                     "{} < 1"),
         ColumnsRule("the three pre-level boosters cost 5 gems", "BoosterRows", "Level = 1",
-                    {"NoBurnPrice", "TimerPrice", "DoublePricePrice"}, "{} != 5"),
+                    {"NoBurn", "Timer", "DoublePrice"}, "{} != 5"),
     };
 }
 
@@ -187,16 +189,15 @@ std::vector<Rule> RewardRules() {
         ColumnsRule(negative, "Days", "1", NamesOf("DailyBonus", 1), "{} < 0"),
         ColumnsRule(negative, "Packs", "1", NamesOf("Shop", 1), "{} < 0"),
         ValueRule(negative, "Gift", "Hearts", "ID = 1 and Hearts < 0"),
-        ColumnsRule(negative, "Cupcakes", "ID = 2", NamesOf("CupcakeUp", 2), "{} < 0"),
+        ColumnsRule(negative, "Cupcakes", "ID = 2", {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"},
+                    "{} < 0"),
         ValueRule("the wheel's hearts last 30 minutes", "Wheel", "HeartMinutes", "ID = 1 and HeartMinutes != 30"),
         {"the wheel's chances add up to 100 at most, not all on boosters that a new player lacks",
-         "select t, k, '', '' from Wheel where ID = 2 and (NoBurnChance + DoublePriceChance >= 100 or "
-         "SmallGemsChance + BigGemsChance + CoinsChance + NoBurnChance + DoublePriceChance + FastCookChance + "
-         "SpeedChance + HeartsChance > 100)"},
+         "select t, k, '', '' from Wheel where ID = 2 and (NoBurn + DoublePrice >= 100 or SmallGems + BigGems + "
+         "Coins + NoBurn + DoublePrice + FastCook + Speed + HeartMinutes > 100)"},
         {"the gift's chances add up to less than 99",
-         "select t, k, '', '' from Gift where ID = 2 and CoinsChance + GemsChance + NoBurnChance + TimerChance + "
-         "DoublePriceChance + SpeedChance + PatienceChance + FastCookChance + MoreSecondsChance + "
-         "MoreCustomersChance >= 99"},
+         "select t, k, '', '' from Gift where ID = 2 and Coins + Gems + NoBurn + Timer + DoublePrice + Speed + "
+         "Patience + FastCook + MoreSeconds + MoreCustomers >= 99"},
         ValueRule("the gift comes after 1 win or more, and not with the cupcake truck, after 15 wins", "Gift",
                   "WinsPerOffer", "ID = 1 and (WinsPerOffer < 1 or 15 % WinsPerOffer = 0)"),
         DailyBonusRule(),

@@ -80,7 +80,7 @@ constexpr int kRescueCustomers = 3, kRescueSeconds = 30;  // as the rescue offer
 constexpr const char* kMostGiven = R"(
     select Levels.t, Levels.k, 'Star1', Star1 from Levels left join Intervals using (LEVELS) join (
         select r, total(price) price from (
-            select r, max(0, max(Price)) price from Upgrades where Price is not null group by r, IdProduct)
+            select r, max(0, max(Value)) price from Upgrades where IdProduct > {6} group by r, IdProduct)
         group by r) kitchen on kitchen.r = Levels.r
     where Star1 > iif(Type in Timed, 2 + (Budget + {5}) / max(Shortest, (select seconds from Serve)),
                                   max(Budget, 0) + {4})
@@ -170,7 +170,7 @@ std::vector<Rule> PlayRules() {
     for (Rule& rule : OrderRules()) rules.push_back(std::move(rule));
     rules.push_back({"the first star asks for more than any play of the level can give, so the level cannot be won",
                      fmt::format(fmt::runtime(kMostGiven), kMostLikes, kMostDishes, kLargestTip, kLargestCombo,
-                                 kRescueCustomers, kRescueSeconds)});
+                                 kRescueCustomers, kRescueSeconds, kStations)});
     return rules;
 }
 
