@@ -1,5 +1,6 @@
 // The launch check, tried as a designer and a tester would: each database is the tests' own with a value or two
 // changed, and level 2 is the level played.
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 
 #include <map>
@@ -17,6 +18,16 @@ using testing::HasSubstr;
 
 // Level 2 is a time level of 30 s in the tests' database; this makes it a level of three customers.
 const std::string kCustomerLevel = "update Gameplay1 set Type = 1, Budget = 3 where LEVELS = 2; ";
+
+// The table made again without rowids, keyed and holding its rows as before.
+std::string WithoutRowid(const std::string& table) {
+    std::string schema = SQLite::Database(support::FixtureDatabase())
+                             .execAndGet("select sql from sqlite_schema where name = '" + table + "'")
+                             .getString();
+    schema.replace(schema.rfind("STRICT"), std::string("STRICT").size(), "STRICT, WITHOUT ROWID");
+    return fmt::format("alter table {0} rename to Old; {1}; insert into {0} select * from Old; drop table Old; ", table,
+                       schema);
+}
 
 class LaunchCheck : public testing::Test {
 protected:
@@ -99,6 +110,45 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
         {"with recursive n(i) as (select 0 union all select i + 1 from n where i < 1999) "
          "insert into Cus_Order2 select 9000 + i / 2, 1 + i % 2, 99, 0, 0, 0 from n",
          R"("level":2,"attempts":1,"stars":3)", 0},
+        // Cells and rows that no reader reads: past the columns that each row of the shop, the boosters, the wheel,
+        // the gift, the videos and FOOD is read for, rows past those read, the closed kitchen's upgrades and the
+        // customers' walking time, which nothing reads.
+        {support::Loosen("Shop") +
+             "update Shop set OfferGems = 'x' where ID between 2 and 7; update Shop set Combo1 = "
+             "'x' where ID in (3, 4, 7); update Shop set Pack5 = 'x' where ID = 7; insert into Shop (ID) values (8)",
+         R"("level":2,"attempts":1,"stars":3)", 0},
+        {support::Loosen("PriceBoostShop") +
+             "update PriceBoostShop set MoreCustomers = 'x', MoreSeconds = 'x', SecondChance = 'x' where Level = 2",
+         R"("level":2,"attempts":1,"stars":3)", 0},
+        {support::Loosen("SpineWhell") +
+             "update SpineWhell set SpinCoins = 'x' where ID = 1; insert into SpineWhell (ID, Coins) values (3, -1)",
+         R"("level":2,"attempts":1,"stars":3)", 0},
+        {support::Loosen("CustomerAds") + "update CustomerAds set WinsPerOffer = 'x' where ID = 2",
+         R"("level":2,"attempts":1,"stars":3)", 0},
+        {support::Loosen("RewardWatchVideo") + "update RewardWatchVideo set Spare1 = 'x', Spare4 = 'x' where ID = 1",
+         R"("level":2,"attempts":1,"stars":3)", 0},
+        {support::Loosen("FOOD") + "update FOOD set From8 = 'x', From9 = 'x' where IDRestaurant = 2",
+         R"("level":2,"attempts":1,"stars":3)", 0},
+        {support::Loosen("DailyBonus") + "insert into DailyBonus (ID, Coins1) values (2, 'x')",
+         R"("level":2,"attempts":1,"stars":3)", 0},
+        {support::Loosen("Upgrade_Stekhouse") + "update Upgrade_Stekhouse set Value = 'x', Name = null",
+         R"("level":2,"attempts":1,"stars":3)", 0},
+        {support::Loosen("SpeedChar") + "update SpeedChar set CustomerSeconds = 'x'",
+         R"("level":2,"attempts":1,"stars":3)", 0},
+        // A second row for an order, which no customer reads.
+        {support::Loosen("Cus_Order1") + "insert into Cus_Order1 values (2, 2, 1, 0, 0, 0)",
+         R"("level":2,"attempts":1,"stars":3)", 1,
+         "table Cus_Order1, row ID_Level 2, ID_Cus 2: each order of a level has a number of its own"},
+        // The smallest whole number that a file holds is a value as any other.
+        {"update Gameplay1 set ComboSeconds = -9223372036854775808 where LEVELS = 2",
+         R"("level":2,"attempts":1,"stars":3)", 1,
+         "table Gameplay1, row LEVELS 2, column 8 (ComboSeconds): the combo window is 1 s at least (it holds "
+         "-9223372036854775808)"},
+        // Tables without rowids are read in the order of their keys.
+        {WithoutRowid("Gameplay1"), R"("level":2,"attempts":1,"stars":3)", 0},
+        {WithoutRowid("Cus_Order1"), R"("level":2,"attempts":1,"stars":3)", 0},
+        {WithoutRowid("TimeInitCus"), R"("level":2,"attempts":1,"stars":3)", 0},
+        {WithoutRowid("Shop"), R"("level":2,"attempts":1,"stars":3)", 0},
         // The closed kitchens past level 71, whose screen is the last that the game opens.
         {"update Gameplay3 set Type = 99, Budget = 0 where LEVELS = 72; delete from Cus_Order3 where ID_Level = 80; "
          "update Gameplay4 set Star1 = 1000000 where LEVELS = 111; delete from Upgrade_Stekhouse where IdProduct = 2",
@@ -216,6 +266,32 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
          "table Gameplay1, row LEVELS 8, column 2 (Star1): the first star asks for more than any play"},
         {"update Gameplay1 set Star1 = 1000000 where LEVELS = 10",
          "table Gameplay1, row LEVELS 10, column 2 (Star1): the first star asks for more than any play"},
+        // Each value out of its reader's range, the smallest whole number that a file holds among them.
+        {"update Gameplay1 set Booster = 4 where LEVELS = 2",
+         "table Gameplay1, row LEVELS 2, column 12 (Booster): the pre-level screen recommends one of its 3 boosters, "
+         "or none (it holds 4)"},
+        {"update Gameplay1 set Booster = -1 where LEVELS = 2", "table Gameplay1, row LEVELS 2, column 12 (Booster)"},
+        {"update Gameplay1 set Booster = -9223372036854775808 where LEVELS = 2",
+         "table Gameplay1, row LEVELS 2, column 12 (Booster): the pre-level screen recommends one of its 3 boosters, "
+         "or none (it holds -2147483648)"},
+        {"update Gameplay1 set Patience = -9223372036854775808 where LEVELS = 2",
+         "table Gameplay1, row LEVELS 2, column 5 (Patience): customers whose patience runs out"},
+        // Customers who may come in every frame are served no faster than the chef crosses the kitchen.
+        {"update TimeInitCus set Shortest = 0 where LEVELS = 2; update Gameplay1 set Star1 = 2147483647 where LEVELS "
+         "= 2",
+         "table Gameplay1, row LEVELS 2, column 2 (Star1): the first star asks for more than any play"},
+        // A lesson waits for the order that it teaches.
+        {"update Cus_Order1 set Dish1 = 1 where ID_Level = 3 and ID_Cus = 1",
+         "table Cus_Order1, row ID_Level 3, ID_Cus 1, column 2 (Dish1): a lesson's first customers order what it "
+         "teaches, or the lesson waits for good (it holds 1)"},
+        {"update Cus_Order1 set Extra1 = 2 where ID_Level = 1 and ID_Cus = 1",
+         "table Cus_Order1, row ID_Level 1, ID_Cus 1, column 4 (Extra1): a lesson's first two customers have no extra "
+         "order"},
+        // 600 customers, each 7 s after the last.
+        {kCustomerLevel + "update Gameplay1 set Budget = 600 where LEVELS = 2; update TimeInitCus set Shortest = 7, "
+                          "Below = 8 where LEVELS = 2",
+         "table Gameplay1, row LEVELS 2, column 1 (Budget): the level's customers, each after the longest wait, take "
+         "more than 3600 s to come in"},
         {"delete from Gameplay3 where LEVELS = 71", "table Gameplay3, row LEVELS 71: the level has no row"},
         {"delete from Cus_Order3 where ID_Level = 71 and ID_Cus = 2",
          "table Cus_Order3, row ID_Level 71: a level needs"},
