@@ -10,6 +10,7 @@
 #include "core/game_test_constan.h"
 #include "core/game_test_setting.h"
 #include "core/keys.h"
+#include "core/level_types.h"
 #include "core/products.h"
 
 namespace dunelark {
@@ -31,7 +32,8 @@ std::vector<int> Keys(int first, int last) {
 }
 
 struct Ranges {
-    Range type{1, 18, "a level of a type other than 1 to 18 never ends"};
+    Range type{1, double(kLevelTypes.size()),
+               fmt::format("a level of a type other than 1 to {} never ends", kLevelTypes.size())};
     Range budget{
         -kUnbounded, kLongestPlayed,
         fmt::format("a level of more than {0} seconds, or of more than {0} customers, lasts longer than a level "

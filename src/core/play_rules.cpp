@@ -9,6 +9,7 @@
 #include "core/dishes.h"
 #include "core/game_test_data.h"
 #include "core/game_test_setting.h"
+#include "core/level_types.h"
 #include "core/products.h"
 #include "engine/time/time.h"
 
@@ -43,12 +44,6 @@ create temp view Wanted as
     select r, t, k, ID_Level, ID_Cus, dish.value dish,
            case dish.key when 0 then 'Dish1' when 1 then 'Dish2' when 2 then 'Extra1' else 'Extra2' end c
     from Orders, json_each(json_array(Dish1, Dish2, Extra1, Extra2)) dish where dish.value != 0;
--- Each type of level: whether its budget is seconds, and what it counts toward its stars. The content tests hold it to
--- the level controller's own table.
-create temp view LevelTypes(type, timed, measure) as values
-    (1, 0, 'coins'), (2, 1, 'coins'), (3, 0, 'likes'), (4, 0, 'dishes'), (5, 0, 'coins'), (6, 1, 'coins'),
-    (7, 1, 'coins'), (8, 1, 'coins'), (9, 0, 'coins'), (10, 1, 'likes'), (11, 0, 'coins'), (12, 1, 'likes'),
-    (13, 0, 'likes'), (14, 0, 'dishes'), (15, 0, 'likes'), (16, 0, 'dishes'), (17, 0, 'dishes'), (18, 1, 'dishes');
 create temp view Timed(type) as select type from LevelTypes where timed;
 create temp view ForCoins(type) as select type from LevelTypes where measure = 'coins';
 create temp view Likes(type) as select type from LevelTypes where measure = 'likes';
@@ -127,6 +122,19 @@ std::vector<Rule> OrderRules() {
     };
 }
 
+// Each type of level: whether its budget is seconds, and what it counts toward its stars.
+std::string LevelTypesView() {
+    std::string rows;
+    for (int type = 1; const LevelType& kind : kLevelTypes) {
+        const char* measure = kind.measure == LEVEL_TYPE::COIN   ? "coins"
+                              : kind.measure == LEVEL_TYPE::LIKE ? "likes"
+                                                                 : "dishes";
+        rows += fmt::format("{}({}, {}, '{}')", rows.empty() ? "" : ", ", type++, int(kind.budget == Budget::Seconds),
+                            measure);
+    }
+    return fmt::format("create temp view LevelTypes(type, timed, measure) as values {};\n", rows);
+}
+
 std::string RestaurantView() {
     std::string rows;
     for (const KitchenRead& kitchen : Kitchens()) {
@@ -177,7 +185,7 @@ std::vector<Rule> PlayRules() {
 std::string PlayViews() {
     return fmt::format("create temp view Upgrades as select * from AllUpgrades where not ({});\n",
                        OutfitClause("IdProduct")) +
-           RestaurantView() + kDerivedViews +
+           RestaurantView() + LevelTypesView() + kDerivedViews +
            fmt::format(fmt::runtime(kServeView), engine::Time::kFixedStep, kChefWalkSeconds, kBurgerRestaurant,
                        kFirstSpeedOutfit, kFirstSpeedOutfit + 1, kPatienceOutfit);
 }
