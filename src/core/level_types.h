@@ -2,7 +2,7 @@
 
 #include <array>
 
-// The types of level, as play keeps them: the launch check reads the same table.
+// The types of level and what play gives a level, as play keeps them: the launch check reads the same.
 namespace dunelark {
 
 // What a level asks for: a measure to reach, or a condition to keep.
@@ -42,5 +42,11 @@ inline constexpr std::array<LevelType, 18> kLevelTypes = [] {
         {Seconds, DISH, NONE},                 // 18
     }};
 }();
+
+// What play gives a level beyond its budget: the rescue's customers, or seconds on a time level; an order's tip, the
+// larger for a content customer; and the coins of the combos of 3, 4 and 5 serves.
+inline constexpr int kRescueCustomers = 3, kRescueSeconds = 30;
+inline constexpr int kSadTip = 1, kHappyTip = 3;
+inline constexpr std::array kComboCoins = {5, 8, 12};
 
 }  // namespace dunelark

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/connect_db.h"
@@ -70,8 +71,8 @@ create temp view Tutorial(level) as select level from Lesson union values (4), (
 // seconds and the customer who comes in at once. Each customer has two orders at most, for a like each, and four
 // dishes, each at twice (with double prices) the price of every ingredient of the kitchen at its dearest rank; then
 // the largest tip, doubled by the tip outfit, and the largest combo's coins.
-constexpr int kMostLikes = 2, kMostDishes = 4, kLargestTip = 3, kLargestCombo = 12;
-constexpr int kRescueCustomers = 3, kRescueSeconds = 30;  // as the rescue offer gives
+constexpr int kMostLikes = 2, kMostDishes = 4;
+constexpr int kLargestTip = kHappyTip, kLargestCombo = *std::ranges::max_element(kComboCoins);
 constexpr const char* kMostGiven = R"(
     select Levels.t, Levels.k, 'Star1', Star1 from Levels left join Intervals using (LEVELS) join (
         select r, total(price) price from (
