@@ -10,6 +10,7 @@
 #include "core/game_test_constan.h"
 #include "core/game_test_setting.h"
 #include "core/keys.h"
+#include "core/kitchen_values.h"
 #include "core/level_types.h"
 #include "core/products.h"
 
@@ -19,8 +20,18 @@ namespace {
 using Kind = ColumnRead::Kind;
 using C = GameTestConstan;
 
-// Products 2 and 3 of every kitchen are its pans, which burn.
-const std::vector<int> kPans = {2, 3};
+// The products of a kitchen whose value play loads as `kind`: its stations' cook times, its pans' burn times and its
+// ingredients' prices.
+std::vector<int> ProductsOf(int restaurant, KitchenValue::Kind kind) {
+    std::vector<int> products;
+    for (const KitchenValue& value : KitchenValues::Of(restaurant)) {
+        if (value.kind == kind) products.push_back(value.product);
+    }
+    std::ranges::sort(products);
+    const auto [end, last] = std::ranges::unique(products);
+    products.erase(end, last);
+    return products;
+}
 // The most boosters that the pre-level screen offers, and so recommends.
 constexpr int kPreLevelBoosters = 3;
 
@@ -125,11 +136,10 @@ void AddRestaurantTables(std::vector<TableRead>& reads, int restaurant) {
     std::vector<int> kitchenProducts;
     std::ranges::copy_if(products, std::back_inserter(kitchenProducts),
                          [&](int product) { return std::ranges::find(outfits, product) == outfits.end(); });
-    std::vector<int> ingredients;
-    std::ranges::copy_if(kitchenProducts, std::back_inserter(ingredients),
-                         [](int product) { return product > kStations; });
-    const std::vector<int> stations = reached ? Keys(1, kStations) : std::vector<int>{};
-    const std::vector<int> pans = reached ? kPans : std::vector<int>{};
+    using enum KitchenValue::Kind;
+    const std::vector<int> stations = reached ? ProductsOf(restaurant, CookTime) : std::vector<int>{};
+    const std::vector<int> pans = reached ? ProductsOf(restaurant, BurnTime) : std::vector<int>{};
+    const std::vector<int> ingredients = reached ? ProductsOf(restaurant, Price) : std::vector<int>{};
     reads.push_back({.table = ConnectDB::UpgradeTable(restaurant),
                      .keys = {"IdProduct", "Rank"},
                      .columns = {{upgrade::kValue, Kind::Real, "Value", &range.cook, stations},

@@ -33,8 +33,6 @@ enum : int { kShortest = 2, kBelow };
 namespace upgrade_column {
 enum : int { kValue = 2, kCoins, kFromLevel, kName, kGems, kRecommend, kBurnTime };
 }
-// Products 1 to 4 of every kitchen are its stations, whose value is a cook time; the value of the others is a price.
-inline constexpr int kStations = 4;
 
 // The values that a reader takes in a column, both ends included, and what a value outside them does to play.
 struct Range {

@@ -1,6 +1,7 @@
 #include "core/play_rules.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <string_view>
@@ -76,7 +77,7 @@ constexpr int kLargestTip = kHappyTip, kLargestCombo = *std::ranges::max_element
 constexpr const char* kMostGiven = R"(
     select Levels.t, Levels.k, 'Star1', Star1 from Levels left join Intervals using (LEVELS) join (
         select r, total(price) price from (
-            select r, max(0, max(Value)) price from Upgrades where IdProduct > {6} group by r, IdProduct)
+            select r, max(0, max(Value)) price from Upgrades where {6} group by r, IdProduct)
         group by r) kitchen on kitchen.r = Levels.r
     where Star1 > iif(Type in Timed, 2 + (Budget + {5}) / max(Shortest, (select seconds from Serve)),
                                   max(Budget, 0) + {4})
@@ -121,6 +122,20 @@ std::vector<Rule> OrderRules() {
          "select t, k, iif(Extra1 != 0, 'Extra1', 'Extra2'), iif(Extra1 != 0, Extra1, Extra2) from Orders where "
          "ID_Level in Tutorial and ID_Cus <= 2 and (Extra1 != 0 or Extra2 != 0)"},
     };
+}
+
+// A clause true in the rows of the upgrades whose value play reads as a price: those of the ingredients.
+std::string Ingredients() {
+    std::string clause;
+    for (const KitchenRead& kitchen : Kitchens()) {
+        const TableRead& read = TableReadOf(ConnectDB::UpgradeTable(kitchen.restaurant));
+        for (const ColumnRead& column : read.columns) {
+            if (column.name != "Value" || column.kind != ColumnRead::Kind::Number || column.rows.empty()) continue;
+            clause += fmt::format("{}r = {} and IdProduct in ({})", clause.empty() ? "" : " or ", kitchen.restaurant,
+                                  fmt::join(column.rows, ", "));
+        }
+    }
+    return clause.empty() ? "0" : "(" + clause + ")";
 }
 
 // Each type of level: whether its budget is seconds, and what it counts toward its stars.
@@ -179,7 +194,7 @@ std::vector<Rule> PlayRules() {
     for (Rule& rule : OrderRules()) rules.push_back(std::move(rule));
     rules.push_back({"the first star asks for more than any play of the level can give, so the level cannot be won",
                      fmt::format(fmt::runtime(kMostGiven), kMostLikes, kMostDishes, kLargestTip, kLargestCombo,
-                                 kRescueCustomers, kRescueSeconds, kStations)});
+                                 kRescueCustomers, kRescueSeconds, Ingredients())});
     return rules;
 }
 
