@@ -81,6 +81,7 @@ std::vector<Rule> RangeRules() {
         }
     }
     std::vector<Rule> rules;
+    rules.reserve(ranged.size() + reals.size());
     for (const auto& [where, places] : ranged) {
         rules.push_back(FirstPlaceRule(where.second->says, where.first, "1", places));
     }

@@ -28,8 +28,7 @@ std::vector<int> ProductsOf(int restaurant, KitchenValue::Kind kind) {
         if (value.kind == kind) products.push_back(value.product);
     }
     std::ranges::sort(products);
-    const auto [end, last] = std::ranges::unique(products);
-    products.erase(end, last);
+    products.erase(std::unique(products.begin(), products.end()), products.end());
     return products;
 }
 // The most boosters that the pre-level screen offers, and so recommends.
@@ -159,12 +158,10 @@ void AddRestaurantTables(std::vector<TableRead>& reads, int restaurant) {
                      .restaurant = restaurant});
 }
 
-std::vector<TableRead> AllReads() {
-    const Ranges& range = TheRanges();
-    std::vector<TableRead> reads;
-    for (const KitchenRead& kitchen : kKitchens) AddRestaurantTables(reads, kitchen.restaurant);
+// The tables of the waits between customers, the dishes' unlocks and the chef's walk.
+std::vector<TableRead> LevelTables() {
     const std::vector<int> restaurants = Keys(kBurgerRestaurant, kSteakHouseRestaurant);
-    const std::vector<TableRead> shared = {
+    return {
         {.table = "TimeInitCus",
          .keys = {"LEVELS"},
          .columns = Named(interval_column::kShortest, {"Shortest", "Below"}),
@@ -181,6 +178,13 @@ std::vector<TableRead> AllReads() {
          .view = "Unlocks"},
         // The chef walks in a second whatever the row holds; its walking time is read by nothing.
         {.table = "SpeedChar", .keys = {"Id"}, .columns = {}, .rows = {1}, .view = "Walks"},
+    };
+}
+
+// The tables of the boosters, the shop, the wheel, the daily bonus, the cupcake truck and the videos.
+std::vector<TableRead> EconomyTables() {
+    const Ranges& range = TheRanges();
+    return {
         // Row 1 holds the boosters' prices, row 2 the levels from which the pre-level ones unlock and the effects of
         // those in play.
         {.table = "PriceBoostShop",
@@ -235,6 +239,14 @@ std::vector<TableRead> AllReads() {
          .columns = Named(1, {"Chance2", "Chance3", "Chance4", "Chance5"}, nullptr, {3}),
          .rows = {1, 3},
          .view = "Videos"},
+    };
+}
+
+// The tables of the gift, the rates, the achievements and the restaurants' and upgrades' rewards.
+std::vector<TableRead> RewardTables() {
+    const Ranges& range = TheRanges();
+    const std::vector<int> restaurants = Keys(kBurgerRestaurant, kSteakHouseRestaurant);
+    return {
         // Row 1 holds the gift's amounts and how often it comes, row 2 their chances.
         {.table = "CustomerAds",
          .keys = {"ID"},
@@ -270,7 +282,14 @@ std::vector<TableRead> AllReads() {
          .rows = {1},
          .view = "Chests"},
     };
-    reads.insert(reads.end(), shared.begin(), shared.end());
+}
+
+std::vector<TableRead> AllReads() {
+    std::vector<TableRead> reads;
+    for (const KitchenRead& kitchen : kKitchens) AddRestaurantTables(reads, kitchen.restaurant);
+    for (const std::vector<TableRead>& group : {LevelTables(), EconomyTables(), RewardTables()}) {
+        reads.insert(reads.end(), group.begin(), group.end());
+    }
     return reads;
 }
 

@@ -44,6 +44,7 @@ inline Rule FirstPlaceRule(std::string says, std::string_view view, std::string_
 inline Rule ColumnsRule(std::string says, std::string_view view, std::string_view where,
                         const std::vector<std::string_view>& columns, std::string_view condition) {
     std::vector<Place> places;
+    places.reserve(columns.size());
     for (const std::string_view column : columns) {
         places.push_back({std::string(column), fmt::format(fmt::runtime(condition), column)});
     }
