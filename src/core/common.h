@@ -42,7 +42,7 @@ struct Common {
                         TimeBurntDuiga = 0, TimeCookSoupSH = 0;
 
     // Seconds for one move: the chef's, the chef's under the speed booster, and a customer's.
-    static inline float TimeWalkChar = 0, TimeRunChar = 0, TimeWalkCus = 0;
+    static inline float TimeWalkChar = 0, TimeRunChar = 0;
 
     // The walk grid: the centre of its first cell, the size of a cell, and its columns and rows.
     static constexpr float posX = -1036.8f, posY = -396;

@@ -118,21 +118,24 @@ std::runtime_error Reinstall(const std::string& file, const std::exception& erro
 }
 
 void CopyUnlockLevels(const Row& row, int restaurant) {
+    const TableRead& read = TableReadOf("FOOD");
     switch (restaurant) {
         case kBurgerRestaurant:
-            return row.CopyInts(
-                1, {G::UnlockBurger1, G::UnlockBurger2, G::UnlockBurger3, G::UnlockHotdog1, G::UnlockHotdog2,
-                    G::UnlockPotato, G::UnlockPizza, G::UnlockCupcake, G::UnlockSnack});
+            return read.Copy(row, restaurant,
+                             {G::UnlockBurger1, G::UnlockBurger2, G::UnlockBurger3, G::UnlockHotdog1, G::UnlockHotdog2,
+                              G::UnlockPotato, G::UnlockPizza, G::UnlockCupcake, G::UnlockSnack});
         case kBbqRestaurant:
-            return row.CopyInts(1, {G::UnlockBBQMeat1, G::UnlockBBQMeat2, G::UnlockBBQMeat3, G::UnlockBBQShirmp1,
-                                    G::UnlockBBQShirmp2, G::UnlockBBQSoup, G::UnlockBBQCheese});
+            return read.Copy(row, restaurant,
+                             {G::UnlockBBQMeat1, G::UnlockBBQMeat2, G::UnlockBBQMeat3, G::UnlockBBQShirmp1,
+                              G::UnlockBBQShirmp2, G::UnlockBBQSoup, G::UnlockBBQCheese});
         case kSeafoodRestaurant:
-            return row.CopyInts(1,
-                                {G::UnlockFish1, G::UnlockFish2, G::UnlockFish3, G::UnlockLobster1, G::UnlockLobster2,
-                                 G::UnlockLobster3, G::UnlockBanhkem1, G::UnlockSnackS, G::UnlockSoup});
+            return read.Copy(row, restaurant,
+                             {G::UnlockFish1, G::UnlockFish2, G::UnlockFish3, G::UnlockLobster1, G::UnlockLobster2,
+                              G::UnlockLobster3, G::UnlockBanhkem1, G::UnlockSnackS, G::UnlockSoup});
         case kSteakHouseRestaurant:
-            return row.CopyInts(1, {G::UnlockFood1, G::UnlockFood2, G::UnlockFood3, G::UnlockFood4, G::UnlockFood5,
-                                    G::UnlockFood6, G::UnlockFood7, G::UnlockFood8, G::UnlockFood9});
+            return read.Copy(row, restaurant,
+                             {G::UnlockFood1, G::UnlockFood2, G::UnlockFood3, G::UnlockFood4, G::UnlockFood5,
+                              G::UnlockFood6, G::UnlockFood7, G::UnlockFood8, G::UnlockFood9});
     }
 }
 

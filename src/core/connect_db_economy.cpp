@@ -1,12 +1,19 @@
 // The tables of the shop, the boosters and the rewards. assets/database/schema.sql names their columns.
 #include "core/common.h"
 #include "core/connect_db.h"
+#include "core/database_reads.h"
 #include "core/game_test_setting.h"
 
 namespace dunelark {
 namespace {
 
 using G = GameTestSetting;
+
+// The positions that each row of `table` reads come from the table of reads.
+void Copy(std::string_view table, int key, std::initializer_list<std::reference_wrapper<int>> fields) {
+    const TableRead& read = TableReadOf(table);
+    for (const Row& row : ConnectDB::Select(table, {{read.keys.front(), key}})) read.Copy(row, key, fields);
+}
 
 constexpr float kChefWalkSeconds = 1;
 constexpr int kVideosPerDay = 10;
@@ -33,10 +40,7 @@ void ConnectDB::LoadDataGame() {
 }
 
 void ConnectDB::LoadSpeedChar() {
-    for (const Row& row : Select("SpeedChar", {{"Id", 1}})) {
-        Common::TimeWalkChar = kChefWalkSeconds;
-        Common::TimeWalkCus = row.Real(2);
-    }
+    if (!Select("SpeedChar", {{"Id", 1}}).empty()) Common::TimeWalkChar = kChefWalkSeconds;
     LoadMaxAds();
 }
 
@@ -46,24 +50,20 @@ void ConnectDB::LoadMaxAds() {
 }
 
 void ConnectDB::LoadCoinsData() {
-    for (const Row& row : Select("Shop", {{"ID", 1}})) {
-        row.CopyInts(1, {G::CoinsPack1, G::CoinsPack2, G::CoinsPack3, G::CoinsPack4, G::CoinsPack5, G::CoinsPack6,
-                         G::CoinsPack7, G::CoinsPack8, G::CoinsPack9, G::CoinsPack10});
-        row.CopyInts(11, {G::CoinStarterPack, G::GemStarterPack, G::CoinSpecialOffer, G::GemSpecialOffer});
-    }
+    Copy("Shop", 1,
+         {G::CoinsPack1, G::CoinsPack2, G::CoinsPack3, G::CoinsPack4, G::CoinsPack5, G::CoinsPack6, G::CoinsPack7,
+          G::CoinsPack8, G::CoinsPack9, G::CoinsPack10, G::CoinStarterPack, G::GemStarterPack, G::CoinSpecialOffer,
+          G::GemSpecialOffer});
 }
 
 void ConnectDB::LoadGemsData() {
-    for (const Row& row : Select("Shop", {{"ID", 2}})) {
-        row.CopyInts(1, {G::GemsPack1, G::GemsPack2, G::GemsPack3, G::GemsPack4, G::GemsPack5, G::GemsPack6,
-                         G::GemsPack7, G::GemsPack8, G::GemsPack9, G::GemsPack10});
-    }
+    Copy("Shop", 2,
+         {G::GemsPack1, G::GemsPack2, G::GemsPack3, G::GemsPack4, G::GemsPack5, G::GemsPack6, G::GemsPack7,
+          G::GemsPack8, G::GemsPack9, G::GemsPack10});
 }
 
 void ConnectDB::LoadInfoCombo() {
-    for (const Row& row : Select("Shop", {{"ID", 7}})) {
-        row.CopyInts(1, {G::Cb1_BoostX, G::Cb2_BoostX, G::Cb3_BoostX, G::Cb4_BoostX});
-    }
+    Copy("Shop", 7, {G::Cb1_BoostX, G::Cb2_BoostX, G::Cb3_BoostX, G::Cb4_BoostX});
 }
 
 void ConnectDB::LoadMorgame() {
@@ -82,55 +82,48 @@ void ConnectDB::LoadThanksUpdate() {
 }
 
 void ConnectDB::LoadPriceBoostShop() {
-    for (const Row& row : Select("PriceBoostShop", {{"Level", 1}})) {
-        row.CopyInts(1, {G::PriceNoFire, G::PriceTimer, G::PriceDoubleCoin, G::Price3Customer, G::Price30s,
-                         G::priceChance, G::PriceSpeed, G::PricePartience, G::PriceFastcook});
-    }
+    Copy("PriceBoostShop", 1,
+         {G::PriceNoFire, G::PriceTimer, G::PriceDoubleCoin, G::Price3Customer, G::Price30s, G::priceChance,
+          G::PriceSpeed, G::PricePartience, G::PriceFastcook});
 }
 
 void ConnectDB::LoadInfoBosster() {
-    for (const Row& row : Select("PriceBoostShop", {{"Level", 2}})) {
-        row.CopyInts(1, {G::LevBossterNofire, G::LevBossterTimer, G::LevBossterPrice});
-        G::_boostSpeed = row.Real(7);
-        G::TimeWait = row.Real(8);
-        G::TimeBoostCook = row.Real(9);
+    const TableRead& read = TableReadOf("PriceBoostShop");
+    for (const Row& row : Select(read.table, {{read.keys.front(), 2}})) {
+        read.Copy(row, 2, {G::LevBossterNofire, G::LevBossterTimer, G::LevBossterPrice});
+        G::_boostSpeed = row.Real(read.Column("Speed").position);
+        G::TimeWait = row.Real(read.Column("Patience").position);
+        G::TimeBoostCook = row.Real(read.Column("FastCook").position);
     }
 }
 
 void ConnectDB::LoadSpinWheelRatio() {
-    for (const Row& row : Select("SpineWhell", {{"ID", 2}})) {
-        row.CopyInts(1, {Common::SpinPack1, Common::SpinPack2, Common::SpinPack3, Common::SpinPack4, Common::SpinPack5,
-                         Common::SpinPack6, Common::SpinPack7, Common::SpinPack8});
-        Common::SpinWheelCoins = row.Int(10);
-    }
+    Copy("SpineWhell", 2,
+         {Common::SpinPack1, Common::SpinPack2, Common::SpinPack3, Common::SpinPack4, Common::SpinPack5,
+          Common::SpinPack6, Common::SpinPack7, Common::SpinPack8, Common::SpinWheelCoins});
 }
 
 void ConnectDB::LoadSpinWheelReward() {
-    for (const Row& row : Select("SpineWhell", {{"ID", 1}})) {
-        row.CopyInts(
-            1, {Common::SpinRewardPack1, Common::SpinRewardPack2, Common::SpinRewardPack3, Common::SpinRewardPack4,
-                Common::SpinRewardPack5, Common::SpinRewardPack6, Common::SpinRewardPack7, Common::SpinRewardPack8});
-    }
+    Copy("SpineWhell", 1,
+         {Common::SpinRewardPack1, Common::SpinRewardPack2, Common::SpinRewardPack3, Common::SpinRewardPack4,
+          Common::SpinRewardPack5, Common::SpinRewardPack6, Common::SpinRewardPack7, Common::SpinRewardPack8});
 }
 
 void ConnectDB::LoadDailyBonus() {
-    for (const Row& row : Select("DailyBonus", {{"ID", 1}})) {
-        for (int day = 0; day < std::ssize(G::CoinDaily); ++day) {
-            row.CopyInts(2 * day + 1, {G::CoinDaily[day], G::GemDaily[day]});
-        }
-    }
+    auto& coins = G::CoinDaily;
+    auto& gems = G::GemDaily;
+    static_assert(std::size(G::CoinDaily) == 7);
+    Copy("DailyBonus", 1,
+         {coins[0], gems[0], coins[1], gems[1], coins[2], gems[2], coins[3], gems[3], coins[4], gems[4], coins[5],
+          gems[5], coins[6], gems[6]});
 }
 
 void ConnectDB::LoadUpdateCupcake() {
-    for (const Row& row : Select("CupcakeUp", {{"ID", 1}})) {
-        row.CopyInts(1, {G::IndextCup1, G::IndextCup2, G::IndextCup3, G::IndextCup4, G::IndextCup5, G::IndextCup6});
-    }
+    Copy("CupcakeUp", 1, {G::IndextCup1, G::IndextCup2, G::IndextCup3, G::IndextCup4, G::IndextCup5, G::IndextCup6});
 }
 
 void ConnectDB::LoadUpdateCupcakePrice() {
-    for (const Row& row : Select("CupcakeUp", {{"ID", 2}})) {
-        row.CopyInts(1, {G::PriceCup1, G::PriceCup2, G::PriceCup3, G::PriceCup4, G::PriceCup5, G::PriceCup6});
-    }
+    Copy("CupcakeUp", 2, {G::PriceCup1, G::PriceCup2, G::PriceCup3, G::PriceCup4, G::PriceCup5, G::PriceCup6});
 }
 
 // The row only switches the rewards on; their amounts are fixed.
@@ -142,34 +135,25 @@ void ConnectDB::LoadRewardWatchVideo() {
 }
 
 void ConnectDB::LoadRewardWatchVideoPer() {
-    for (const Row& row : Select("RewardWatchVideo", {{"ID", 3}})) {
-        row.CopyInts(1, {G::Per_gems2, G::Per_gems3, G::Per_gems4, G::Per_gems5});
-    }
+    Copy("RewardWatchVideo", 3, {G::Per_gems2, G::Per_gems3, G::Per_gems4, G::Per_gems5});
 }
 
 void ConnectDB::LoadRewardCustomerAds() {
-    for (const Row& row : Select("CustomerAds", {{"ID", 1}})) {
-        row.CopyInts(1, {G::Customerads_coins, G::Customerads_gems, G::Customerads_HeartIntinifi});
-        row.CopyInts(5, {G::Customerads_Boost1, G::Customerads_Boost2, G::Customerads_Boost3, G::Customerads_Boost4,
-                         G::Customerads_Boost5, G::Customerads_Boost6, G::Customerads_Boost7, G::Customerads_Boost8});
-        G::Customerads_State = row.Int(13);
-    }
+    Copy("CustomerAds", 1,
+         {G::Customerads_coins, G::Customerads_gems, G::Customerads_HeartIntinifi, G::Customerads_Boost1,
+          G::Customerads_Boost2, G::Customerads_Boost3, G::Customerads_Boost4, G::Customerads_Boost5,
+          G::Customerads_Boost6, G::Customerads_Boost7, G::Customerads_Boost8, G::Customerads_State});
 }
 
 void ConnectDB::LoadPerRewardCustomerAds() {
-    for (const Row& row : Select("CustomerAds", {{"ID", 2}})) {
-        row.CopyInts(1, {G::Per_customerAds_coins, G::Per_customerAds_gem, G::Per_customerAds_heart});
-        row.CopyInts(5, {G::Per_customerAds_boost1, G::Per_customerAds_boost2, G::Per_customerAds_boost3,
-                         G::Per_customerAds_boost4, G::Per_customerAds_boost5, G::Per_customerAds_boost6,
-                         G::Per_customerAds_boost7, G::Per_customerAds_boost8});
-    }
+    Copy("CustomerAds", 2,
+         {G::Per_customerAds_coins, G::Per_customerAds_gem, G::Per_customerAds_heart, G::Per_customerAds_boost1,
+          G::Per_customerAds_boost2, G::Per_customerAds_boost3, G::Per_customerAds_boost4, G::Per_customerAds_boost5,
+          G::Per_customerAds_boost6, G::Per_customerAds_boost7, G::Per_customerAds_boost8});
 }
 
 void ConnectDB::LoadRateAds() {
-    for (const Row& row : Select("RateAds", {{"ID", 1}})) {
-        G::Rate_Num = row.Int(1);
-        row.CopyInts(5, {G::SP_Num, G::SP_On});
-    }
+    Copy("RateAds", 1, {G::Rate_Num, G::SP_Num, G::SP_On});
 }
 
 }  // namespace dunelark

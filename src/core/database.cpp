@@ -41,6 +41,15 @@ std::vector<Row> AllRows(SQLite::Statement& query) {
     return rows;
 }
 
+// In the table's order: a table without rowids keeps its rows in the order of its key.
+SQLite::Statement Ordered(SQLite::Database& connection, const std::string& text) {
+    try {
+        return SQLite::Statement(connection, text + " order by rowid");
+    } catch (const SQLite::Exception&) {
+        return SQLite::Statement(connection, text);
+    }
+}
+
 }  // namespace
 
 int Row::Int(int column) const {
@@ -94,7 +103,7 @@ Database::~Database() = default;
 std::vector<Row> Database::Select(std::string_view table, std::initializer_list<Key> keys) const {
     std::string text = "select * from " + Identifier(table) + " where 1";
     for (const Key& key : keys) text += " and " + Identifier(key.column) + " = ?";
-    SQLite::Statement query(*connection_, text + " order by rowid");
+    SQLite::Statement query = Ordered(*connection_, text);
     int parameter = 0;
     for (const Key& key : keys) query.bind(++parameter, key.value);
     return AllRows(query);

@@ -23,13 +23,12 @@ struct Breach : std::runtime_error {
 // each design rule that it breaks, naming the first row that does.
 std::vector<std::string> Check(const Database& database);
 
-// The temporary tables and views through which the rules see a database, under the column names of
-// assets/database/schema.sql whatever the file calls them (each read from the file once, as a table of its own):
-// Levels, Orders, Intervals, Upgrades (the kitchens', without the outfits), Unlocks, Walks, BoosterRows, Wheel, Gift,
-// Cupcakes, Chests, RestaurantRewards, Achievements, Packs, Days, and by their keys alone Videos and Rates; then Wanted
-// (a row for each dish ordered), Menu (the level from which a restaurant makes each stored dish), Restaurant, Number (1
-// to 150), LevelTypes (whether each type is timed, and what it counts) with Timed, ForCoins, Likes and Dishes, its
-// types by kind; and those of the design rules (core/design_rules.h).
+// The temporary tables and views through which the rules see a database, under the names that the table of reads
+// gives its columns whatever the file calls them (each read from the file once, as a table of its own, of the rows that
+// play reads, a cell being null in a row that does not read it): Levels, Orders, Intervals, AllUpgrades and Upgrades
+// (the kitchens', without the outfits), Unlocks, Walks, BoosterRows, Wheel, Gift, Cupcakes, Chests, RestaurantRewards,
+// Achievements, Packs, Days, Videos and Rates; then those of the rules of play (core/play_rules.h) and of the design
+// rules (core/design_rules.h).
 std::string Views(const Database& database);
 
 }  // namespace dunelark::DatabaseCheck

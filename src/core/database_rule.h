@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,14 +19,6 @@ struct Rule {
 // An offender is a row of `view` that meets `condition`; the rule names `column`.
 inline Rule ValueRule(std::string says, std::string_view view, std::string_view column, std::string_view condition) {
     return {std::move(says), fmt::format("select t, k, '{1}', {1} from {0} where {2}", view, column, condition)};
-}
-
-// A rule for each of `columns`.
-inline void AddValueRules(std::vector<Rule>& rules, const std::string& says, std::string_view view,
-                          std::initializer_list<std::string_view> columns, std::string_view condition) {
-    for (const std::string_view column : columns) {
-        rules.push_back(ValueRule(says, view, column, fmt::format(fmt::runtime(condition), column)));
-    }
 }
 
 // A place that a rule may find out of order: the column, and when it is.
@@ -51,8 +42,9 @@ inline Rule FirstPlaceRule(std::string says, std::string_view view, std::string_
 
 // The first of `columns` whose value meets `condition`, in which `{}` stands for the column.
 inline Rule ColumnsRule(std::string says, std::string_view view, std::string_view where,
-                        std::initializer_list<std::string_view> columns, std::string_view condition) {
+                        const std::vector<std::string_view>& columns, std::string_view condition) {
     std::vector<Place> places;
+    places.reserve(columns.size());
     for (const std::string_view column : columns) {
         places.push_back({std::string(column), fmt::format(fmt::runtime(condition), column)});
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/database_reads.h"
 #include "core/game_test_constan.h"
 #include "core/game_test_setting.h"
 #include "core/products.h"
@@ -22,11 +23,6 @@ constexpr int kMostDishesAndLikes = 4, kMostCoins = 2000;
 constexpr int kShortestCampaignTimeLevel = 60;
 
 constexpr const char* kDesignViews = R"(
-create temp view Lesson(level, customer, dish1, dish2) as
-    values (1, 1, 1, 2), (1, 2, 1, 2), (3, 1, 6, 0), (3, 2, 1, 0), (7, 1, 10, 0), (9, 1, 11, 0), (12, 1, 7, 0),
-           (18, 1, 3, 0), (21, 1, 9, 0), (25, 1, 5, 0), (31, 1, 2, 0), (33, 1, 6, 0), (35, 1, 3, 0), (37, 1, 10, 0),
-           (39, 1, 9, 0), (41, 1, 4, 0), (43, 1, 7, 0);
-create temp view Tutorial(level) as select level from Lesson union values (4), (5), (6), (16);
 create temp view Boosters as select * from BoosterRows where Level = 2;
 )";
 
@@ -114,7 +110,8 @@ std::vector<Rule> LevelRules() {
         ValueRule(fmt::format("the wait between customers ends after it begins, within {} s", kLongestWait),
                   "Intervals", "Below", fmt::format("Below < Shortest or Below > {}", kLongestWait)),
         {"the level has no wait between customers",
-         "select 'TimeInitCus', 'LEVELS ' || n, '', '' from Number where n not in (select LEVELS from Intervals)"},
+         "select 'TimeInitCus', 'LEVELS ' || n, '', '' from Number where n <= (select max(reached) from Restaurant) "
+         "and n not in (select LEVELS from Intervals)"},
         TaughtRule(),
     };
 }
@@ -123,13 +120,6 @@ std::vector<Rule> OrderRules() {
     return {
         {"each order of a level has a number of its own",
          "select t, k, '', '' from Orders group by r, ID_Level, ID_Cus having count(*) > 1"},
-        {"a lesson's first customers order what it teaches",
-         "select o.t, o.k, iif(o.Dish1 != l.dish1, 'Dish1', 'Dish2'), iif(o.Dish1 != l.dish1, o.Dish1, o.Dish2) from "
-         "Lesson l join Orders o on (o.ID_Level, o.ID_Cus) = (l.level, l.customer) where (o.Dish1, o.Dish2) != "
-         "(l.dish1, l.dish2)"},
-        {"a lesson's first two customers have no extra order",
-         "select t, k, iif(Extra1 != 0, 'Extra1', 'Extra2'), iif(Extra1 != 0, Extra1, Extra2) from Orders where "
-         "ID_Level in Tutorial and ID_Cus <= 2 and (Extra1 != 0 or Extra2 != 0)"},
     };
 }
 
@@ -198,7 +188,6 @@ std::vector<Rule> BoosterRules() {
                     "{0} >= 0 and {0} < 1"),
         ColumnsRule("the three pre-level boosters cost 5 gems", "BoosterRows", "Level = 1",
                     {"NoBurn", "Timer", "DoublePrice"}, "{} != 5"),
-        ValueRule("customers take some time to walk", "Walks", "CustomerSeconds", "Id = 1 and CustomerSeconds <= 0"),
     };
 }
 
@@ -223,14 +212,8 @@ Rule PriceRule() {
 std::vector<Rule> RewardRules() {
     const std::string negative = "no reward is below 0";
     return {
-        ColumnsRule(negative, "Days", "1",
-                    {"Coins1", "Gems1", "Coins2", "Gems2", "Coins3", "Gems3", "Coins4", "Gems4", "Coins5", "Gems5",
-                     "Coins6", "Gems6", "Coins7", "Gems7"},
-                    "{} < 0"),
-        ColumnsRule(negative, "Packs", "1",
-                    {"Pack1", "Pack2", "Pack3", "Pack4", "Pack5", "Pack6", "Combo1", "Combo2", "Combo3", "Combo4",
-                     "StarterCoins", "StarterGems", "OfferCoins", "OfferGems"},
-                    "{} < 0"),
+        ColumnsRule(negative, "Days", "1", NamesOf("DailyBonus", 1), "{} < 0"),
+        ColumnsRule(negative, "Packs", "1", NamesOf("Shop", 1), "{} < 0"),
         ValueRule(negative, "Gift", "Hearts", "ID = 1 and Hearts < 0"),
         ValueRule("the wheel's hearts last 30 minutes", "Wheel", "HeartMinutes", "ID = 1 and HeartMinutes != 30"),
         {"the wheel's chances add up to 100 at most, not all on boosters that a new player lacks",

@@ -9,11 +9,11 @@
 // database breaks, and plays it all the same; the content tests hold our own database to every one of them.
 namespace dunelark::DatabaseCheck {
 
-// The rules of the levels, orders, upgrades, boosters, rewards and rows, and of the lessons tied to their levels.
+// The rules of the levels, orders, upgrades, boosters, rewards and rows, and of the lessons tied to their levels
+// where a break of them would not stop play.
 std::vector<Rule> DesignRules();
 
-// The views that the design rules read, over those of Views: Lesson (the first orders that the lessons teach),
-// Tutorial (the lessons' levels) and Boosters (row 2 of `PriceBoostShop`).
+// The views that the design rules read, over those of Views: Boosters (row 2 of `PriceBoostShop`).
 std::string DesignViews();
 
 // The pacing of the campaign that players get, held by the content tests on our own levels alone: the tests' levels

@@ -2,6 +2,7 @@
 
 #include "core/counts.h"
 #include "core/game_test_setting.h"
+#include "core/level_types.h"
 #include "customers/customer_object.h"
 #include "customers/heart_time_lest.h"
 #include "customers/status_object.h"
@@ -14,7 +15,6 @@ namespace dunelark {
 namespace {
 
 constexpr int kPatiencePerDish = 15;
-constexpr int kSadTip = 1, kHappyTip = 3;
 
 void onAddAchievement() {
     if (TopBar::instance && TopBar::instance->levelType == LEVEL_TYPE::LIKE) {

@@ -10,30 +10,8 @@
 namespace dunelark {
 namespace {
 
-using enum Budget;
 using enum LEVEL_TYPE;
 using Setting = GameTestSetting;
-
-constexpr LevelRules kTypes[] = {
-    {Customers, COIN, NONE},               // 1
-    {Seconds, COIN, NONE},                 // 2
-    {Customers, LIKE, NONE},               // 3
-    {Customers, DISH, NONE},               // 4
-    {Customers, COIN, NO_CUSTOMER_LEAVE},  // 5
-    {Seconds, COIN, NO_BURN},              // 6
-    {Seconds, COIN, NO_RECYLE},            // 7
-    {Seconds, COIN, NO_CUSTOMER_LEAVE},    // 8
-    {Customers, COIN, NO_RECYLE},          // 9
-    {Seconds, LIKE, NONE},                 // 10
-    {Customers, COIN, NO_BURN},            // 11
-    {Seconds, LIKE, NO_CUSTOMER_LEAVE},    // 12
-    {Customers, LIKE, NO_CUSTOMER_LEAVE},  // 13
-    {Customers, DISH, NO_CUSTOMER_LEAVE},  // 14
-    {Customers, LIKE, NO_RECYLE},          // 15
-    {Customers, DISH, NO_RECYLE},          // 16
-    {Customers, DISH, NO_BURN},            // 17
-    {Seconds, DISH, NONE},                 // 18
-};
 
 // By LEVEL_TYPE.
 constexpr struct {
@@ -51,7 +29,9 @@ constexpr struct {
 }  // namespace
 
 LevelRules LevelRules::Of(int type) {
-    return type >= 1 && type <= std::ssize(kTypes) ? kTypes[type - 1] : LevelRules{};
+    if (type < 1 || type > std::ssize(kLevelTypes)) return {};
+    const LevelType& kind = kLevelTypes[std::size_t(type - 1)];
+    return {kind.budget, kind.measure, kind.condition};
 }
 
 LevelRules LevelRules::Current() {

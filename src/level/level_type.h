@@ -3,15 +3,12 @@
 #include <string>
 #include <string_view>
 
-namespace dunelark {
+#include "core/level_types.h"
 
-// What a level asks for: a measure to reach, or a condition to keep.
-enum class LEVEL_TYPE { NONE, COIN, LIKE, DISH, NO_BURN, NO_RECYLE, NO_CUSTOMER_LEAVE };
+namespace dunelark {
 
 // Refusing a NORMAL rescue loses the level; refusing a STAR one only gives up a better result.
 enum class NEED_BOOST_TYPE { STAR, NORMAL };
-
-enum class Budget { Customers, Seconds };
 
 // The three rules that a level's type fixes.
 struct LevelRules {
@@ -19,7 +16,7 @@ struct LevelRules {
     LEVEL_TYPE measure = LEVEL_TYPE::NONE;
     LEVEL_TYPE condition = LEVEL_TYPE::NONE;
 
-    // An unknown type counts customers, and has neither measure nor condition.
+    // An unknown type counts customers, and has neither measure nor condition; the others are those of kLevelTypes.
     static LevelRules Of(int type);
     static LevelRules Current();
 

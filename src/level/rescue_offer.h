@@ -8,7 +8,7 @@ namespace dunelark {
 // Offers more of a budget that was spent short of the first star. It comes back as often as that happens.
 class RescueOffer : public StockOffer {
 public:
-    static constexpr int kExtraCustomers = 3, kExtraSeconds = 30;
+    static constexpr int kExtraCustomers = kRescueCustomers, kExtraSeconds = kRescueSeconds;
 
     Ref<Object> Option1, Option2, txtSoClose;
     Ref<engine::Image> slideBar;

@@ -4,6 +4,7 @@
 #include "core/audio_manage.h"
 #include "core/counts.h"
 #include "core/game_test_setting.h"
+#include "core/level_types.h"
 #include "engine/animation/rig.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
@@ -25,9 +26,9 @@ struct ComboPrize {
 };
 
 constexpr ComboPrize kPrizes[] = {
-    {3, 5, AchievementType::Type3, &TopBar::ObjSkeletonAnim3, "+3", AudioManage::PlayCombo3Sound},
-    {4, 8, AchievementType::Type4, &TopBar::ObjSkeletonAnim4, "+4", AudioManage::PlayCombo4Sound},
-    {5, 12, AchievementType::Type5, &TopBar::ObjSkeletonAnim5, "+5", AudioManage::PlayCombo5Sound},
+    {3, kComboCoins[0], AchievementType::Type3, &TopBar::ObjSkeletonAnim3, "+3", AudioManage::PlayCombo3Sound},
+    {4, kComboCoins[1], AchievementType::Type4, &TopBar::ObjSkeletonAnim4, "+4", AudioManage::PlayCombo4Sound},
+    {5, kComboCoins[2], AchievementType::Type5, &TopBar::ObjSkeletonAnim5, "+5", AudioManage::PlayCombo5Sound},
 };
 
 const ComboPrize* PrizeFor(int steps) {

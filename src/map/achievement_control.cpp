@@ -5,6 +5,7 @@
 #include "core/audio_manage.h"
 #include "core/connect_db.h"
 #include "core/counts.h"
+#include "core/database_reads.h"
 #include "core/game_support_test_ui.h"
 #include "core/game_test_setting.h"
 #include "core/user_data_utils.h"
@@ -19,7 +20,6 @@ namespace dunelark {
 
 namespace {
 
-constexpr std::size_t kFirstGoalColumn = 3, kFirstRewardColumn = 6;
 constexpr float kTabletScale = 0.9f;
 constexpr engine::Color kClaimableOutline = engine::Color::Hex(0x4D812E, 210 / 255.0f);
 constexpr engine::Color kLockedOutline = engine::Color::Hex(0x4E5947, 210 / 255.0f);
@@ -30,11 +30,12 @@ std::string NameOf(AchievementType type) {
 
 AchievementObj LoadAchievement(int number) {
     AchievementObj achievement{.archivnetType = static_cast<AchievementType>(number - 1)};
-    for (const Row& row : ConnectDB::Select("Achivement", {{"TypeAchievement", number}})) {
-        for (std::size_t tier = 0; tier < AchievementObj::kTiers; ++tier) {
-            achievement.goals[tier] = row.Int(kFirstGoalColumn + tier);
-            achievement.rewards[tier] = row.Int(kFirstRewardColumn + tier);
-        }
+    const TableRead& read = TableReadOf("Achivement");
+    static_assert(AchievementObj::kTiers == 3);
+    auto& [goal1, goal2, goal3] = achievement.goals;
+    auto& [gems1, gems2, gems3] = achievement.rewards;
+    for (const Row& row : ConnectDB::Select(read.table, {{read.keys.front(), number}})) {
+        read.Copy(row, number, {goal1, goal2, goal3, gems1, gems2, gems3});
     }
     achievement.scoreCurrent = AchievementControl::GetScoreAchiment(achievement.archivnetType);
     achievement.levelDone = std::max(AchievementControl::GetLevelDoneAchiment(achievement.archivnetType), 0);

@@ -2,6 +2,7 @@
 
 #include "core/audio_manage.h"
 #include "core/connect_db.h"
+#include "core/database_reads.h"
 #include "core/game_test_constan.h"
 #include "core/game_test_setting.h"
 #include "core/user_data_utils.h"
@@ -35,8 +36,9 @@ void UICongratulationHandle::OnEnable() {
 
 void UICongratulationHandle::Start() {
     btnOK->onClick.Connect(*this, &UICongratulationHandle::Reward);
-    for (const Row& row : ConnectDB::Select("RewardRest", {{"RestID", IDRes}})) {
-        row.CopyInts(1, {rewardGems, rewardCoins});
+    const TableRead& read = TableReadOf("RewardRest");
+    for (const Row& row : ConnectDB::Select(read.table, {{read.keys.front(), IDRes}})) {
+        read.Copy(row, IDRes, {rewardGems, rewardCoins});
     }
     TextCoins->SetNumber(rewardCoins);
     TextGems->SetNumber(rewardGems);

@@ -2,6 +2,7 @@
 
 #include "core/audio_manage.h"
 #include "core/connect_db.h"
+#include "core/database_reads.h"
 #include "core/game_support_test_ui.h"
 #include "core/game_test_setting.h"
 #include "effects/popup.h"
@@ -29,7 +30,8 @@ bool IsTabletLevel() {
 }
 
 void LoadSaleRow(int id, std::initializer_list<std::reference_wrapper<int>> fields) {
-    for (const Row& row : ConnectDB::Select("Shop", {{"ID", id}})) row.CopyInts(1, fields);
+    const TableRead& read = TableReadOf("Shop");
+    for (const Row& row : ConnectDB::Select(read.table, {{read.keys.front(), id}})) read.Copy(row, id, fields);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/audio_manage.h"
 #include "core/connect_db.h"
+#include "core/database_reads.h"
 #include "core/game_test_constan.h"
 #include "core/game_test_setting.h"
 #include "core/user_data_utils.h"
@@ -21,7 +22,9 @@ void UIRewardHandle::OnRewardProgress(int rewardType) {
     idtype = rewardType;
     if (!IsKnownTier()) return;
     reward = 0;
-    for (const Row& row : ConnectDB::Select("UpgradeReward", {{"ID", 1}})) reward = row.Int(idtype);
+    const TableRead& read = TableReadOf("UpgradeReward");
+    const int position = read.ColumnsOf(1).at(std::size_t(idtype - 1))->position;
+    for (const Row& row : ConnectDB::Select(read.table, {{read.keys.front(), 1}})) reward = row.Int(position);
     for (int tier = 1; const Ref<engine::Rig>& box : boxes) box->SetActive(tier++ == idtype);
 }
 

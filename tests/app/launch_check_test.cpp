@@ -1,5 +1,6 @@
 // The launch check, tried as a designer and a tester would: each database is the tests' own with a value or two
 // changed, and level 2 is the level played.
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
 
@@ -18,6 +19,16 @@ using testing::HasSubstr;
 
 // Level 2 is a time level of 30 s in the tests' database; this makes it a level of three customers.
 const std::string kCustomerLevel = "update Gameplay1 set Type = 1, Budget = 3 where LEVELS = 2; ";
+
+// The table made again without rowids, keyed and holding its rows as before.
+std::string WithoutRowid(const std::string& table) {
+    std::string schema = SQLite::Database(support::FixtureDatabase())
+                             .execAndGet("select sql from sqlite_schema where name = '" + table + "'")
+                             .getString();
+    schema.replace(schema.rfind("STRICT"), std::string("STRICT").size(), "STRICT, WITHOUT ROWID");
+    return fmt::format("alter table {0} rename to Old; {1}; insert into {0} select * from Old; drop table Old; ", table,
+                       schema);
+}
 
 class LaunchCheck : public testing::Test {
 protected:
@@ -112,10 +123,49 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
         {"with recursive n(i) as (select 0 union all select i + 1 from n where i < 1999) "
          "insert into Cus_Order2 select 9000 + i / 2, 1 + i % 2, 99, 0, 0, 0 from n",
          R"("level":2,"attempts":1,"stars":3)", 0},
+        // Cells and rows that no reader reads: past the columns that each row of the shop, the boosters, the wheel,
+        // the gift, the videos and FOOD is read for, rows past those read, the closed kitchen's upgrades and the
+        // customers' walking time, which nothing reads.
+        {support::Loosen("Shop") +
+             "update Shop set OfferGems = 'x' where ID between 2 and 7; update Shop set Combo1 = "
+             "'x' where ID in (3, 4, 7); update Shop set Pack5 = 'x' where ID = 7; insert into Shop (ID) values (8)",
+         R"("level":2,"attempts":1,"stars":3)", 0},
+        {support::Loosen("PriceBoostShop") +
+             "update PriceBoostShop set MoreCustomers = 'x', MoreSeconds = 'x', SecondChance = 'x' where Level = 2",
+         R"("level":2,"attempts":1,"stars":3)", 0},
+        {support::Loosen("SpineWhell") +
+             "update SpineWhell set SpinCoins = 'x' where ID = 1; insert into SpineWhell (ID, Coins) values (3, -1)",
+         R"("level":2,"attempts":1,"stars":3)", 0},
+        {support::Loosen("CustomerAds") + "update CustomerAds set WinsPerOffer = 'x' where ID = 2",
+         R"("level":2,"attempts":1,"stars":3)", 0},
+        {support::Loosen("RewardWatchVideo") + "update RewardWatchVideo set Spare1 = 'x', Spare4 = 'x' where ID = 1",
+         R"("level":2,"attempts":1,"stars":3)", 0},
+        {support::Loosen("FOOD") + "update FOOD set From8 = 'x', From9 = 'x' where IDRestaurant = 2",
+         R"("level":2,"attempts":1,"stars":3)", 0},
+        {support::Loosen("DailyBonus") + "insert into DailyBonus (ID, Coins1) values (2, 'x')",
+         R"("level":2,"attempts":1,"stars":3)", 0},
+        {support::Loosen("Upgrade_Stekhouse") + "update Upgrade_Stekhouse set Value = 'x', Name = null",
+         R"("level":2,"attempts":1,"stars":3)", 0},
+        {support::Loosen("SpeedChar") + "update SpeedChar set CustomerSeconds = 'x'",
+         R"("level":2,"attempts":1,"stars":3)", 0},
+        // A second row for an order, which no customer reads.
+        {support::Loosen("Cus_Order1") + "insert into Cus_Order1 values (2, 2, 1, 0, 0, 0)",
+         R"("level":2,"attempts":1,"stars":3)", 1,
+         "table Cus_Order1, row ID_Level 2, ID_Cus 2: each order of a level has a number of its own"},
+        // The smallest whole number that a file holds is a value as any other.
+        {"update Gameplay1 set ComboSeconds = -9223372036854775808 where LEVELS = 2",
+         R"("level":2,"attempts":1,"stars":3)", 1,
+         "table Gameplay1, row LEVELS 2, column 8 (ComboSeconds): the combo window is 1 s at least (it holds "
+         "-9223372036854775808)"},
+        // Tables without rowids are read in the order of their keys.
+        {WithoutRowid("Gameplay1"), R"("level":2,"attempts":1,"stars":3)", 0},
+        {WithoutRowid("Cus_Order1"), R"("level":2,"attempts":1,"stars":3)", 0},
+        {WithoutRowid("TimeInitCus"), R"("level":2,"attempts":1,"stars":3)", 0},
+        {WithoutRowid("Shop"), R"("level":2,"attempts":1,"stars":3)", 0},
         // The closed kitchens past level 71, whose screen is the last that the game opens.
         {"update Gameplay3 set Type = 99, Budget = 0 where LEVELS = 72; delete from Cus_Order3 where ID_Level = 80; "
          "update Gameplay4 set Star1 = 1000000 where LEVELS = 111; delete from Upgrade_Stekhouse where IdProduct = 2",
-         R"("level":2,"attempts":1,"stars":3)", 3},
+         R"("level":2,"attempts":1,"stars":3)", 0},
     };
     for (const auto& [changes, outcome, rulesBroken, warning] : cases) {
         fs::remove_all(save);
@@ -168,7 +218,8 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
         {"update Cus_Order2 set Extra2 = 8 where ID_Level = 45",
          "table Cus_Order2, row ID_Level 45, ID_Cus 1, column 5 (Extra2): either shrimp dish"},
         {kCustomerLevel + "update Gameplay1 set Patience = 0.001 where LEVELS = 2",
-         "table Gameplay1, row LEVELS 2, column 5 (Patience): customers with less than 0.1 s of patience"},
+         "table Gameplay1, row LEVELS 2, column 5 (Patience): customers whose patience runs out before the chef can "
+         "cross the kitchen"},
         {"update Gameplay1 set Budget = 0 where LEVELS = 2",
          "table Gameplay1, row LEVELS 2, column 1 (Budget): a time level without a second never ends"},
         {"update Gameplay1 set Type = 99 where LEVELS = 2",
@@ -178,14 +229,17 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
         {"update Cus_Order1 set Dish1 = 10 where ID_Level = 2 and ID_Cus = 1",
          "table Cus_Order1, row ID_Level 2, ID_Cus 1, column 2 (Dish1): the restaurant makes no such dish by this"},
         {"update Upgrade_Burger set Value = 0 where IdProduct = 2",
-         "table Upgrade_Burger, row IdProduct 2, Rank 1, column 2 (Value): a station that cooks in no time holds up"},
+         "table Upgrade_Burger, row IdProduct 2, Rank 1, column 2 (Value): a station cooks for 1 to "
+         "600 s: in no time it holds up"},
         {"update Upgrade_Burger set Value = -5 where IdProduct = 6",
-         "table Upgrade_Burger, row IdProduct 6, Rank 1, column 2 (Value): a price below 0 would be written into the "
-         "save"},
+         "table Upgrade_Burger, row IdProduct 6, Rank 1, column 2 (Value): a price is 0 to 999999999: one below 0 "
+         "would "
+         "be written into the save"},
         {"update Upgrade_Burger set BurnSeconds = 0 where IdProduct = 2",
          "table Upgrade_Burger, row IdProduct 2, Rank 1, column 8 (BurnSeconds): a pan"},
         {"update SpineWhell set Coins = -200 where ID = 1",
-         "table SpineWhell, row ID 1, column 3 (Coins): a reward below 0 would leave a negative wallet"},
+         "table SpineWhell, row ID 1, column 3 (Coins): a reward is 0 to 999999999: one below 0 would leave a "
+         "negative wallet"},
         {"update CustomerAds set Gems = -5 where ID = 1", "table CustomerAds, row ID 1, column 2 (Gems): a reward"},
         {"update UpgradeReward set Chest2 = -50", "table UpgradeReward, row ID 1, column 2 (Chest2): a reward"},
         {"update RewardRest set Coins = -1 where RestID = 1", "table RewardRest, row RestID 1, column 2 (Coins)"},
@@ -196,13 +250,13 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
          "table Gameplay1, row LEVELS 2, column 9 (Gems): an amount above 999999999 is more than the save keeps"},
         {"update DailyBonus set Coins1 = 2147483647", "table DailyBonus, row ID 1, column 1 (Coins1): an amount above"},
         {"update SpineWhell set Coins = 2147483647 where ID = 1",
-         "table SpineWhell, row ID 1, column 3 (Coins): an amount above"},
+         "table SpineWhell, row ID 1, column 3 (Coins): a reward is 0 to 999999999"},
         {"update RewardRest set Coins = 2147483647 where RestID = 1",
-         "table RewardRest, row RestID 1, column 2 (Coins): an amount above"},
+         "table RewardRest, row RestID 1, column 2 (Coins): a reward is 0 to 999999999"},
         {"update Upgrade_Burger set Value = 2147483647 where IdProduct = 6",
-         "table Upgrade_Burger, row IdProduct 6, Rank 1, column 2 (Value): an amount above"},
+         "table Upgrade_Burger, row IdProduct 6, Rank 1, column 2 (Value): a price is 0 to 999999999"},
         {"update Upgrade_Burger set Value = 1000000000 where IdProduct = 2",
-         "table Upgrade_Burger, row IdProduct 2, Rank 1, column 2 (Value): a station that cooks for more than 600 s"},
+         "table Upgrade_Burger, row IdProduct 2, Rank 1, column 2 (Value): a station cooks for 1 to 600 s"},
         {"update Gameplay1 set Budget = 100000 where LEVELS = 2",
          "table Gameplay1, row LEVELS 2, column 1 (Budget): a level of more than 600 seconds"},
         {Loosen("Gameplay1") + "update Gameplay1 set Budget = 9e999 where LEVELS = 2",
@@ -225,6 +279,32 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
          "table Gameplay1, row LEVELS 8, column 2 (Star1): the first star asks for more than any play"},
         {"update Gameplay1 set Star1 = 1000000 where LEVELS = 10",
          "table Gameplay1, row LEVELS 10, column 2 (Star1): the first star asks for more than any play"},
+        // Each value out of its reader's range, the smallest whole number that a file holds among them.
+        {"update Gameplay1 set Booster = 4 where LEVELS = 2",
+         "table Gameplay1, row LEVELS 2, column 12 (Booster): the pre-level screen recommends one of its 3 boosters, "
+         "or none (it holds 4)"},
+        {"update Gameplay1 set Booster = -1 where LEVELS = 2", "table Gameplay1, row LEVELS 2, column 12 (Booster)"},
+        {"update Gameplay1 set Booster = -9223372036854775808 where LEVELS = 2",
+         "table Gameplay1, row LEVELS 2, column 12 (Booster): the pre-level screen recommends one of its 3 boosters, "
+         "or none (it holds -2147483648)"},
+        {"update Gameplay1 set Patience = -9223372036854775808 where LEVELS = 2",
+         "table Gameplay1, row LEVELS 2, column 5 (Patience): customers whose patience runs out"},
+        // Customers who may come in every frame are served no faster than the chef crosses the kitchen.
+        {"update TimeInitCus set Shortest = 0 where LEVELS = 2; update Gameplay1 set Star1 = 2147483647 where LEVELS "
+         "= 2",
+         "table Gameplay1, row LEVELS 2, column 2 (Star1): the first star asks for more than any play"},
+        // A lesson waits for the order that it teaches.
+        {"update Cus_Order1 set Dish1 = 1 where ID_Level = 3 and ID_Cus = 1",
+         "table Cus_Order1, row ID_Level 3, ID_Cus 1, column 2 (Dish1): a lesson's first customers order what it "
+         "teaches, or the lesson waits for good (it holds 1)"},
+        {"update Cus_Order1 set Extra1 = 2 where ID_Level = 1 and ID_Cus = 1",
+         "table Cus_Order1, row ID_Level 1, ID_Cus 1, column 4 (Extra1): a lesson's first two customers have no extra "
+         "order"},
+        // 600 customers, each 7 s after the last.
+        {kCustomerLevel + "update Gameplay1 set Budget = 600 where LEVELS = 2; update TimeInitCus set Shortest = 7, "
+                          "Below = 8 where LEVELS = 2",
+         "table Gameplay1, row LEVELS 2, column 1 (Budget): the level's customers, each after the longest wait, take "
+         "more than 3600 s to come in"},
         {"delete from Gameplay3 where LEVELS = 71", "table Gameplay3, row LEVELS 71: the level has no row"},
         {"delete from Cus_Order3 where ID_Level = 71 and ID_Cus = 2",
          "table Cus_Order3, row ID_Level 71: a level needs"},
@@ -278,17 +358,17 @@ TEST_F(LaunchCheck, EachBoundPlaysTheValueJustInsideItAndRefusesTheOneJustOutsid
          "table TimeInitCus, row LEVELS 2, column 2 (Shortest): the next customer may take more than 600 s"},
         {"update Gameplay1 set Patience = {} where LEVELS = 2", "600", "600.01",
          "table Gameplay1, row LEVELS 2, column 5 (Patience): customers who wait for more than 600 s"},
-        {kCustomerLevel + "update Gameplay1 set Patience = {} where LEVELS = 2", "0.1", "0.099",
-         "table Gameplay1, row LEVELS 2, column 5 (Patience): customers with less than 0.1 s of patience"},
+        // The chef crosses in 1 s, 0.5 s at the speed booster's pace, less 0.2 s in the faster speed outfit; the
+        // patience outfit gives customers half as long again.
+        {kCustomerLevel + "update Gameplay1 set Patience = {} where LEVELS = 2", "0.2", "0.199",
+         "table Gameplay1, row LEVELS 2, column 5 (Patience): customers whose patience runs out before the chef can "
+         "cross the kitchen"},
         {"update Upgrade_Burger set Value = {} where IdProduct = 2", "600", "601",
-         "table Upgrade_Burger, row IdProduct 2, Rank 1, column 2 (Value): a station that cooks for more than 600 s"},
+         "table Upgrade_Burger, row IdProduct 2, Rank 1, column 2 (Value): a station cooks for 1 to 600 s"},
         {"update Upgrade_Burger set BurnSeconds = {} where IdProduct = 2", "600", "601",
-         "table Upgrade_Burger, row IdProduct 2, Rank 1, column 8 (BurnSeconds): a pan that burns after more than "
-         "600 s"},
+         "table Upgrade_Burger, row IdProduct 2, Rank 1, column 8 (BurnSeconds): a pan burns after 1 to 600 s"},
         {"update PriceBoostShop set FastCook = {} where Level = 2", "600", "601",
          "table PriceBoostShop, row Level 2, column 9 (FastCook): a fast cook time of more than 600 s"},
-        {"update SpeedChar set CustomerSeconds = {}", "3.4e38", "3.5e38",
-         "table SpeedChar, row Id 1, column 2 (CustomerSeconds): the game computes with this number"},
         // The most that level 2 gives, 30 s with customers at least 4 s apart: 2 + (30 + 30) / 4 = 17 customers, each
         // paying 8 times the 165 coins of the kitchen's eleven ingredients at 15, and 18 in tips and combos.
         {"update Gameplay1 set Star1 = {} where LEVELS = 2", "22746", "22747",

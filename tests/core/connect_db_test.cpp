@@ -56,8 +56,8 @@ TEST_F(ConnectDBTest, LoadsTheEconomyFromTheRightColumns) {
                 ElementsAre(1000, 1100, 14, 100, 4));
     EXPECT_THAT((std::array{G::Price3Customer, G::priceChance, G::PriceSpeed, G::PriceFastcook, G::LevBossterPrice}),
                 ElementsAre(9, 15, 2, 8, 20));
-    EXPECT_THAT((std::array{G::_boostSpeed, G::TimeWait, G::TimeBoostCook, Common::TimeWalkChar, Common::TimeWalkCus}),
-                ElementsAre(50, 5, 1, 1, 2));
+    EXPECT_THAT((std::array{G::_boostSpeed, G::TimeWait, G::TimeBoostCook, Common::TimeWalkChar}),
+                ElementsAre(50, 5, 1, 1));
     EXPECT_THAT(
         (std::array{Common::SpinRewardPack3, Common::SpinRewardPack8, Common::SpinPack8, Common::SpinWheelCoins}),
         ElementsAre(100, 30, 10, 200));
@@ -137,8 +137,8 @@ TEST_F(ConnectDBTest, TheLaunchCheckNamesTheTableRowAndColumnOfEachBreach) {
          "table Cus_Order2, row ID_Level 31, ID_Cus 2, column 4 (Extra1): the restaurant makes no such dish by this"},
         {"update Cus_Order2 set Extra2 = 8 where ID_Level = 45", "row ID_Level 45, ID_Cus 1, column 5 (Extra2)"},
         {"update Upgrade_Burger set Value = -5 where IdProduct = 6",
-         "table Upgrade_Burger, row IdProduct 6, Rank 1, column 2 (Value): a price below 0 would be written into the "
-         "save (it holds -5)"},
+         "table Upgrade_Burger, row IdProduct 6, Rank 1, column 2 (Value): a price is 0 to 999999999: one below 0 "
+         "would be written into the save, and one above is more than the save keeps (it holds -5)"},
         {"update Upgrade_Burger set Value = 0 where IdProduct = 6", nullptr},
         {"update PriceBoostShop set Timer = -3 where Level = 1", nullptr},
         {"update PriceBoostShop set FastCook = 0 where Level = 2", nullptr},

@@ -1,0 +1,209 @@
+#include "core/play_rules.h"
+
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/connect_db.h"
+#include "core/database_reads.h"
+#include "core/dishes.h"
+#include "core/game_test_data.h"
+#include "core/game_test_setting.h"
+#include "core/level_types.h"
+#include "core/products.h"
+#include "engine/time/time.h"
+
+namespace dunelark::DatabaseCheck {
+namespace {
+
+// The chef crosses the kitchen for each serve in a second, as fast as the speed booster takes her and, less the share
+// of a second that a speed outfit saves, never faster than one step of the game's clock; a patience outfit stretches a
+// customer's patience by its share. A customer whose patience runs out before her fastest crossing leaves unserved,
+// and on a time level customers are served one after another no faster.
+constexpr const char* kServeView = R"(
+create temp view Serve(seconds, stretch) as
+    select max({0}, {1} * min(1, coalesce((select Speed from BoosterRows where Level = 2), 0) / 100.0) - max(0, coalesce((select max(Value) from
+               AllUpgrades where r = {2} and IdProduct in ({3}, {4})), 0)) / 100.0),
+           1 + max(0, coalesce((select max(Value) from AllUpgrades where r = {2} and IdProduct = {5}), 0)) / 100.0;
+)";
+constexpr float kChefWalkSeconds = 1;
+constexpr int kFirstSpeedOutfit = BurgerProduct::kFirstOutfit + 1, kPatienceOutfit = BurgerProduct::kFirstOutfit + 3;
+// The longest that a whole level lasts: its customers, each after the longest wait. Ours last about three minutes,
+// the tests' longest cases half an hour.
+constexpr int kLongestLevel = 3600;
+
+// The burger restaurant's upgrade table holds the chef's outfits among its products: a clause true where `product`
+// is one of them.
+std::string OutfitClause(std::string_view product) {
+    return fmt::format("r = {} and {} between {} and {}", kBurgerRestaurant, product, BurgerProduct::kFirstOutfit,
+                       BurgerProduct::kCupcake - 1);
+}
+
+constexpr const char* kDerivedViews = R"(
+create temp view Wanted as
+    select r, t, k, ID_Level, ID_Cus, dish.value dish,
+           case dish.key when 0 then 'Dish1' when 1 then 'Dish2' when 2 then 'Extra1' else 'Extra2' end c
+    from Orders, json_each(json_array(Dish1, Dish2, Extra1, Extra2)) dish where dish.value != 0;
+create temp view Timed(type) as select type from LevelTypes where timed;
+create temp view ForCoins(type) as select type from LevelTypes where measure = 'coins';
+create temp view Likes(type) as select type from LevelTypes where measure = 'likes';
+create temp view Dishes(type) as select type from LevelTypes where measure = 'dishes';
+-- The level from which each stored dish value can be made; null for those that no kitchen makes.
+create temp view Menu as
+    select IDRestaurant r, dish.key + 1 dish, dish.value opens from Unlocks, json_each(case IDRestaurant
+        when 1 then json_array(1, 1, From2, From3, From3, From4, From5, null, From6, From8, From9)
+        when 2 then json_array(From1, From1, From2, From3, null, From4, From5, From5, From6, From7)
+        when 3 then json_array(From1, From1, From2, From3, From4, From5, From6, From9, From7)
+        else json_array(From1, From1, From2, From2, From3, From3, From3, From3,
+                        From4, From5, From5, From6, From6, From6, From6, From7, From8) end) dish;
+-- The first orders that each lesson teaches, and the levels of the lessons.
+create temp view Lesson(level, customer, dish1, dish2) as
+    values (1, 1, 1, 2), (1, 2, 1, 2), (3, 1, 6, 0), (3, 2, 1, 0), (7, 1, 10, 0), (9, 1, 11, 0), (12, 1, 7, 0),
+           (18, 1, 3, 0), (21, 1, 9, 0), (25, 1, 5, 0), (31, 1, 2, 0), (33, 1, 6, 0), (35, 1, 3, 0), (37, 1, 10, 0),
+           (39, 1, 9, 0), (41, 1, 4, 0), (43, 1, 7, 0);
+create temp view Tutorial(level) as select level from Lesson union values (4), (5), (6), (16);
+)";
+
+// The most that a level can give by any play, a generous bound that a first star above it cannot reach. It counts
+// the customers that can come in: a customer level's budget, or on a time level one at the start and one after each
+// shortest wait, or each shortest serve where the wait is shorter; and one rescue more, of three customers, or thirty
+// seconds and the customer who comes in at once. Each customer has two orders at most, for a like each, and four
+// dishes, each at twice (with double prices) the price of every ingredient of the kitchen at its dearest rank; then
+// the largest tip, doubled by the tip outfit, and the largest combo's coins.
+constexpr int kMostLikes = 2, kMostDishes = 4;
+constexpr int kLargestTip = kHappyTip, kLargestCombo = *std::ranges::max_element(kComboCoins);
+constexpr const char* kMostGiven = R"(
+    select Levels.t, Levels.k, 'Star1', Star1 from Levels left join Intervals using (LEVELS) join (
+        select r, total(price) price from (
+            select r, max(0, max(Value)) price from Upgrades where {6} group by r, IdProduct)
+        group by r) kitchen on kitchen.r = Levels.r
+    where Star1 > iif(Type in Timed, 2 + (Budget + {5}) / max(Shortest, (select seconds from Serve)),
+                                  max(Budget, 0) + {4})
+                  * iif(Type in Likes, {0}, iif(Type in Dishes, {1}, 2 * {1} * price + 2 * {2} + {3})))";
+
+std::vector<Rule> LevelRules() {
+    const int longest = kLongestPlayed;
+    return {
+        ValueRule("a time level without a second never ends", "Levels", "Budget", "Type in Timed and Budget < 1"),
+        ValueRule("customers whose patience runs out before the chef can cross the kitchen leave unserved, so the "
+                  "level cannot be won",
+                  "Levels", "Patience",
+                  "Star1 > 0 and Patience * (select stretch from Serve) < (select seconds from Serve)"),
+        {fmt::format("the next customer may take more than {} s to come in, so a customer level never ends and a time "
+                     "level has nobody to serve",
+                     longest),
+         fmt::format("select Intervals.t, Intervals.k, iif(Shortest >= Below - 1, 'Shortest', 'Below'), "
+                     "iif(Shortest >= Below - 1, Shortest, Below) from Intervals join Levels using (LEVELS) where "
+                     "max(Shortest, Below - 1) > {}",
+                     longest)},
+        {fmt::format("the level's customers, each after the longest wait, take more than {} s to come in, longer than "
+                     "a level plays",
+                     kLongestLevel),
+         fmt::format("select Levels.t, Levels.k, 'Budget', Budget from Levels join Intervals using (LEVELS) where Type "
+                     "not in Timed and Budget * max(Shortest, Below - 1) > {}",
+                     kLongestLevel)},
+    };
+}
+
+std::vector<Rule> OrderRules() {
+    return {
+        ValueRule("a customer who orders no dish stays unserved", "Orders", "Dish1", "Dish1 = 0"),
+        {"the restaurant makes no such dish by this level, so its customer stays unserved",
+         "select t, k, c, dish from Wanted left join Menu using (r, dish) where opens is null or ID_Level < opens"},
+        ValueRule("either shrimp dish in the last place of an order stays unserved", "Orders", "Extra2",
+                  fmt::format("r = {} and Extra2 = {}", kBbqRestaurant, BbqDish::kShrimpFull)),
+        {"a lesson's first customers order what it teaches, or the lesson waits for good",
+         "select o.t, o.k, iif(o.Dish1 != l.dish1, 'Dish1', 'Dish2'), iif(o.Dish1 != l.dish1, o.Dish1, o.Dish2) from "
+         "Lesson l join Orders o on (o.ID_Level, o.ID_Cus) = (l.level, l.customer) where (o.Dish1, o.Dish2) != "
+         "(l.dish1, l.dish2)"},
+        {"a lesson's first two customers have no extra order, or the lesson waits for good",
+         "select t, k, iif(Extra1 != 0, 'Extra1', 'Extra2'), iif(Extra1 != 0, Extra1, Extra2) from Orders where "
+         "ID_Level in Tutorial and ID_Cus <= 2 and (Extra1 != 0 or Extra2 != 0)"},
+    };
+}
+
+// A clause true in the rows of the upgrades whose value play reads as a price: those of the ingredients.
+std::string Ingredients() {
+    std::string clause;
+    for (const KitchenRead& kitchen : Kitchens()) {
+        const TableRead& read = TableReadOf(ConnectDB::UpgradeTable(kitchen.restaurant));
+        for (const ColumnRead& column : read.columns) {
+            if (column.name != "Value" || column.kind != ColumnRead::Kind::Number || column.rows.empty()) continue;
+            clause += fmt::format("{}r = {} and IdProduct in ({})", clause.empty() ? "" : " or ", kitchen.restaurant,
+                                  fmt::join(column.rows, ", "));
+        }
+    }
+    return clause.empty() ? "0" : "(" + clause + ")";
+}
+
+// Each type of level: whether its budget is seconds, and what it counts toward its stars.
+std::string LevelTypesView() {
+    std::string rows;
+    for (int type = 1; const LevelType& kind : kLevelTypes) {
+        const char* measure = kind.measure == LEVEL_TYPE::COIN   ? "coins"
+                              : kind.measure == LEVEL_TYPE::LIKE ? "likes"
+                                                                 : "dishes";
+        rows += fmt::format("{}({}, {}, '{}')", rows.empty() ? "" : ", ", type++, int(kind.budget == Budget::Seconds),
+                            measure);
+    }
+    return fmt::format("create temp view LevelTypes(type, timed, measure) as values {};\n", rows);
+}
+
+std::string RestaurantView() {
+    std::string rows;
+    for (const KitchenRead& kitchen : Kitchens()) {
+        rows += fmt::format("{}({}, {}, {}, {}, {}, '{}', '{}', '{}', {})", rows.empty() ? "" : ", ",
+                            kitchen.restaurant, kitchen.first, kitchen.last, kitchen.items, kitchen.products,
+                            ConnectDB::LevelTable(kitchen.restaurant), ConnectDB::OrderTable(kitchen.restaurant),
+                            ConnectDB::UpgradeTable(kitchen.restaurant), std::min(kitchen.last, LastLevelRead()));
+    }
+    return fmt::format(
+        "create temp table Number as with recursive up(n) as (select 1 union all select n + 1 from up where n < {}) "
+        "select n from up;\n"
+        "create temp view Restaurant(r, first, last, items, products, levelTable, orderTable, upgradeTable, reached) "
+        "as values {};\n",
+        GameTestData::TOTAL_LEVEL_RESTAURANT, rows);
+}
+
+}  // namespace
+
+std::vector<Rule> NeededRows() {
+    // The one product past a kitchen's items that has three ranks.
+    constexpr int kRankedRestaurant = kSteakHouseRestaurant, kRankedProduct = SteakProduct::kSoup;
+    return {
+        {"the level has no row",
+         "select levelTable, 'LEVELS ' || n, '', '' from Number, Restaurant where n between first and reached "
+         "and (r, n) not in (select r, LEVELS from Levels)"},
+        {"a level needs two orders at least, numbered from 1 without gaps",
+         "select orderTable, 'ID_Level ' || LEVELS, '', '' from Levels join Restaurant using (r) where (r, LEVELS) not "
+         "in (select r, ID_Level from Orders group by 1, 2 having count(distinct ID_Cus) >= 2 and min(ID_Cus) = 1 and "
+         "max(ID_Cus) <= count(*))"},
+        {"the kitchen needs this row",
+         fmt::format("select upgradeTable, 'IdProduct ' || id.n || ', Rank ' || rank.n, '', '' from Restaurant, "
+                     "Number id, Number rank where first <= reached and id.n <= products and rank.n <= iif(id.n <= "
+                     "items or (r, id.n) = ({}, {}), 3, 1) and not ({}) and (r, id.n, rank.n) not in (select r, "
+                     "IdProduct, Rank from AllUpgrades)",
+                     kRankedRestaurant, kRankedProduct, OutfitClause("id.n"))},
+    };
+}
+
+std::vector<Rule> PlayRules() {
+    std::vector<Rule> rules = LevelRules();
+    for (Rule& rule : OrderRules()) rules.push_back(std::move(rule));
+    rules.push_back({"the first star asks for more than any play of the level can give, so the level cannot be won",
+                     fmt::format(fmt::runtime(kMostGiven), kMostLikes, kMostDishes, kLargestTip, kLargestCombo,
+                                 kRescueCustomers, kRescueSeconds, Ingredients())});
+    return rules;
+}
+
+std::string PlayViews() {
+    return fmt::format("create temp view Upgrades as select * from AllUpgrades where not ({});\n",
+                       OutfitClause("IdProduct")) +
+           RestaurantView() + LevelTypesView() + kDerivedViews +
+           fmt::format(fmt::runtime(kServeView), engine::Time::kFixedStep, kChefWalkSeconds, kBurgerRestaurant,
+                       kFirstSpeedOutfit, kFirstSpeedOutfit + 1, kPatienceOutfit);
+}
+
+}  // namespace dunelark::DatabaseCheck

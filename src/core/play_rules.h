@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/database_rule.h"
+
+// The rules of play that tie several columns or rows together; the range of each single column is declared with its
+// read (core/database_reads.h), and the launch check makes a rule of each.
+namespace dunelark::DatabaseCheck {
+
+// The rows that must exist, which the other rules join: they come first.
+std::vector<Rule> NeededRows();
+
+// What would hang the game, strand a customer, a lesson or a level, or make a level that cannot be won.
+std::vector<Rule> PlayRules();
+
+// The views of the rules over those built from the table of reads: Wanted (a row for each dish ordered), Menu (the
+// level from which a restaurant makes each stored dish), Restaurant, Number (1 to 150), LevelTypes (whether each type
+// is timed, and what it counts) with Timed, ForCoins, Likes and Dishes, its types by kind; Lesson (the first orders
+// that the lessons teach) and Tutorial (the lessons' levels).
+std::string PlayViews();
+
+}  // namespace dunelark::DatabaseCheck
