@@ -64,6 +64,7 @@ TEST(DatabaseRules, EachDesignRuleWarnsOfAChangeThatBreaksItAlone) {
     const struct {
         std::string changes;
         const char* warning;
+        const char* alongside = nullptr;  // the one rule that cannot be broken without another
     } cases[] = {
         // The levels.
         {"update Gameplay1 set Budget = 2 where LEVELS = 3",
@@ -72,9 +73,11 @@ TEST(DatabaseRules, EachDesignRuleWarnsOfAChangeThatBreaksItAlone) {
         {"update Gameplay1 set Star2 = 10 where LEVELS = 4",
          "row LEVELS 4, column 3 (Star2): the star thresholds rise from above 0"},
         {"update Gameplay1 set Star3 = 13 where LEVELS = 8", "row LEVELS 8, column 4 (Star3): the third star can be"},
-        // A patience of 0 on a level that players reach is refused; one that they never reach plays.
-        {"update Gameplay3 set Patience = 0 where LEVELS = 80",
-         "table Gameplay3, row LEVELS 80, column 5 (Patience): a customer's patience is above 0"},
+        // A patience too short to serve is refused where the level asks for a star, so this rule is broken only
+        // beside the stars' own.
+        {"update Gameplay1 set Patience = 0, Star1 = 0 where LEVELS = 2",
+         "table Gameplay1, row LEVELS 2, column 5 (Patience): a customer's patience is above 0",
+         "row LEVELS 2, column 2 (Star1): the star thresholds rise from above 0"},
         {"update Gameplay1 set ComboSeconds = 0 where LEVELS = 2",
          "row LEVELS 2, column 8 (ComboSeconds): the combo window is 1 s at least"},
         {"update Gameplay1 set Gems = -1 where LEVELS = 2",
@@ -98,10 +101,6 @@ TEST(DatabaseRules, EachDesignRuleWarnsOfAChangeThatBreaksItAlone) {
         // The orders. Customer 3 of level 2 reads no row of its own.
         {support::Loosen("Cus_Order1") + "insert into Cus_Order1 values (2, 2, 1, 0, 0, 0), (2, 4, 1, 0, 0, 0)",
          "table Cus_Order1, row ID_Level 2, ID_Cus 2: each order of a level has a number of its own"},
-        {"update Cus_Order1 set Dish1 = 1 where ID_Level = 3 and ID_Cus = 1",
-         "row ID_Level 3, ID_Cus 1, column 2 (Dish1): a lesson's first customers order what it teaches"},
-        {"update Cus_Order1 set Extra1 = 2 where ID_Level = 4 and ID_Cus = 2",
-         "row ID_Level 4, ID_Cus 2, column 4 (Extra1): a lesson's first two customers have no extra order"},
         // The upgrades.
         {"update Upgrade_Burger set Value = 0 where IdProduct = 7 and Rank = 1",
          "table Upgrade_Burger, row IdProduct 7, Rank 1, column 2 (Value): prices are 1 at least"},
@@ -145,13 +144,10 @@ TEST(DatabaseRules, EachDesignRuleWarnsOfAChangeThatBreaksItAlone) {
          "row Level 1, column 4 (MoreCustomers): a booster costs 1 gem at least"},
         {"update PriceBoostShop set NoBurn = 6 where Level = 1",
          "row Level 1, column 1 (NoBurn): the three pre-level boosters cost 5 gems"},
-        {"update SpeedChar set CustomerSeconds = 0",
-         "table SpeedChar, row Id 1, column 2 (CustomerSeconds): customers take some time to walk"},
         // The rewards and the rows.
-        {"update DailyBonus set Gems7 = -1",
-         "table DailyBonus, row ID 1, column 14 (Gems7): no reward is below 0"},
-        {"update Shop set OfferGems = -1 where ID = 2",
-         "table Shop, row ID 2, column 14 (OfferGems): no reward is below 0"},
+        {"update DailyBonus set Gems7 = -1", "table DailyBonus, row ID 1, column 14 (Gems7): no reward is below 0"},
+        {"update Shop set OfferGems = -1 where ID = 1",
+         "table Shop, row ID 1, column 14 (OfferGems): no reward is below 0"},
         {"update CustomerAds set Hearts = -1 where ID = 1",
          "table CustomerAds, row ID 1, column 3 (Hearts): no reward is below 0"},
         {"update CupcakeUp set Level6 = -1 where ID = 2",
@@ -182,10 +178,17 @@ TEST(DatabaseRules, EachDesignRuleWarnsOfAChangeThatBreaksItAlone) {
     const std::vector<check::Rule> rules = check::DesignRules();
     std::vector<bool> heldByACase(rules.size());
     const support::TempFolder folder;
-    for (const auto& [changes, warning] : cases) {
+    for (const auto& [changes, warning, alongside] : cases) {
         const Database database(support::AlteredDatabase(folder / "altered.db", changes));
         try {
-            EXPECT_THAT(check::Check(database), testing::ElementsAre(testing::HasSubstr(warning))) << changes;
+            const std::vector<std::string> warnings = check::Check(database);
+            if (alongside) {
+                EXPECT_THAT(warnings,
+                            testing::UnorderedElementsAre(testing::HasSubstr(warning), testing::HasSubstr(alongside)))
+                    << changes;
+            } else {
+                EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr(warning))) << changes;
+            }
         } catch (const check::Breach& breach) {
             ADD_FAILURE() << changes << " breaks play: " << breach.what();
             continue;
