@@ -1,5 +1,6 @@
 #include "core/keys.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <map>
@@ -21,11 +22,12 @@ bool IsDigit(char each) {
 
 // A number of a family whose members are counted out is written as the game writes it, without a leading zero.
 bool IsMember(std::string_view digits, const Numbers& numbers) {
-    if (numbers == kAnyNumber) return true;
+    if (numbers.Any()) return true;
     long number = 0;
     const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
     return error == std::errc{} && end == digits.end() && std::to_string(number) == digits && number >= numbers.least &&
-           number <= numbers.most;
+           number <= numbers.most &&
+           (numbers.only.empty() || std::ranges::find(numbers.only, number) != numbers.only.end());
 }
 
 bool Matches(std::string_view pattern, std::string_view key, std::span<const Numbers> numbers) {

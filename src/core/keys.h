@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,9 +34,7 @@ inline std::string Stars(int level) {
 inline std::string GemsPaid(int level) {
     return "GetGemsLv" + std::to_string(level);
 }
-inline std::string HighScore(int level) {
-    return "highScoreLevel" + std::to_string(level);
-}
+// The win popup never keeps a high score, so highScoreLevel followed by a level is no key of this build's.
 
 // Boosters
 
@@ -268,16 +267,17 @@ inline constexpr Type kFlag{Form::Flag, 0, kLargestCount}, kText{Form::Text}, kM
 inline constexpr Type kItemLevel{Form::Count, 1, GameTestConstan::MaxUpgrade};
 inline constexpr Type kCookTime{Form::Real, 0, kLargestCount};  // in seconds, as the kitchen reads it back
 
-// The numbers that a # of a pattern stands for.
+// The numbers that a # of a pattern stands for: those of a range, and where some are listed, only those.
 struct Numbers {
     long least = 0, most = std::numeric_limits<long>::max();
-    bool operator==(const Numbers&) const = default;
+    std::span<const long> only{};
+    constexpr bool Any() const { return least == 0 && most == std::numeric_limits<long>::max() && only.empty(); }
 };
 inline constexpr Numbers kAnyNumber{};
 
-// A key, or a family of them: in a pattern, # stands for a number and * for any text. Where this build reads only some
-// of a family's members, the numbers that it reads are given, one range for each #, and written as the game writes
-// them: any other member is a later build's, and is left as the file holds it.
+// A key, or a family of them: in a pattern, # stands for a number and * for any text. A family gives the numbers that
+// this build reads its members at, one set for each #, written as the game writes them: any other member is a later
+// build's, and is left as the file holds it, whatever its name looks like. A family may take more than one row.
 struct KeyType {
     std::string_view key;
     Type type;
@@ -287,6 +287,25 @@ struct KeyType {
 inline constexpr int kAchievements = 14;  // as the map shows them, each with its score and the tiers claimed
 // The food ladders of the map's recipe cards set these marks, in the restaurants 1 to 4.
 inline constexpr Numbers kUnlockMarks{1, 6}, kRestaurants{1, 4};
+
+// The numbers that the other families are read at.
+inline constexpr Numbers kLevelNumbers{1, GameTestConstan::level_Rest4};
+inline constexpr Numbers kOutfits{kFirstOutfitId, kLastOutfitId};
+// The burger pictures that the loading screen shows for the first time at a level of their own.
+inline constexpr Numbers kFoodPicturesShownOnce{1, 3};
+// Each kitchen numbers the foods that it announces from 1, in their keys (the BBQ names its own); the Seafood
+// restaurant's soup is its ninth, as it has no eighth.
+inline constexpr Numbers kBurgerFoods{1, 7}, kSeafoodFoods{1, 7}, kSeafoodSoup{9, 9}, kSteakHouseFoods{1, 8};
+inline constexpr int kUpgradeGifts = 3;  // the chests along each upgrade screen's progress, in turn
+// The first explanations of the goal conditions: no burning, no waste, no customer who leaves angry.
+inline constexpr Numbers kConditionHints{1, 3};
+// The levels that teach, each lesson marked done under its level: those of the burger restaurant and the BBQ, and the
+// first eight of the Seafood restaurant and of the SteakHouse.
+inline constexpr long kBurgerAndBbqLessonLevels[] = {2, 3, 7, 9, 21, 31, 33, 35, 37, 39, 41, 43};
+inline constexpr int kLessonsOfAPackagedKitchen = 8;
+inline constexpr Numbers kBurgerAndBbqLessons{.only = kBurgerAndBbqLessonLevels},
+    kSeafoodLessons{GameTestConstan::level_Rest2 + 1, GameTestConstan::level_Rest2 + kLessonsOfAPackagedKitchen},
+    kSteakHouseLessons{GameTestConstan::level_Rest3 + 1, GameTestConstan::level_Rest3 + kLessonsOfAPackagedKitchen};
 
 inline constexpr KeyType kKeyTypes[] = {
     {kCoins, kCount},
@@ -300,9 +319,8 @@ inline constexpr KeyType kKeyTypes[] = {
     {kExperience, kCount},
     {kMissionsDone, kCount},
     {kCountPlayLevel, kCount},
-    {"numberStar#", {Form::Count, 0, kAllStars, false}},
-    {"GetGemsLv#", kFlag},
-    {"highScoreLevel#", kCount},
+    {"numberStar#", {Form::Count, 0, kAllStars, false}, {kLevelNumbers}},
+    {"GetGemsLv#", kFlag, {kLevelNumbers}},
 
     {kBoostSpeed, kStock},
     {kBoostPatience, kStock},
@@ -323,7 +341,7 @@ inline constexpr KeyType kKeyTypes[] = {
     {kOutfitSpeed, {Form::Real, 0, 90}},
     {kOutfitPatience, {Form::Real, 0, 1000}},
     {kOutfitTips, {Form::Real, 0, 1000}},
-    {"IS_BOUGHT_CHARACTER_BURGER#", kFlag},
+    {"IS_BOUGHT_CHARACTER_BURGER#", kFlag, {kOutfits}},
 
     {kMusicVol, kCount},
     {kSoundVol, kCount},
@@ -332,7 +350,7 @@ inline constexpr KeyType kKeyTypes[] = {
     {kCurrentVersion, kText},
     {kTimePlay, kMoment},
     {kRegistry, kText},
-    {"key#", kFlag},
+    {"key#", kFlag, {kFoodPicturesShownOnce}},
 
     {kFreeSpin, kMoment},
     {kDailyBonus, {Form::Count, 0, kDailyBonusCards}},
@@ -345,7 +363,7 @@ inline constexpr KeyType kKeyTypes[] = {
     {kBundleSeafood, kText},
     {kBundleSteakhouse, kText},
     {kNumberClaimAchi, kCount},
-    {"CongratulationRes#", kFlag},
+    {"CongratulationRes#", kFlag, {kRestaurants}},
     {"ScoreType#", kCount, {{{1, kAchievements}}}},
     {"LevelDoneType#", kCount, {{{1, kAchievements}}}},
     {"key#open#", kFlag, {kUnlockMarks, kRestaurants}},
@@ -366,18 +384,19 @@ inline constexpr KeyType kKeyTypes[] = {
     {kUnlockBBQShirmp2, kFlag},
     {kUnlockBBQSoup, kFlag},
     {kUnlockBBQCheese, kFlag},
-    {"NewItem#", kFlag},
-    {"SNewItem#", kFlag},
-    {"UnlockFood#", kFlag},
+    {"NewItem#", kFlag, {kBurgerFoods}},
+    {"SNewItem#", kFlag, {kSeafoodFoods}},
+    {"SNewItem#", kFlag, {kSeafoodSoup}},
+    {"UnlockFood#", kFlag, {kSteakHouseFoods}},
 
     {kBurgerUpgradeProgress, kCount},
     {kBbqUpgradeProgress, kCount},
     {kSeafoodUpgradeProgress, kCount},
     {kSteakHouseUpgradeProgress, kCount},
-    {"BURGER_REWARD_UPGRADE_#", kFlag},
-    {"BBQ_REWARD_UPGRADE_#", kFlag},
-    {"SEAFOOD_REWARD_UPGRADE_#", kFlag},
-    {"STEAKHOUSE_REWARD_UPGRADE_#", kFlag},
+    {"BURGER_REWARD_UPGRADE_#", kFlag, {{{1, kUpgradeGifts}}}},
+    {"BBQ_REWARD_UPGRADE_#", kFlag, {{{1, kUpgradeGifts}}}},
+    {"SEAFOOD_REWARD_UPGRADE_#", kFlag, {{{1, kUpgradeGifts}}}},
+    {"STEAKHOUSE_REWARD_UPGRADE_#", kFlag, {{{1, kUpgradeGifts}}}},
 
     {kNoAds, kFlag},
     {kShowAds, kCount},
@@ -411,8 +430,10 @@ inline constexpr KeyType kKeyTypes[] = {
     {kTutorialTomato, kFlag},
     {kTusReward, kFlag},
     {kInstructionDishTutorial, kFlag},
-    {"Tutorial#", kFlag},
-    {"IsFinish#", kFlag},
+    {"Tutorial#", kFlag, {kBurgerAndBbqLessons}},
+    {"Tutorial#", kFlag, {kSeafoodLessons}},
+    {"Tutorial#", kFlag, {kSteakHouseLessons}},
+    {"IsFinish#", kFlag, {kConditionHints}},
 
     {kLikeFB, kFlag},
     {kRate, kFlag},

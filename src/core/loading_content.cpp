@@ -39,6 +39,7 @@ int LevelOfTip(int number) {
 int PickBurgerPicture(int level) {
     constexpr int kDebuts[] = {4, 18, 25};
     constexpr int kLastPicture = 4;
+    static_assert(std::ssize(kDebuts) == keys::kFoodPicturesShownOnce.most, "the save reads a mark for each debut");
 
     int seen = std::size(kDebuts);
     while (seen > 0 && !Prefs::HasKey(keys::FoodPictureSeen(seen))) --seen;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/keys.h"
 #include "engine/fwd.h"
 
 namespace dunelark {
@@ -7,7 +8,7 @@ namespace dunelark {
 // The chest of coins that an upgrade screen gives on the way to a full kitchen. All restaurants share its amounts.
 class UIRewardHandle : public engine::Component {
 public:
-    static constexpr int kTiers = 3;
+    static constexpr int kTiers = keys::kUpgradeGifts;
     static constexpr float kRewardInsideY = -65, kRewardRisenY = 69;
 
     Ref<Object> PopupRewardIAP, groupReward, groupCoin;

@@ -1,5 +1,6 @@
 #include "core/save_repair.h"
 
+#include <algorithm>
 #include <regex>
 
 #include "core/item_levels.h"
@@ -62,22 +63,28 @@ TEST_F(SaveRepair, EveryKeyThatTheGameReadsHasItsType) {
         EXPECT_EQ(keys::TypeOf(each->str(2)).has_value(), !unread.contains(each->str(1))) << each->str(1);
     }
     const std::pair<std::string, Form> members[] = {
+        {keys::Stars(1), Form::Count},
         {keys::Stars(150), Form::Count},
-        {keys::GemsPaid(5), Form::Flag},
-        {keys::HighScore(5), Form::Count},
-        {keys::OutfitBought(14), Form::Flag},
+        {keys::GemsPaid(150), Form::Flag},
+        {keys::OutfitBought(13), Form::Flag},
+        {keys::OutfitBought(18), Form::Flag},
         {keys::FoodPictureSeen(1), Form::Flag},
+        {keys::FoodPictureSeen(3), Form::Flag},
         {keys::CongratulationRes(2), Form::Flag},
         {keys::AchievementScore("Type1"), Form::Count},
         {keys::AchievementTiers("Type14"), Form::Count},
         {keys::UnlockMark(3, 2), Form::Flag},
-        {keys::NewItem(4), Form::Flag},
+        {keys::NewItem(7), Form::Flag},
+        {keys::SNewItem(7), Form::Flag},
         {keys::SNewItem(9), Form::Flag},
         {keys::UnlockFood(8), Form::Flag},
         {keys::BurgerUpgradeReward(1), Form::Flag},
         {keys::SteakHouseUpgradeReward(3), Form::Flag},
         {keys::Unboxed("Item 1", 1), Form::Flag},
-        {keys::Tutorial(115), Form::Flag},
+        {keys::Tutorial(2), Form::Flag},
+        {keys::Tutorial(43), Form::Flag},
+        {keys::Tutorial(71), Form::Flag},
+        {keys::Tutorial(118), Form::Flag},
         {keys::IsFinish(3), Form::Flag},
         {keys::kPathDatabase + engine::Application::System().version, Form::Text},
         {ItemLevels::Meat_Up.key, Form::Count},
@@ -90,8 +97,18 @@ TEST_F(SaveRepair, EveryKeyThatTheGameReadsHasItsType) {
     for (const char* unread :
          {"numberStar", "key1open", "ScoreType0", "ScoreType15", "ScoreType07", "ScoreSeasonPass", "LevelDoneType15",
           "LevelDoneWeekly", "key7open1", "key1open5", "key1open01", "PATH_DATABASE", "PATH_DATABASE0.0.1",
-          "Unlocked: Item 1", "Unlocked: Item 15", "Unlocked: Pizza oven9"}) {
+          "Unlocked: Item 1", "Unlocked: Item 15", "Unlocked: Pizza oven9",
+          // beyond the levels, the outfits, the foods, the pictures, the gifts, the lessons and the hints
+          "numberStar0", "numberStar151", "numberStar500", "numberStar05", "GetGemsLv151", "highScoreLevel5",
+          "IS_BOUGHT_CHARACTER_BURGER12", "IS_BOUGHT_CHARACTER_BURGER19", "key0", "key4", "CongratulationRes5",
+          "NewItem8", "SNewItem8", "SNewItem10", "UnlockFood9", "BURGER_REWARD_UPGRADE_0", "BBQ_REWARD_UPGRADE_4",
+          "Tutorial4", "Tutorial32", "Tutorial44", "Tutorial99", "Tutorial119", "IsFinish0", "IsFinish4"}) {
         EXPECT_FALSE(keys::TypeOf(unread)) << unread;
+    }
+    // So that a family added later is held to the numbers read as well.
+    for (const keys::KeyType& each : keys::kKeyTypes) {
+        for (std::size_t hash = 0; hash < std::size_t(std::ranges::count(each.key, '#')); ++hash)
+            EXPECT_FALSE(each.numbers.at(hash).Any()) << each.key << " reads every number at its # " << hash + 1;
     }
 }
 

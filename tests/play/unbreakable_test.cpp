@@ -734,6 +734,12 @@ const Spoilt kSpoiltWithAnOlderSpare[] = {
     {"LaterBuildsUnboxing", "Unlocked: Pizza oven9", "x'00ff'", true, "same"},
     {"LaterBuildsUnlockMark", "key5open9", "2.5", true, "same"},
     {"UnboxingOfAnItemOfThisBuild", "Unlocked: Burger pan1", "x'00ff'", true, "1"},
+    // The same of every family: a level, an outfit, a food, a lesson beyond those that this build has.
+    {"LaterBuildsStarOfALaterLevel", "numberStar500", "'gold'", true, "same"},
+    {"LaterBuildsOutfit", "IS_BOUGHT_CHARACTER_BURGER19", "2.5", true, "same"},
+    {"LaterBuildsSeafoodFood", "SNewItem8", "NULL", true, "same"},
+    {"LaterBuildsLesson", "Tutorial99", "x'00ff'", true, "same"},
+    {"LessonOfThisBuild", "Tutorial118", "x'00ff'", true, "spare"},
 };
 INSTANTIATE_TEST_SUITE_P(Unbreakable, OlderSpareCopy, testing::ValuesIn(kSpoiltWithAnOlderSpare),
                          [](const auto& each) { return each.param.name; });

@@ -40,6 +40,7 @@ TEST_P(HostedLessons, LeadFromTheGreetingToTheDishThatWasOrdered) {
     EXPECT_EQ(Follow(), cooking);
     EXPECT_THAT(customer.ProductID, testing::IsEmpty());
     EXPECT_EQ(Prefs::GetString(keys::Tutorial(level)), "Ok");
+    EXPECT_TRUE(keys::TypeOf(keys::Tutorial(level))) << "the save's repair does not know the mark";
 }
 
 INSTANTIATE_TEST_SUITE_P(All, HostedLessons, testing::ValuesIn(kLessons),

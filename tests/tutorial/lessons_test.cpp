@@ -81,6 +81,7 @@ TEST_P(Lessons, AreLearntByFollowingTheHandAndNeverGivenAgain) {
     EXPECT_EQ(Setting::Current_Dishes, lesson.dishesServed);
     EXPECT_EQ(Prefs::GetString(lesson.key), lesson.value);
     EXPECT_EQ(Prefs::GetInt(lesson.key), lesson.value.empty() ? 1 : 0);
+    EXPECT_TRUE(keys::TypeOf(lesson.key)) << "the save's repair does not know the mark";
     EXPECT_EQ(UserDataSyncTask::DataNeedSync.contains(lesson.key), !IsKeptOnTheDevice(lesson.level));
     if (pupil == Pupil::Restless && Setting::IDRestaurant <= kBbqRestaurant) {
         EXPECT_EQ(Play(driver::Skill::Expert).outcome, driver::Outcome::Won);
