@@ -6,6 +6,10 @@
 
 namespace dunelark {
 
+// The seconds of one move of the chef, whatever the `SpeedChar` table holds: the launch check's bound on a serve
+// reads it too.
+inline constexpr float kChefWalkSeconds = 1;
+
 // The numbers of the kitchen being played, and the rules that turn a served dish into coins.
 struct Common {
     // What a dish (core/dishes.h) pays, doubled under the price booster. An unknown id repeats the last price.

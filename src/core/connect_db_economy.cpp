@@ -15,7 +15,6 @@ void Copy(std::string_view table, int key, std::initializer_list<std::reference_
     for (const Row& row : ConnectDB::Select(table, {{read.keys.front(), key}})) read.Copy(row, key, fields);
 }
 
-constexpr float kChefWalkSeconds = 1;
 constexpr int kVideosPerDay = 10;
 constexpr int kMapVideoGems = 3, kShopVideoGems = 10, kShopVideoCoins = 300;
 

@@ -1,14 +1,16 @@
 #include "core/design_rules.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
-#include <initializer_list>
 #include <string_view>
 #include <utility>
 
 #include "core/database_reads.h"
 #include "core/game_test_constan.h"
 #include "core/game_test_setting.h"
+#include "core/level_types.h"
+#include "core/play_rules.h"
 #include "core/products.h"
 
 namespace dunelark::DatabaseCheck {
@@ -16,6 +18,8 @@ namespace {
 
 constexpr int kFewestCustomers = 3, kMostCustomers = 29, kShortestTimeLevel = 30, kLongestTimeLevel = 180;
 constexpr int kLongestWait = 60;
+// The players' last level.
+constexpr int kLastLevel = GameTestConstan::level_Rest2;
 // A customer orders four dishes at the most, and at the dearest prices of any kitchen, doubled, with every tip, pays
 // well below 2000 coins for them. On a time level they come one a second at the most.
 constexpr int kMostDishesAndLikes = 4, kMostCoins = 2000;
@@ -37,7 +41,7 @@ create temp view Pressure as
 
 // The first of `columns` that does not rise from above 0, to `top` if there is one.
 Rule RisingRule(std::string says, std::string_view view, std::string_view where,
-                std::initializer_list<std::string_view> columns, std::string_view top = {}) {
+                const std::vector<std::string_view>& columns, std::string_view top = {}) {
     std::vector<Place> places;
     std::string_view last = "0";
     for (const std::string_view column : columns) {
@@ -72,12 +76,43 @@ Rule TaughtRule() {
     return FirstPlaceRule("a dish unlocks at the level whose lesson teaches it", "Unlocks", "1", places);
 }
 
+// The row reads each day's coins, then its gems.
 Rule DailyBonusRule() {
+    const std::vector<std::string_view> days = NamesOf("DailyBonus", 1);
     std::vector<Place> places;
-    for (int day = 1; day <= 7; ++day) {
-        places.push_back({fmt::format("Gems{}", day), fmt::format("Coins{0} != 0 and Gems{0} != 0", day)});
+    for (std::size_t day = 0; day + 1 < days.size(); day += 2) {
+        places.push_back({std::string(days[day + 1]), fmt::format("{} != 0 and {} != 0", days[day], days[day + 1])});
     }
     return FirstPlaceRule("a daily bonus is coins or gems", "Days", "1", places);
+}
+
+// The columns that row `key` of the table reads as whole numbers.
+std::vector<std::string_view> WholeNumbersOf(std::string_view table, int key) {
+    std::vector<std::string_view> names;
+    for (const ColumnRead* column : TableReadOf(table).ColumnsOf(key)) {
+        if (column->kind == ColumnRead::Kind::Number) names.push_back(column->name);
+    }
+    return names;
+}
+
+// The boosters' prices, on the first row of their table.
+std::vector<std::string_view> BoosterPrices() {
+    return NamesOf("PriceBoostShop", 1);
+}
+
+// The sum of `columns`, for a query.
+std::string Sum(const std::vector<std::string_view>& columns) {
+    return fmt::format("{}", fmt::join(columns, " + "));
+}
+
+// The types of level that lose at no mistake.
+std::vector<int> TypesWithoutCondition() {
+    std::vector<int> types;
+    for (int type = 1; const LevelType& kind : kLevelTypes) {
+        if (kind.condition == LEVEL_TYPE::NONE) types.push_back(type);
+        ++type;
+    }
+    return types;
 }
 
 std::vector<Rule> LevelRules() {
@@ -102,10 +137,11 @@ std::vector<Rule> LevelRules() {
          "LEVELS < case Booster when 0 then 0 when 1 then NoBurn when 2 then Timer when 3 then DoublePrice else 999 "
          "end"},
         ValueRule("a lesson's level has a type without a condition", "Levels", "Type",
-                  "LEVELS in Tutorial and Type not in (1, 2, 3, 4, 10, 18)"),
-        {"each of the 18 types occurs up to level 70",
-         "select 'Gameplay1 and Gameplay2', 'none of LEVELS 1 to 70 is of Type ' || n, '', '' from Number "
-         "where n <= 18 and n not in (select Type from Levels where LEVELS <= 70)"},
+                  fmt::format("LEVELS in Tutorial and Type not in ({})", fmt::join(TypesWithoutCondition(), ", "))),
+        {fmt::format("each of the {} types occurs up to level {}", kLevelTypes.size(), kLastLevel),
+         fmt::format("select 'Gameplay1 and Gameplay2', 'none of LEVELS 1 to {1} is of Type ' || n, '', '' from Number "
+                     "where n <= {0} and n not in (select Type from Levels where LEVELS <= {1})",
+                     kLevelTypes.size(), kLastLevel)},
         ValueRule("the shortest wait between customers is 1 s at least", "Intervals", "Shortest", "Shortest < 1"),
         ValueRule(fmt::format("the wait between customers ends after it begins, within {} s", kLongestWait),
                   "Intervals", "Below", fmt::format("Below < Shortest or Below > {}", kLongestWait)),
@@ -140,9 +176,10 @@ std::vector<Rule> UpgradeRules() {
          "max(FromLevel) last from Upgrades where Rank = 1 group by r, IdProduct) using (r, IdProduct) where FromLevel "
          "!= first or FromLevel != last"},
         {"a pan's burn time differs by rank",
-         "select t, k, 'BurnSeconds', BurnSeconds from Upgrades join (select r, IdProduct, BurnSeconds, min(Rank) "
-         "lowest from Upgrades where IdProduct in (2, 3) group by r, IdProduct, BurnSeconds) using (r, IdProduct, "
-         "BurnSeconds) where Rank > lowest"},
+         fmt::format("select t, k, 'BurnSeconds', BurnSeconds from Upgrades join (select r, IdProduct, BurnSeconds, "
+                     "min(Rank) lowest from Upgrades where {} group by r, IdProduct, BurnSeconds) using (r, "
+                     "IdProduct, BurnSeconds) where Rank > lowest",
+                     UpgradesReading("BurnSeconds", ColumnRead::Kind::Real))},
         ValueRule("the first coffee is no slower than the first patty", "Upgrades", "Value",
                   fmt::format("(r, IdProduct, Rank) = ({2}, {0}, 1) and Value > (select Value from Upgrades where (r, "
                               "IdProduct, Rank) = ({2}, {1}, 1))",
@@ -160,8 +197,7 @@ std::vector<Rule> UpgradeRules() {
          fmt::format("select coalesce(o.t, 'Upgrade_Burger'), coalesce(o.k, 'IdProduct ' || n), iif(o.t is null, '', "
                      "'FromLevel'), o.FromLevel from Number left join AllUpgrades o on (o.r, o.IdProduct) = ({2}, n) "
                      "where n between {0} and {1} and (o.FromLevel is null or o.FromLevel > {3})",
-                     BurgerProduct::kFirstOutfit, BurgerProduct::kCupcake - 1, kBurgerRestaurant,
-                     GameTestConstan::level_Rest2)},
+                     BurgerProduct::kFirstOutfit, BurgerProduct::kCupcake - 1, kBurgerRestaurant, kLastLevel)},
         {"speed outfits stay below the speed booster, and the tip outfit is exactly 100",
          fmt::format(
              "select t, k, 'Value', Value from AllUpgrades where r = {} and exists (select * from Boosters) and "
@@ -179,15 +215,14 @@ std::vector<Rule> BoosterRules() {
          "DoublePrice)) from Boosters where NoBurn in (5, Timer, DoublePrice) or Timer in (5, DoublePrice) or "
          "DoublePrice = 5"},
         ValueRule("the speed booster is faster than going without", "Boosters", "Speed", "Speed >= 100"),
-        // Products 1 to 4 of every kitchen are its stations.
         ValueRule("the fast cook time is above 0 and below every station's cook time", "Boosters", "FastCook",
-                  "FastCook <= 0 or FastCook >= (select min(Value) from Upgrades where IdProduct <= 4)"),
-        ColumnsRule("a booster costs 1 gem at least", "BoosterRows", "Level = 1",
-                    {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance", "Speed",
-                     "Patience", "FastCook"},
+                  fmt::format("FastCook <= 0 or FastCook >= (select min(Value) from Upgrades where {})",
+                              UpgradesReading("Value", ColumnRead::Kind::Real))),
+        ColumnsRule("a booster costs 1 gem at least", "BoosterRows", "Level = 1", BoosterPrices(),
                     "{0} >= 0 and {0} < 1"),
+        // The pre-level boosters are those whose first level the second row holds.
         ColumnsRule("the three pre-level boosters cost 5 gems", "BoosterRows", "Level = 1",
-                    {"NoBurn", "Timer", "DoublePrice"}, "{} != 5"),
+                    WholeNumbersOf("PriceBoostShop", 2), "{} != 5"),
     };
 }
 
@@ -196,16 +231,27 @@ std::vector<Rule> BoosterRules() {
 Rule PriceRule() {
     const std::vector<Rule> prices = {
         ColumnsRule("", "AllUpgrades", "1", {"Coins", "Gems"}, "{} < 0"),
-        ColumnsRule("", "BoosterRows", "Level = 1",
-                    {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance", "Speed",
-                     "Patience", "FastCook"},
-                    "{} < 0"),
+        ColumnsRule("", "BoosterRows", "Level = 1", BoosterPrices(), "{} < 0"),
         ValueRule("", "Wheel", "SpinCoins", "ID = 2 and SpinCoins < 0"),
-        ColumnsRule("", "Cupcakes", "ID = 2", {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"}, "{} < 0"),
+        ColumnsRule("", "Cupcakes", "ID = 2", NamesOf("CupcakeUp", 2), "{} < 0"),
     };
     std::string query;
     for (const Rule& price : prices) query += (query.empty() ? "" : " union all ") + price.query;
     return {"no price is below 0", query};
+}
+
+// The chances that the gift draws from: those of its second row but the hearts', which it never draws.
+std::vector<std::string_view> GiftChances() {
+    std::vector<std::string_view> chances = NamesOf("CustomerAds", 2);
+    std::erase(chances, "Hearts");
+    return chances;
+}
+
+// The deliveries of the truck's levels: the row reads one past its top level, which the truck never reaches.
+std::vector<std::string_view> CupcakeDeliveries() {
+    std::vector<std::string_view> deliveries = NamesOf("CupcakeUp", 1);
+    deliveries.pop_back();
+    return deliveries;
 }
 
 // The rewards that play itself refuses below 0 are not among these.
@@ -216,49 +262,42 @@ std::vector<Rule> RewardRules() {
         ColumnsRule(negative, "Packs", "1", NamesOf("Shop", 1), "{} < 0"),
         ValueRule(negative, "Gift", "Hearts", "ID = 1 and Hearts < 0"),
         ValueRule("the wheel's hearts last 30 minutes", "Wheel", "HeartMinutes", "ID = 1 and HeartMinutes != 30"),
+        // Row 2 holds the chance of each of row 1's prizes, under its name.
         {"the wheel's chances add up to 100 at most, not all on boosters that a new player lacks",
-         "select t, k, '', '' from Wheel where ID = 2 and (NoBurn + DoublePrice >= 100 or SmallGems + BigGems + "
-         "Coins + NoBurn + DoublePrice + FastCook + Speed + HeartMinutes > 100)"},
+         fmt::format("select t, k, '', '' from Wheel where ID = 2 and (NoBurn + DoublePrice >= 100 or {} > 100)",
+                     Sum(NamesOf("SpineWhell", 1)))},
         {"the gift's chances add up to less than 99",
-         "select t, k, '', '' from Gift where ID = 2 and Coins + Gems + NoBurn + Timer + DoublePrice + Speed + "
-         "Patience + FastCook + MoreSeconds + MoreCustomers >= 99"},
+         fmt::format("select t, k, '', '' from Gift where ID = 2 and {} >= 99", Sum(GiftChances()))},
         ValueRule("the gift comes after 1 win or more, and not with the cupcake truck, after 15 wins", "Gift",
                   "WinsPerOffer", "ID = 1 and (WinsPerOffer < 1 or 15 % WinsPerOffer = 0)"),
         DailyBonusRule(),
-        RisingRule("cupcake deliveries rise, to 25 at most", "Cupcakes", "ID = 1",
-                   {"Level1", "Level2", "Level3", "Level4", "Level5"}, "25"),
+        RisingRule("cupcake deliveries rise, to 25 at most", "Cupcakes", "ID = 1", CupcakeDeliveries(), "25"),
         RisingRule("an achievement's goals rise from 1", "Achievements", "1", {"Goal1", "Goal2", "Goal3"}),
         ValueRule("the first combo holds one of each booster", "Packs", "Pack1", "ID = 7 and Pack1 != 1"),
         PriceRule(),
     };
 }
 
-// Rows that the game reads, and goes without: their values stay 0.
+// Tables whose rows the game reads, and goes without: their values stay 0. The videos' row of chances is not
+// among these.
 struct WantedRows {
-    std::string_view table, key, view;
-    int count;  // from 1
+    std::string_view table;
+    int count = 0;  // from 1; all the rows read, where 0
 };
 constexpr WantedRows kWantedRows[] = {
-    {"SpeedChar", "Id", "Walks", 1},
-    {"RewardWatchVideo", "ID", "Videos", 1},
-    {"DailyBonus", "ID", "Days", 1},
-    {"RateAds", "ID", "Rates", 1},
-    {"PriceBoostShop", "Level", "BoosterRows", 2},
-    {"Shop", "ID", "Packs", 7},
-    {"SpineWhell", "ID", "Wheel", 2},
-    {"CustomerAds", "ID", "Gift", 2},
-    {"CupcakeUp", "ID", "Cupcakes", 2},
-    {"UpgradeReward", "ID", "Chests", 1},
-    {"RewardRest", "RestID", "RestaurantRewards", 4},
-    {"Achivement", "TypeAchievement", "Achievements", 14},
+    {"SpeedChar"},  {"RewardWatchVideo", 1}, {"DailyBonus"}, {"RateAds"},       {"PriceBoostShop"}, {"Shop"},
+    {"SpineWhell"}, {"CustomerAds"},         {"CupcakeUp"},  {"UpgradeReward"}, {"RewardRest"},     {"Achivement"},
 };
 
 Rule RowsRule() {
     std::string query;
-    for (const auto& [table, key, view, count] : kWantedRows) {
-        query +=
-            fmt::format("{}select '{}', '{} ' || n, '', '' from Number where n <= {} and n not in (select {} from {})",
-                        query.empty() ? "" : " union all ", table, key, count, key, view);
+    for (const auto& [table, count] : kWantedRows) {
+        const TableRead& read = TableReadOf(table);
+        const std::string_view key = read.keys.front();
+        const std::string rows =
+            count == 0 ? fmt::format("n in ({})", fmt::join(read.rows, ", ")) : fmt::format("n <= {}", count);
+        query += fmt::format("{}select '{}', '{} ' || n, '', '' from Number where {} and n not in (select {} from {})",
+                             query.empty() ? "" : " union all ", table, key, rows, key, read.view);
     }
     return {"the rows that the game reads exist", query};
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/common.h"
 #include "core/connect_db.h"
 #include "core/database_reads.h"
 #include "core/dishes.h"
@@ -28,7 +29,6 @@ create temp view Serve(seconds, stretch) as
                AllUpgrades where r = {2} and IdProduct in ({3}, {4})), 0)) / 100.0),
            1 + max(0, coalesce((select max(Value) from AllUpgrades where r = {2} and IdProduct = {5}), 0)) / 100.0;
 )";
-constexpr float kChefWalkSeconds = 1;
 constexpr int kFirstSpeedOutfit = BurgerProduct::kFirstOutfit + 1, kPatienceOutfit = BurgerProduct::kFirstOutfit + 3;
 // The longest that a whole level lasts: its customers, each after the longest wait. Ours last about three minutes,
 // the tests' longest cases half an hour.
@@ -124,20 +124,6 @@ std::vector<Rule> OrderRules() {
     };
 }
 
-// A clause true in the rows of the upgrades whose value play reads as a price: those of the ingredients.
-std::string Ingredients() {
-    std::string clause;
-    for (const KitchenRead& kitchen : Kitchens()) {
-        const TableRead& read = TableReadOf(ConnectDB::UpgradeTable(kitchen.restaurant));
-        for (const ColumnRead& column : read.columns) {
-            if (column.name != "Value" || column.kind != ColumnRead::Kind::Number || column.rows.empty()) continue;
-            clause += fmt::format("{}r = {} and IdProduct in ({})", clause.empty() ? "" : " or ", kitchen.restaurant,
-                                  fmt::join(column.rows, ", "));
-        }
-    }
-    return clause.empty() ? "0" : "(" + clause + ")";
-}
-
 // Each type of level: whether its budget is seconds, and what it counts toward its stars.
 std::string LevelTypesView() {
     std::string rows;
@@ -169,6 +155,19 @@ std::string RestaurantView() {
 
 }  // namespace
 
+std::string UpgradesReading(std::string_view column, ColumnRead::Kind kind) {
+    std::string clause;
+    for (const KitchenRead& kitchen : Kitchens()) {
+        const TableRead& read = TableReadOf(ConnectDB::UpgradeTable(kitchen.restaurant));
+        for (const ColumnRead& declared : read.columns) {
+            if (declared.name != column || declared.kind != kind || declared.rows.empty()) continue;
+            clause += fmt::format("{}r = {} and IdProduct in ({})", clause.empty() ? "" : " or ", kitchen.restaurant,
+                                  fmt::join(declared.rows, ", "));
+        }
+    }
+    return clause.empty() ? "0" : "(" + clause + ")";
+}
+
 std::vector<Rule> NeededRows() {
     // The one product past a kitchen's items that has three ranks.
     constexpr int kRankedRestaurant = kSteakHouseRestaurant, kRankedProduct = SteakProduct::kSoup;
@@ -192,9 +191,10 @@ std::vector<Rule> NeededRows() {
 std::vector<Rule> PlayRules() {
     std::vector<Rule> rules = LevelRules();
     for (Rule& rule : OrderRules()) rules.push_back(std::move(rule));
-    rules.push_back({"the first star asks for more than any play of the level can give, so the level cannot be won",
-                     fmt::format(fmt::runtime(kMostGiven), kMostLikes, kMostDishes, kLargestTip, kLargestCombo,
-                                 kRescueCustomers, kRescueSeconds, Ingredients())});
+    rules.push_back(
+        {"the first star asks for more than any play of the level can give, so the level cannot be won",
+         fmt::format(fmt::runtime(kMostGiven), kMostLikes, kMostDishes, kLargestTip, kLargestCombo, kRescueCustomers,
+                     kRescueSeconds, UpgradesReading("Value", ColumnRead::Kind::Number))});
     return rules;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/database_reads.h"
 #include "core/database_rule.h"
 
 // The rules of play that tie several columns or rows together; the range of each single column is declared with its
@@ -14,6 +16,11 @@ std::vector<Rule> NeededRows();
 
 // What would hang the game, strand a customer, a lesson or a level, or make a level that cannot be won.
 std::vector<Rule> PlayRules();
+
+// A clause true in the rows of the upgrade views whose `column` play reads as `kind`, of those declared for some
+// rows: a kitchen's stations by their cook times (`Value` as a real), its ingredients by their prices (`Value` as a
+// whole number) and its pans by their burn times (`BurnSeconds`).
+std::string UpgradesReading(std::string_view column, ColumnRead::Kind kind);
 
 // The views of the rules over those built from the table of reads: Wanted (a row for each dish ordered), Menu (the
 // level from which a restaurant makes each stored dish), Restaurant, Number (1 to 150), LevelTypes (whether each type
