@@ -49,4 +49,9 @@ inline constexpr int kRescueCustomers = 3, kRescueSeconds = 30;
 inline constexpr int kSadTip = 1, kHappyTip = 3;
 inline constexpr std::array kComboCoins = {5, 8, 12};
 
+// A customer at the bar pays this long after her last dish, and her patience runs on until then: she leaves with
+// nothing if it runs out first. The patience booster, which refills it, can be used from its level on.
+inline constexpr float kPayingWaitSeconds = 1.6f;
+inline constexpr int kPatienceBoosterLevel = 5;
+
 }  // namespace dunelark

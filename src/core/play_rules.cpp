@@ -20,9 +20,8 @@ namespace dunelark::DatabaseCheck {
 namespace {
 
 // The chef crosses the kitchen for each serve in a second, as fast as the speed booster takes her and, less the share
-// of a second that a speed outfit saves, never faster than one step of the game's clock; a patience outfit stretches a
-// customer's patience by its share. A customer whose patience runs out before her fastest crossing leaves unserved,
-// and on a time level customers are served one after another no faster.
+// of a second that a speed outfit saves, never faster than one step of the game's clock: on a time level customers are
+// served one after another no faster. A patience outfit stretches a customer's patience by its share.
 constexpr const char* kServeView = R"(
 create temp view Serve(seconds, stretch) as
     select max({0}, {1} * min(1, coalesce((select Speed from BoosterRows where Level = 2), 0) / 100.0) - max(0, coalesce((select max(Value) from
@@ -87,10 +86,16 @@ std::vector<Rule> LevelRules() {
     const int longest = kLongestPlayed;
     return {
         ValueRule("a time level without a second never ends", "Levels", "Budget", "Type in Timed and Budget < 1"),
-        ValueRule("customers whose patience runs out before the chef can cross the kitchen leave unserved, so the "
-                  "level cannot be won",
+        // A chef who stands at the bar with the dish in hand serves a customer in the step in which she comes in,
+        // before her patience drains: likes and dishes count at once, whatever her patience. Coins come only once she
+        // has waited to pay with her patience running: a patience booster adds the level's patience to it at each
+        // tap, one tap a step at best, and before the booster's level her stretched patience alone must outlast the
+        // wait (where no lesson holds the patience still).
+        ValueRule("customers whose patience runs out before they pay leave with nothing, so the level cannot be won",
                   "Levels", "Patience",
-                  "Star1 > 0 and Patience * (select stretch from Serve) < (select seconds from Serve)"),
+                  fmt::format("Star1 > 0 and Type in ForCoins and (Patience < {0} or LEVELS < {1} and LEVELS not in "
+                              "Tutorial and Patience * (select stretch from Serve) < {2} + {0})",
+                              engine::Time::kFixedStep, kPatienceBoosterLevel, kPayingWaitSeconds)),
         {fmt::format("the next customer may take more than {} s to come in, so a customer level never ends and a time "
                      "level has nobody to serve",
                      longest),

@@ -5,6 +5,7 @@
 #include "core/counts.h"
 #include "core/database_reads.h"
 #include "core/game_test_setting.h"
+#include "core/level_types.h"
 #include "customers/click_coin.h"
 #include "customers/customer_object.h"
 #include "customers/heart_time_lest.h"
@@ -25,7 +26,7 @@ namespace dunelark {
 namespace {
 
 constexpr float kTickSeconds = 0.4f, kCameraSeconds = 0.5f, kCheerSeconds = 1;
-constexpr float kBetweenOrdersSeconds = 1.6f, kEatingSeconds = 3, kPayingSeconds = 1;
+constexpr float kBetweenOrdersSeconds = kPayingWaitSeconds, kEatingSeconds = 3, kPayingSeconds = 1;
 constexpr std::string_view kTickCall = "TickDish", kMoodCall = "CheckStateAnim", kReceiveCall = "ReceiveFoodDone";
 constexpr int kTicked = -1;
 constexpr int kFirstSeatLine = 2;

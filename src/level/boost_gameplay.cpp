@@ -4,6 +4,7 @@
 #include "core/game_test_data.h"
 #include "core/game_test_setting.h"
 #include "core/keys.h"
+#include "core/level_types.h"
 #include "customers/customer_object.h"
 #include "engine/prefs/prefs.h"
 #include "engine/text/localization.h"
@@ -28,8 +29,8 @@ constexpr PlayBooster kBoosters[] = {Speed, Patience, FastCook};
 constexpr PlayBoosterInfo kInfo[] = {
     {"Boost1", "Boost7", "BoostGameplay/bst-4", "BoostGameplay/bst-4b", keys::kTutorialSpeed, 4, &Setting::PriceSpeed,
      &GameTestData::boostShoeTestSpeed},
-    {"Boost10", "Tus27", "BoostGameplay/bst-5", nullptr, keys::kTutorialPatience, 5, &Setting::PricePartience,
-     &GameTestData::boostTestPatience},
+    {"Boost10", "Tus27", "BoostGameplay/bst-5", nullptr, keys::kTutorialPatience, kPatienceBoosterLevel,
+     &Setting::PricePartience, &GameTestData::boostTestPatience},
     {"Boost11", "Tus28", "BoostGameplay/bst-6", "BoostGameplay/bst-6b", keys::kTutorialFastcook, 6,
      &Setting::PriceFastcook, &GameTestData::boostTestFastCook},
 };

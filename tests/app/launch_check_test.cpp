@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using support::Process;
 using testing::HasSubstr;
+using testing::Not;
 
 // Level 2 is a time level of 30 s in the tests' database; this makes it a level of three customers.
 const std::string kCustomerLevel = "update Gameplay1 set Type = 1, Budget = 3 where LEVELS = 2; ";
@@ -218,8 +219,10 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
         {"update Cus_Order2 set Extra2 = 8 where ID_Level = 45",
          "table Cus_Order2, row ID_Level 45, ID_Cus 1, column 5 (Extra2): either shrimp dish"},
         {kCustomerLevel + "update Gameplay1 set Patience = 0.001 where LEVELS = 2",
-         "table Gameplay1, row LEVELS 2, column 5 (Patience): customers whose patience runs out before the chef can "
-         "cross the kitchen"},
+         "table Gameplay1, row LEVELS 2, column 5 (Patience): customers whose patience runs out before they pay"},
+        // From the patience booster's level on, a booster a step keeps her waiting.
+        {"update Gameplay1 set Type = 1, Budget = 3, Patience = 0.019 where LEVELS = 8",
+         "table Gameplay1, row LEVELS 8, column 5 (Patience): customers whose patience runs out before they pay"},
         {"update Gameplay1 set Budget = 0 where LEVELS = 2",
          "table Gameplay1, row LEVELS 2, column 1 (Budget): a time level without a second never ends"},
         {"update Gameplay1 set Type = 99 where LEVELS = 2",
@@ -343,9 +346,16 @@ TEST_F(LaunchCheck, ADataFileThatIsNoPlainFileIsRefusedAtOnce) {
 // Each bound of the check holds a value just inside it, which plays the level to its end, and refuses one just
 // outside it.
 TEST_F(LaunchCheck, EachBoundPlaysTheValueJustInsideItAndRefusesTheOneJustOutside) {
+    // A burger in hand at the bar before the second customer comes in: the patty on the pan, off it and into its bun.
+    const std::string serveOne =
+        "dev-set TYPE_USE_BURGER DELTA_CUSTOMER_PATIENCE_BURGER\ndev-set DELTA_CUSTOMER_PATIENCE_BURGER 50\ntap "
+        "title/play\nawait daily/claim\ntap daily/claim\nawait wheel/close\ntap wheel/close\nawait map/level/2\ntap "
+        "map/level/2\nawait prelevel/play\ntap prelevel/play\nawait hud/pause\ntap station/9\nwait 4.5\ntap "
+        "station/10\ntap station/11\ntap station/7\nwait 3\ntap station/7\nawait win/continue\n";
     const struct {
         std::string changes;  // with {} for the value
         const char *inside, *outside, *message;
+        std::string play = {};  // taps that win the level, where the autoplayer plays it out instead
     } bounds[] = {
         {"update Gameplay1 set Budget = {} where LEVELS = 2", "600", "601",
          "table Gameplay1, row LEVELS 2, column 1 (Budget): a level of more than 600 seconds"},
@@ -358,11 +368,15 @@ TEST_F(LaunchCheck, EachBoundPlaysTheValueJustInsideItAndRefusesTheOneJustOutsid
          "table TimeInitCus, row LEVELS 2, column 2 (Shortest): the next customer may take more than 600 s"},
         {"update Gameplay1 set Patience = {} where LEVELS = 2", "600", "600.01",
          "table Gameplay1, row LEVELS 2, column 5 (Patience): customers who wait for more than 600 s"},
-        // The chef crosses in 1 s, 0.5 s at the speed booster's pace, less 0.2 s in the faster speed outfit; the
-        // patience outfit gives customers half as long again.
-        {kCustomerLevel + "update Gameplay1 set Patience = {} where LEVELS = 2", "0.2", "0.199",
-         "table Gameplay1, row LEVELS 2, column 5 (Patience): customers whose patience runs out before the chef can "
-         "cross the kitchen"},
+        // Before the patience booster's level a customer pays 1.6 s after her dish, and a step more, if her patience
+        // lasts that long: 1.62 s in the patience outfit, which gives her half as long again. Played to a win.
+        {kCustomerLevel +
+             "update TimeInitCus set Shortest = 5, Below = 5 where LEVELS = 2; update Gameplay1 set Patience = {} "
+             "where LEVELS = 2",
+         "1.08", "1.07",
+         "table Gameplay1, row LEVELS 2, column 5 (Patience): customers whose patience runs out before "
+         "they pay",
+         serveOne},
         {"update Upgrade_Burger set Value = {} where IdProduct = 2", "600", "601",
          "table Upgrade_Burger, row IdProduct 2, Rank 1, column 2 (Value): a station cooks for 1 to 600 s"},
         {"update Upgrade_Burger set BurnSeconds = {} where IdProduct = 2", "600", "601",
@@ -381,14 +395,17 @@ TEST_F(LaunchCheck, EachBoundPlaysTheValueJustInsideItAndRefusesTheOneJustOutsid
         {"update Gameplay1 set Type = 10, Star1 = {} where LEVELS = 2", "34", "35",
          "table Gameplay1, row LEVELS 2, column 2 (Star1): the first star asks for more than any play"},
     };
-    for (const auto& [changes, inside, outside, message] : bounds) {
+    for (const auto& [changes, inside, outside, message, play] : bounds) {
         const std::string within = fmt::format(fmt::runtime(changes), inside);
         fs::remove_all(save);
         // The autoplayer gives up on a level that shows nothing new for three minutes: the clock plays it out.
-        Process game =
-            Launch(Database(within), "await title/play\ndev-set Levels 2\nattempt expert\nwait 1300\nstate\n");
+        Process game = Launch(Database(within), "await title/play\ndev-set Levels 2\n" +
+                                                    (play.empty() ? "attempt expert\nwait 1300\n" : play) + "state\n");
 
         EXPECT_EQ(game.Finish(), 0) << within << game.Errors();
+        if (!play.empty()) {
+            EXPECT_THAT(game.Output(), Not(HasSubstr(R"("ok":false)"))) << within << game.Output();
+        }
         EXPECT_THAT(game.Output(), HasSubstr(R"("level":2,"playing":false)")) << within;
         EXPECT_THAT(game.Output(), HasSubstr(R"("errors":0)")) << within;
 
