@@ -383,6 +383,13 @@ TEST_F(LaunchCheck, EachBoundPlaysTheValueJustInsideItAndRefusesTheOneJustOutsid
          "table Upgrade_Burger, row IdProduct 2, Rank 1, column 8 (BurnSeconds): a pan burns after 1 to 600 s"},
         {"update PriceBoostShop set FastCook = {} where Level = 2", "600", "601",
          "table PriceBoostShop, row Level 2, column 9 (FastCook): a fast cook time of more than 600 s"},
+        // A customer level's whole length: 360 customers, each 10 s after the last.
+        {kCustomerLevel + "update TimeInitCus set Shortest = 10, Below = 11 where LEVELS = 2; update Gameplay1 set "
+                          "Budget = {} where LEVELS = 2",
+         "360", "361",
+         "table Gameplay1, row LEVELS 2, column 1 (Budget): the level's customers, each after the longest wait, take "
+         "more than 3600 s to come in",
+         "attempt expert\nwait 4000\n"},
         // The most that level 2 gives, 30 s with customers at least 4 s apart: 2 + (30 + 30) / 4 = 17 customers, each
         // paying 8 times the 165 coins of the kitchen's eleven ingredients at 15, and 18 in tips and combos.
         {"update Gameplay1 set Star1 = {} where LEVELS = 2", "22746", "22747",
