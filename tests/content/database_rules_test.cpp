@@ -142,6 +142,8 @@ TEST(DatabaseRules, EachDesignRuleWarnsOfAChangeThatBreaksItAlone) {
          "row Level 2, column 9 (FastCook): the fast cook time is above 0 and below every station's cook time"},
         {"update PriceBoostShop set MoreCustomers = 0 where Level = 1",
          "row Level 1, column 4 (MoreCustomers): a booster costs 1 gem at least"},
+        {"update PriceBoostShop set Speed = -1 where Level = 1",
+         "table PriceBoostShop, row Level 1, column 7 (Speed): no price is below 0"},
         {"update PriceBoostShop set NoBurn = 6 where Level = 1",
          "row Level 1, column 1 (NoBurn): the three pre-level boosters cost 5 gems"},
         // The rewards and the rows.
