@@ -52,6 +52,9 @@ inline constexpr std::array kComboCoins = {5, 8, 12};
 // A customer at the bar pays this long after her last dish, and her patience runs on until then: she leaves with
 // nothing if it runs out first. The patience booster, which refills it, can be used from its level on.
 inline constexpr float kPayingWaitSeconds = 1.6f;
-inline constexpr int kPatienceBoosterLevel = 5;
+// The levels whose lessons bring in the boosters of play, each usable from its level on.
+inline constexpr int kSpeedBoosterLevel = 4, kPatienceBoosterLevel = 5, kFastCookBoosterLevel = 6;
+// The level from which the cupcake truck comes, whose lesson shows it.
+inline constexpr int kCupcakeTruckLevel = 16;
 
 }  // namespace dunelark

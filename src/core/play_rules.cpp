@@ -62,7 +62,6 @@ create temp view Lesson(level, customer, dish1, dish2) as
     values (1, 1, 1, 2), (1, 2, 1, 2), (3, 1, 6, 0), (3, 2, 1, 0), (7, 1, 10, 0), (9, 1, 11, 0), (12, 1, 7, 0),
            (18, 1, 3, 0), (21, 1, 9, 0), (25, 1, 5, 0), (31, 1, 2, 0), (33, 1, 6, 0), (35, 1, 3, 0), (37, 1, 10, 0),
            (39, 1, 9, 0), (41, 1, 4, 0), (43, 1, 7, 0);
-create temp view Tutorial(level) as select level from Lesson union values (4), (5), (6), (16);
 )";
 
 // The most that a level can give by any play, a generous bound that a first star above it cannot reach. It counts
@@ -207,6 +206,11 @@ std::string PlayViews() {
     return fmt::format("create temp view Upgrades as select * from AllUpgrades where not ({});\n",
                        OutfitClause("IdProduct")) +
            RestaurantView() + LevelTypesView() + kDerivedViews +
+           // The lessons of the boosters in play and of the cupcake truck come with no first orders of their own.
+           fmt::format(
+               "create temp view Tutorial(level) as select level from Lesson union values ({}), ({}), ({}), "
+               "({});\n",
+               kSpeedBoosterLevel, kPatienceBoosterLevel, kFastCookBoosterLevel, kCupcakeTruckLevel) +
            fmt::format(fmt::runtime(kServeView), engine::Time::kFixedStep, kChefWalkSeconds, kBurgerRestaurant,
                        kFirstSpeedOutfit, kFirstSpeedOutfit + 1, kPatienceOutfit);
 }

@@ -27,11 +27,11 @@ constexpr float kLongScreenScale = 1.3f;
 
 constexpr PlayBooster kBoosters[] = {Speed, Patience, FastCook};
 constexpr PlayBoosterInfo kInfo[] = {
-    {"Boost1", "Boost7", "BoostGameplay/bst-4", "BoostGameplay/bst-4b", keys::kTutorialSpeed, 4, &Setting::PriceSpeed,
-     &GameTestData::boostShoeTestSpeed},
+    {"Boost1", "Boost7", "BoostGameplay/bst-4", "BoostGameplay/bst-4b", keys::kTutorialSpeed, kSpeedBoosterLevel,
+     &Setting::PriceSpeed, &GameTestData::boostShoeTestSpeed},
     {"Boost10", "Tus27", "BoostGameplay/bst-5", nullptr, keys::kTutorialPatience, kPatienceBoosterLevel,
      &Setting::PricePartience, &GameTestData::boostTestPatience},
-    {"Boost11", "Tus28", "BoostGameplay/bst-6", "BoostGameplay/bst-6b", keys::kTutorialFastcook, 6,
+    {"Boost11", "Tus28", "BoostGameplay/bst-6", "BoostGameplay/bst-6b", keys::kTutorialFastcook, kFastCookBoosterLevel,
      &Setting::PriceFastcook, &GameTestData::boostTestFastCook},
 };
 
