@@ -201,9 +201,9 @@ std::vector<Rule> UpgradeRules() {
         {"speed outfits stay below the speed booster, and the tip outfit is exactly 100",
          fmt::format(
              "select t, k, 'Value', Value from AllUpgrades where r = {} and exists (select * from Boosters) and "
-             "(IdProduct in (15, 16) and Value >= (select min(Speed) from Boosters) or IdProduct = 18 and Value "
+             "(IdProduct in ({}, {}) and Value >= (select min(Speed) from Boosters) or IdProduct = {} and Value "
              "!= 100)",
-             kBurgerRestaurant)},
+             kBurgerRestaurant, BurgerProduct::kSpeedOutfit, BurgerProduct::kFasterOutfit, BurgerProduct::kTipOutfit)},
     };
 }
 

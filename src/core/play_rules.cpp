@@ -28,7 +28,6 @@ create temp view Serve(seconds, stretch) as
                AllUpgrades where r = {2} and IdProduct in ({3}, {4})), 0)) / 100.0),
            1 + max(0, coalesce((select max(Value) from AllUpgrades where r = {2} and IdProduct = {5}), 0)) / 100.0;
 )";
-constexpr int kFirstSpeedOutfit = BurgerProduct::kFirstOutfit + 1, kPatienceOutfit = BurgerProduct::kFirstOutfit + 3;
 // The longest that a whole level lasts: its customers, each after the longest wait. Ours last about three minutes,
 // the tests' longest cases half an hour.
 constexpr int kLongestLevel = 3600;
@@ -212,7 +211,7 @@ std::string PlayViews() {
                "({});\n",
                kSpeedBoosterLevel, kPatienceBoosterLevel, kFastCookBoosterLevel, kCupcakeTruckLevel) +
            fmt::format(fmt::runtime(kServeView), engine::Time::kFixedStep, kChefWalkSeconds, kBurgerRestaurant,
-                       kFirstSpeedOutfit, kFirstSpeedOutfit + 1, kPatienceOutfit);
+                       BurgerProduct::kSpeedOutfit, BurgerProduct::kFasterOutfit, BurgerProduct::kPatienceOutfit);
 }
 
 }  // namespace dunelark::DatabaseCheck

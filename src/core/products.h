@@ -20,6 +20,10 @@ enum : int {
     kCoffee,
     kFries,
     kFirstOutfit,
+    kSpeedOutfit,  // the two speed outfits, this one and the next
+    kFasterOutfit,
+    kPatienceOutfit,
+    kTipOutfit,
     kCupcake = 19,
     kSnack,
 };
