@@ -43,14 +43,15 @@ std::string KeyIn(std::string_view key, const std::vector<int>& keys) {
     return clause.empty() ? "0" : "(" + clause + ")";
 }
 
-// A clause true in the rows of a view that a column's declaration reads, whose first key is `key`.
+// A clause true in the rows of the table's part of a view that read the column so, whose first key is `key`: all of
+// them, where every row that the table reads reads it so.
+std::string ReadingIn(const TableRead& read, const ColumnRead& column, std::string_view key) {
+    return column.rows == read.rows ? "1" : KeyIn(key, column.rows);
+}
+
+// The same in the whole view, which may hold the tables of each restaurant.
 std::string RowsOf(const TableRead& read, const ColumnRead& column, std::string_view key) {
-    std::vector<int> others;
-    for (const ColumnRead& other : read.columns) {
-        if (other.name == column.name) others.insert(others.end(), other.rows.begin(), other.rows.end());
-    }
-    const std::string rows =
-        column.rows.empty() ? (others.empty() ? "1" : "not " + KeyIn(key, others)) : KeyIn(key, column.rows);
+    const std::string rows = ReadingIn(read, column, key);
     return read.restaurant == 0 ? rows : fmt::format("r = {} and {}", read.restaurant, rows);
 }
 
@@ -208,18 +209,22 @@ std::string ViewPart(const TableRead& read, const Layout& layout) {
         if (std::ranges::find(names, column.name) == names.end()) names.push_back(column.name);
     }
     for (const std::string_view name : names) {
-        std::string cases, otherwise = "null";
+        std::string cases, every;
         for (const ColumnRead& column : read.columns) {
             if (column.name != name) continue;
             const std::string value = Quoted(layout.names[column.position]);
             const std::string asRead = column.kind == Kind::Number ? Whole(value) : value;
-            if (column.rows.empty())
-                otherwise = asRead;
+            const std::string rows = ReadingIn(read, column, key);
+            if (rows == "1")
+                every = asRead;
             else
-                cases += fmt::format(" when {} then {}", KeyIn(key, column.rows), asRead);
+                cases += fmt::format(" when {} then {}", rows, asRead);
         }
         columns += fmt::format(", {} {}",
-                               cases.empty() ? otherwise : fmt::format("case{} else {} end", cases, otherwise), name);
+                               !every.empty()  ? every
+                               : cases.empty() ? "null"
+                                               : fmt::format("case{} else null end", cases),
+                               name);
     }
     return fmt::format("select {} r, '{}' t, {} k{} from {} where {}", read.restaurant, read.table, keyText, columns,
                        Quoted(read.table), KeyIn(key, read.rows));

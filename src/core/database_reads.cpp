@@ -20,17 +20,6 @@ namespace {
 using Kind = ColumnRead::Kind;
 using C = GameTestConstan;
 
-// The products of a kitchen whose value play loads as `kind`: its stations' cook times, its pans' burn times and its
-// ingredients' prices.
-std::vector<int> ProductsOf(int restaurant, KitchenValue::Kind kind) {
-    std::vector<int> products;
-    for (const KitchenValue& value : KitchenValues::Of(restaurant)) {
-        if (value.kind == kind) products.push_back(value.product);
-    }
-    std::ranges::sort(products);
-    products.erase(std::unique(products.begin(), products.end()), products.end());
-    return products;
-}
 // The most boosters that the pre-level screen offers, and so recommends.
 constexpr int kPreLevelBoosters = 3;
 
@@ -87,208 +76,332 @@ const std::vector<KitchenRead> kKitchens = {
     {kSeafoodRestaurant, C::level_Rest2 + 1, C::level_Rest3, SeafoodProduct::kSoup, SeafoodProduct::kCheese},
     {kSteakHouseRestaurant, C::level_Rest3 + 1, C::level_Rest4, SteakProduct::kPotato, SteakProduct::kCake}};
 
-// Numbers from column `first` on, under the names that the launch rules know them by, all in one range.
-std::vector<ColumnRead> Named(int first, std::initializer_list<std::string_view> names, const Range* range = nullptr,
-                              const std::vector<int>& rows = {}, Kind kind = Kind::Number) {
-    std::vector<ColumnRead> columns;
-    for (const std::string_view name : names) columns.push_back({first++, kind, name, range, rows});
-    return columns;
-}
-
-std::vector<ColumnRead> Plus(std::vector<ColumnRead> columns, const std::vector<ColumnRead>& more) {
-    columns.insert(columns.end(), more.begin(), more.end());
-    return columns;
-}
-
-void AddRestaurantTables(std::vector<TableRead>& reads, int restaurant) {
-    namespace level = level_column;
-    namespace order = order_column;
-    namespace upgrade = upgrade_column;
-    const Ranges& range = TheRanges();
-    const KitchenRead& kitchen = KitchenOf(restaurant);
-    const std::vector<int> levels = Keys(kitchen.first, std::min(kitchen.last, LastLevelRead()));
-    reads.push_back({.table = ConnectDB::LevelTable(restaurant),
-                     .keys = {"LEVELS"},
-                     .columns = {{level::kBudget, Kind::Number, "Budget", &range.budget},
-                                 {level::kStar1, Kind::Number, "Star1"},
-                                 {level::kStar2, Kind::Number, "Star2"},
-                                 {level::kStar3, Kind::Number, "Star3"},
-                                 {level::kPatience, Kind::Real, "Patience", &range.patience},
-                                 {level::kType, Kind::Number, "Type", &range.type},
-                                 {level::kComboSeconds, Kind::Real, "ComboSeconds"},
-                                 {level::kGems, Kind::Number, "Gems", &range.amount},
-                                 {level::kBooster, Kind::Number, "Booster", &range.booster}},
-                     .rows = levels,
-                     .view = "Levels",
-                     .restaurant = restaurant});
-    reads.push_back({.table = ConnectDB::OrderTable(restaurant),
-                     .keys = {"ID_Level", "ID_Cus"},
-                     .columns = Named(order::kDish1, {"Dish1", "Dish2", "Extra1", "Extra2"}),
-                     .rows = levels,
-                     .view = "Orders",
-                     .restaurant = restaurant});
-    // A kitchen that play reaches reads its products; the outfits are the burger restaurant's products past its items.
-    const bool reached = kitchen.first <= LastLevelRead();
-    const std::vector<int> products = reached ? Keys(1, kitchen.products) : std::vector<int>{};
-    const std::vector<int> outfits =
-        restaurant == kBurgerRestaurant ? Keys(BurgerProduct::kFirstOutfit, BurgerProduct::kCupcake - 1) : Keys(1, 0);
-    std::vector<int> kitchenProducts;
-    std::ranges::copy_if(products, std::back_inserter(kitchenProducts),
-                         [&](int product) { return std::ranges::find(outfits, product) == outfits.end(); });
-    using enum KitchenValue::Kind;
-    const std::vector<int> stations = reached ? ProductsOf(restaurant, CookTime) : std::vector<int>{};
-    const std::vector<int> pans = reached ? ProductsOf(restaurant, BurnTime) : std::vector<int>{};
-    const std::vector<int> ingredients = reached ? ProductsOf(restaurant, Price) : std::vector<int>{};
-    reads.push_back({.table = ConnectDB::UpgradeTable(restaurant),
-                     .keys = {"IdProduct", "Rank"},
-                     .columns = {{upgrade::kValue, Kind::Real, "Value", &range.cook, stations},
-                                 {upgrade::kValue, Kind::Number, "Value", &range.price, ingredients},
-                                 {upgrade::kValue, Kind::Number, "Value"},
-                                 {upgrade::kCoins, Kind::Number, "Coins", &range.amount, kitchenProducts},
-                                 {upgrade::kCoins, Kind::Number, "Coins"},
-                                 {upgrade::kFromLevel, Kind::Number, "FromLevel"},
-                                 {upgrade::kName, Kind::Text, "Name"},
-                                 {upgrade::kGems, Kind::Number, "Gems", &range.amount, kitchenProducts},
-                                 {upgrade::kGems, Kind::Number, "Gems"},
-                                 {upgrade::kRecommend, Kind::Number, "Recommend"},
-                                 {upgrade::kBurnTime, Kind::Real, "BurnSeconds", &range.burn, pans},
-                                 {upgrade::kBurnTime, Kind::Real, "BurnSeconds"}},
-                     .rows = products,
-                     .view = "AllUpgrades",
-                     .restaurant = restaurant});
-}
-
-// The tables of the waits between customers, the dishes' unlocks and the chef's walk.
-std::vector<TableRead> LevelTables() {
-    const std::vector<int> restaurants = Keys(kBurgerRestaurant, kSteakHouseRestaurant);
-    return {
-        {.table = "TimeInitCus",
-         .keys = {"LEVELS"},
-         .columns = Named(interval_column::kShortest, {"Shortest", "Below"}),
-         .rows = Keys(1, LastLevelRead()),
-         .view = "Intervals"},
-        // The BBQ's row has no eighth and ninth dish.
-        {.table = "FOOD",
-         .keys = {"IDRestaurant"},
-         .columns = Plus(
-             Named(1, {"From1", "From2", "From3", "From4", "From5", "From6", "From7"}),
-             Named(8, {"From8", "From9"}, nullptr, {kBurgerRestaurant, kSeafoodRestaurant, kSteakHouseRestaurant})),
-         .rows = restaurants,
-         .needed = restaurants,
-         .view = "Unlocks"},
-        // The chef walks in a second whatever the row holds; its walking time is read by nothing.
-        {.table = "SpeedChar", .keys = {"Id"}, .columns = {}, .rows = {1}, .view = "Walks"},
+// Which rows read a column, or which a table's readers read: by the values of the table's first key, those listed or
+// a set that play gives. A restaurant's sets are empty while play does not reach its kitchen.
+struct Rows {
+    enum Set {
+        Listed,
+        Every,         // of a column: every row that its table reads
+        Levels,        // the restaurant's levels that play reaches
+        LevelsRead,    // every level that play reaches
+        Restaurants,   // 1 to 4
+        Products,      // the kitchen's, numbered from 1
+        Stations,      // the products whose cook time play loads
+        Pans,          // those whose burn time it loads
+        NotPans,       // the other products
+        Ingredients,   // those whose price it loads
+        Outfits,       // the chef's, among the burger restaurant's products
+        KitchenItems,  // the products but the outfits
     };
-}
+    Set set = Listed;
+    std::vector<int> listed = {};
 
-// The tables of the boosters, the shop, the wheel, the daily bonus, the cupcake truck and the videos.
-std::vector<TableRead> EconomyTables() {
-    const Ranges& range = TheRanges();
+    Rows(Set set) : set(set) {}
+    Rows(std::initializer_list<int> keys) : listed(keys) {}
+    Rows(std::vector<int> keys) : listed(std::move(keys)) {}
+};
+
+// A column that is read by position, one line for each way that its rows read it.
+struct Line {
+    std::string_view table;  // of each restaurant, without its number or name, for the tables of a restaurant
+    int position;
+    std::string_view name;
+    Kind kind;
+    Rows rows;
+    const Range* range = nullptr;
+};
+
+// The families of tables that each restaurant has one of.
+constexpr std::string_view kLevelTables = "Gameplay", kOrderTables = "Cus_Order", kUpgradeTables = "Upgrade_";
+
+// A table that play reads, but for its columns.
+struct Table {
+    std::string_view table;
+    std::vector<std::string_view> keys;
+    Rows rows;
+    std::string_view view;
+    Rows needed = std::vector<int>{};
+};
+
+// The tables that play reads, one a line: each restaurant's first, by restaurant, then the others.
+std::vector<Table> AllTables() {
     return {
+        {kLevelTables, {"LEVELS"}, Rows::Levels, "Levels"},
+        {kOrderTables, {"ID_Level", "ID_Cus"}, Rows::Levels, "Orders"},
+        {kUpgradeTables, {"IdProduct", "Rank"}, Rows::Products, "AllUpgrades"},
+        {"TimeInitCus", {"LEVELS"}, Rows::LevelsRead, "Intervals"},
+        {"FOOD", {"IDRestaurant"}, Rows::Restaurants, "Unlocks", Rows::Restaurants},
+        // The chef walks in a second whatever the row holds; its walking time is read by nothing.
+        {"SpeedChar", {"Id"}, {1}, "Walks"},
         // Row 1 holds the boosters' prices, row 2 the levels from which the pre-level ones unlock and the effects of
         // those in play.
-        {.table = "PriceBoostShop",
-         .keys = {"Level"},
-         .columns = Plus(Plus(Named(1,
-                                    {"NoBurn", "Timer", "DoublePrice", "MoreCustomers", "MoreSeconds", "SecondChance",
-                                     "Speed", "Patience", "FastCook"},
-                                    &range.amount, {1}),
-                              Named(1, {"NoBurn", "Timer", "DoublePrice"}, nullptr, {2})),
-                         Plus(Named(7, {"Speed", "Patience"}, nullptr, {2}, Kind::Real),
-                              Named(9, {"FastCook"}, &range.fastCook, {2}, Kind::Real))),
-         .rows = {1, 2},
-         .view = "BoosterRows"},
+        {"PriceBoostShop", {"Level"}, {1, 2}, "BoosterRows"},
         // Rows 1 and 2 are the coins' and the gems' packs, 3 to 6 their sales, 7 the combos' boosters.
-        {.table = "Shop",
-         .keys = {"ID"},
-         .columns =
-             Plus(Plus(Named(1, {"Pack1", "Pack2", "Pack3", "Pack4"}, &range.amount),
-                       Named(5, {"Pack5", "Pack6"}, &range.amount, Keys(1, 6))),
-                  Plus(Named(7, {"Combo1", "Combo2", "Combo3", "Combo4"}, &range.amount, {1, 2, 5, 6}),
-                       Named(11, {"StarterCoins", "StarterGems", "OfferCoins", "OfferGems"}, &range.amount, {1}))),
-         .rows = Keys(1, 7),
-         .view = "Packs"},
+        {"Shop", {"ID"}, Keys(1, 7), "Packs"},
         // Row 1 holds the wheel's prizes, row 2 their chances and the price of a spin.
-        {.table = "SpineWhell",
-         .keys = {"ID"},
-         .columns = Plus(Plus(Named(1, {"SmallGems", "BigGems", "Coins", "NoBurn", "DoublePrice", "FastCook", "Speed"},
-                                    &range.reward, {1}),
-                              Named(1, {"SmallGems", "BigGems", "Coins", "NoBurn", "DoublePrice", "FastCook", "Speed",
-                                        "HeartMinutes"})),
-                         Named(10, {"SpinCoins"}, &range.amount, {2})),
-         .rows = {1, 2},
-         .view = "Wheel"},
-        {.table = "DailyBonus",
-         .keys = {"ID"},
-         .columns = Named(1,
-                          {"Coins1", "Gems1", "Coins2", "Gems2", "Coins3", "Gems3", "Coins4", "Gems4", "Coins5",
-                           "Gems5", "Coins6", "Gems6", "Coins7", "Gems7"},
-                          &range.amount),
-         .rows = {1},
-         .view = "Days"},
+        {"SpineWhell", {"ID"}, {1, 2}, "Wheel"},
+        {"DailyBonus", {"ID"}, {1}, "Days"},
         // Row 1 holds the cupcakes of each delivery, row 2 the price of each.
-        {.table = "CupcakeUp",
-         .keys = {"ID"},
-         .columns = Plus(Named(1, {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"}, &range.reward, {1}),
-                         Named(1, {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"}, &range.amount, {2})),
-         .rows = {1, 2},
-         .view = "Cupcakes"},
+        {"CupcakeUp", {"ID"}, {1, 2}, "Cupcakes"},
         // Row 1 only switches the rewards on; row 3 holds the chances of the gems.
-        {.table = "RewardWatchVideo",
-         .keys = {"ID"},
-         .columns = Named(1, {"Chance2", "Chance3", "Chance4", "Chance5"}, nullptr, {3}),
-         .rows = {1, 3},
-         .view = "Videos"},
+        {"RewardWatchVideo", {"ID"}, {1, 3}, "Videos"},
+        // Row 1 holds the gift's amounts and how often it comes, row 2 their chances.
+        {"CustomerAds", {"ID"}, {1, 2}, "Gift"},
+        {"RateAds", {"ID"}, {1}, "Rates"},
+        {"Achivement", {"TypeAchievement"}, Keys(1, keys::kAchievements), "Achievements"},
+        {"RewardRest", {"RestID"}, Rows::Restaurants, "RestaurantRewards"},
+        {"UpgradeReward", {"ID"}, {1}, "Chests"},
     };
 }
 
-// The tables of the gift, the rates, the achievements and the restaurants' and upgrades' rewards.
-std::vector<TableRead> RewardTables() {
+// Every column that play reads, one line for each way that its rows read it: its table, its position, the name by
+// which the launch rules know it, how it is read, the rows that read it so, and the range that their reader takes,
+// with what a value outside it does to play.
+std::vector<Line> AllLines() {
+    using enum Kind;
+    using enum Rows::Set;
     const Ranges& range = TheRanges();
-    const std::vector<int> restaurants = Keys(kBurgerRestaurant, kSteakHouseRestaurant);
+    // clang-format off
     return {
-        // Row 1 holds the gift's amounts and how often it comes, row 2 their chances.
-        {.table = "CustomerAds",
-         .keys = {"ID"},
-         .columns = Plus(Plus(Named(1, {"Coins", "Gems"}, &range.reward, {1}),
-                              Named(5,
-                                    {"NoBurn", "Timer", "DoublePrice", "Speed", "Patience", "FastCook", "MoreSeconds",
-                                     "MoreCustomers"},
-                                    &range.reward, {1})),
-                         Plus(Plus(Named(1, {"Coins", "Gems", "Hearts"}),
-                                   Named(5, {"NoBurn", "Timer", "DoublePrice", "Speed", "Patience", "FastCook",
-                                             "MoreSeconds", "MoreCustomers"})),
-                              Named(13, {"WinsPerOffer"}, nullptr, {1}))),
-         .rows = {1, 2},
-         .view = "Gift"},
-        {.table = "RateAds",
-         .keys = {"ID"},
-         .columns = Plus(Named(1, {"RateWins"}), Named(5, {"ShareWins", "ShareOn"})),
-         .rows = {1},
-         .view = "Rates"},
-        {.table = "Achivement",
-         .keys = {"TypeAchievement"},
-         .columns = Plus(Named(3, {"Goal1", "Goal2", "Goal3"}), Named(6, {"Gems1", "Gems2", "Gems3"}, &range.reward)),
-         .rows = Keys(1, 14),
-         .view = "Achievements"},
-        {.table = "RewardRest",
-         .keys = {"RestID"},
-         .columns = Named(1, {"Gems", "Coins"}, &range.reward),
-         .rows = restaurants,
-         .view = "RestaurantRewards"},
-        {.table = "UpgradeReward",
-         .keys = {"ID"},
-         .columns = Named(1, {"Chest1", "Chest2", "Chest3"}, &range.reward),
-         .rows = {1},
-         .view = "Chests"},
+        {kLevelTables,      1,  "Budget",        Number, Every,          &range.budget},
+        {kLevelTables,      2,  "Star1",         Number, Every},
+        {kLevelTables,      3,  "Star2",         Number, Every},
+        {kLevelTables,      4,  "Star3",         Number, Every},
+        {kLevelTables,      5,  "Patience",      Real,   Every,          &range.patience},
+        {kLevelTables,      7,  "Type",          Number, Every,          &range.type},
+        {kLevelTables,      8,  "ComboSeconds",  Real,   Every},
+        {kLevelTables,      9,  "Gems",          Number, Every,          &range.amount},
+        {kLevelTables,      12, "Booster",       Number, Every,          &range.booster},
+
+        {kOrderTables,      2,  "Dish1",         Number, Every},
+        {kOrderTables,      3,  "Dish2",         Number, Every},
+        {kOrderTables,      4,  "Extra1",        Number, Every},
+        {kOrderTables,      5,  "Extra2",        Number, Every},
+
+        // A station's value is its cook time, an ingredient's its price, an outfit's its bonus.
+        {kUpgradeTables,    2,  "Value",         Real,   Stations,       &range.cook},
+        {kUpgradeTables,    2,  "Value",         Number, Ingredients,    &range.price},
+        {kUpgradeTables,    2,  "Value",         Number, Outfits},
+        {kUpgradeTables,    3,  "Coins",         Number, KitchenItems,   &range.amount},
+        {kUpgradeTables,    3,  "Coins",         Number, Outfits},
+        {kUpgradeTables,    4,  "FromLevel",     Number, Every},
+        {kUpgradeTables,    5,  "Name",          Text,   Every},
+        {kUpgradeTables,    6,  "Gems",          Number, KitchenItems,   &range.amount},
+        {kUpgradeTables,    6,  "Gems",          Number, Outfits},
+        {kUpgradeTables,    7,  "Recommend",     Number, Every},
+        {kUpgradeTables,    8,  "BurnSeconds",   Real,   Pans,           &range.burn},
+        {kUpgradeTables,    8,  "BurnSeconds",   Real,   NotPans},
+
+        {"TimeInitCus",     2,  "Shortest",      Number, Every},
+        {"TimeInitCus",     3,  "Below",         Number, Every},
+
+        // The BBQ's row has no eighth and ninth dish.
+        {"FOOD",            1,  "From1",         Number, Every},
+        {"FOOD",            2,  "From2",         Number, Every},
+        {"FOOD",            3,  "From3",         Number, Every},
+        {"FOOD",            4,  "From4",         Number, Every},
+        {"FOOD",            5,  "From5",         Number, Every},
+        {"FOOD",            6,  "From6",         Number, Every},
+        {"FOOD",            7,  "From7",         Number, Every},
+        {"FOOD",            8,  "From8",         Number, {kBurgerRestaurant, kSeafoodRestaurant, kSteakHouseRestaurant}},
+        {"FOOD",            9,  "From9",         Number, {kBurgerRestaurant, kSeafoodRestaurant, kSteakHouseRestaurant}},
+
+        {"PriceBoostShop",  1,  "NoBurn",        Number, {1},            &range.amount},
+        {"PriceBoostShop",  1,  "NoBurn",        Number, {2}},
+        {"PriceBoostShop",  2,  "Timer",         Number, {1},            &range.amount},
+        {"PriceBoostShop",  2,  "Timer",         Number, {2}},
+        {"PriceBoostShop",  3,  "DoublePrice",   Number, {1},            &range.amount},
+        {"PriceBoostShop",  3,  "DoublePrice",   Number, {2}},
+        {"PriceBoostShop",  4,  "MoreCustomers", Number, {1},            &range.amount},
+        {"PriceBoostShop",  5,  "MoreSeconds",   Number, {1},            &range.amount},
+        {"PriceBoostShop",  6,  "SecondChance",  Number, {1},            &range.amount},
+        {"PriceBoostShop",  7,  "Speed",         Number, {1},            &range.amount},
+        {"PriceBoostShop",  7,  "Speed",         Real,   {2}},
+        {"PriceBoostShop",  8,  "Patience",      Number, {1},            &range.amount},
+        {"PriceBoostShop",  8,  "Patience",      Real,   {2}},
+        {"PriceBoostShop",  9,  "FastCook",      Number, {1},            &range.amount},
+        {"PriceBoostShop",  9,  "FastCook",      Real,   {2},            &range.fastCook},
+
+        {"Shop",            1,  "Pack1",         Number, Every,          &range.amount},
+        {"Shop",            2,  "Pack2",         Number, Every,          &range.amount},
+        {"Shop",            3,  "Pack3",         Number, Every,          &range.amount},
+        {"Shop",            4,  "Pack4",         Number, Every,          &range.amount},
+        {"Shop",            5,  "Pack5",         Number, Keys(1, 6),     &range.amount},
+        {"Shop",            6,  "Pack6",         Number, Keys(1, 6),     &range.amount},
+        {"Shop",            7,  "Combo1",        Number, {1, 2, 5, 6},   &range.amount},
+        {"Shop",            8,  "Combo2",        Number, {1, 2, 5, 6},   &range.amount},
+        {"Shop",            9,  "Combo3",        Number, {1, 2, 5, 6},   &range.amount},
+        {"Shop",            10, "Combo4",        Number, {1, 2, 5, 6},   &range.amount},
+        {"Shop",            11, "StarterCoins",  Number, {1},            &range.amount},
+        {"Shop",            12, "StarterGems",   Number, {1},            &range.amount},
+        {"Shop",            13, "OfferCoins",    Number, {1},            &range.amount},
+        {"Shop",            14, "OfferGems",     Number, {1},            &range.amount},
+
+        {"SpineWhell",      1,  "SmallGems",     Number, {1},            &range.reward},
+        {"SpineWhell",      1,  "SmallGems",     Number, {2}},
+        {"SpineWhell",      2,  "BigGems",       Number, {1},            &range.reward},
+        {"SpineWhell",      2,  "BigGems",       Number, {2}},
+        {"SpineWhell",      3,  "Coins",         Number, {1},            &range.reward},
+        {"SpineWhell",      3,  "Coins",         Number, {2}},
+        {"SpineWhell",      4,  "NoBurn",        Number, {1},            &range.reward},
+        {"SpineWhell",      4,  "NoBurn",        Number, {2}},
+        {"SpineWhell",      5,  "DoublePrice",   Number, {1},            &range.reward},
+        {"SpineWhell",      5,  "DoublePrice",   Number, {2}},
+        {"SpineWhell",      6,  "FastCook",      Number, {1},            &range.reward},
+        {"SpineWhell",      6,  "FastCook",      Number, {2}},
+        {"SpineWhell",      7,  "Speed",         Number, {1},            &range.reward},
+        {"SpineWhell",      7,  "Speed",         Number, {2}},
+        {"SpineWhell",      8,  "HeartMinutes",  Number, {1, 2}},
+        {"SpineWhell",      10, "SpinCoins",     Number, {2},            &range.amount},
+
+        {"DailyBonus",      1,  "Coins1",        Number, Every,          &range.amount},
+        {"DailyBonus",      2,  "Gems1",         Number, Every,          &range.amount},
+        {"DailyBonus",      3,  "Coins2",        Number, Every,          &range.amount},
+        {"DailyBonus",      4,  "Gems2",         Number, Every,          &range.amount},
+        {"DailyBonus",      5,  "Coins3",        Number, Every,          &range.amount},
+        {"DailyBonus",      6,  "Gems3",         Number, Every,          &range.amount},
+        {"DailyBonus",      7,  "Coins4",        Number, Every,          &range.amount},
+        {"DailyBonus",      8,  "Gems4",         Number, Every,          &range.amount},
+        {"DailyBonus",      9,  "Coins5",        Number, Every,          &range.amount},
+        {"DailyBonus",      10, "Gems5",         Number, Every,          &range.amount},
+        {"DailyBonus",      11, "Coins6",        Number, Every,          &range.amount},
+        {"DailyBonus",      12, "Gems6",         Number, Every,          &range.amount},
+        {"DailyBonus",      13, "Coins7",        Number, Every,          &range.amount},
+        {"DailyBonus",      14, "Gems7",         Number, Every,          &range.amount},
+
+        {"CupcakeUp",       1,  "Level1",        Number, {1},            &range.reward},
+        {"CupcakeUp",       1,  "Level1",        Number, {2},            &range.amount},
+        {"CupcakeUp",       2,  "Level2",        Number, {1},            &range.reward},
+        {"CupcakeUp",       2,  "Level2",        Number, {2},            &range.amount},
+        {"CupcakeUp",       3,  "Level3",        Number, {1},            &range.reward},
+        {"CupcakeUp",       3,  "Level3",        Number, {2},            &range.amount},
+        {"CupcakeUp",       4,  "Level4",        Number, {1},            &range.reward},
+        {"CupcakeUp",       4,  "Level4",        Number, {2},            &range.amount},
+        {"CupcakeUp",       5,  "Level5",        Number, {1},            &range.reward},
+        {"CupcakeUp",       5,  "Level5",        Number, {2},            &range.amount},
+        {"CupcakeUp",       6,  "Level6",        Number, {1},            &range.reward},
+        {"CupcakeUp",       6,  "Level6",        Number, {2},            &range.amount},
+
+        {"RewardWatchVideo", 1, "Chance2",       Number, {3}},
+        {"RewardWatchVideo", 2, "Chance3",       Number, {3}},
+        {"RewardWatchVideo", 3, "Chance4",       Number, {3}},
+        {"RewardWatchVideo", 4, "Chance5",       Number, {3}},
+
+        {"CustomerAds",     1,  "Coins",         Number, {1},            &range.reward},
+        {"CustomerAds",     1,  "Coins",         Number, {2}},
+        {"CustomerAds",     2,  "Gems",          Number, {1},            &range.reward},
+        {"CustomerAds",     2,  "Gems",          Number, {2}},
+        {"CustomerAds",     3,  "Hearts",        Number, {1, 2}},
+        {"CustomerAds",     5,  "NoBurn",        Number, {1},            &range.reward},
+        {"CustomerAds",     5,  "NoBurn",        Number, {2}},
+        {"CustomerAds",     6,  "Timer",         Number, {1},            &range.reward},
+        {"CustomerAds",     6,  "Timer",         Number, {2}},
+        {"CustomerAds",     7,  "DoublePrice",   Number, {1},            &range.reward},
+        {"CustomerAds",     7,  "DoublePrice",   Number, {2}},
+        {"CustomerAds",     8,  "Speed",         Number, {1},            &range.reward},
+        {"CustomerAds",     8,  "Speed",         Number, {2}},
+        {"CustomerAds",     9,  "Patience",      Number, {1},            &range.reward},
+        {"CustomerAds",     9,  "Patience",      Number, {2}},
+        {"CustomerAds",     10, "FastCook",      Number, {1},            &range.reward},
+        {"CustomerAds",     10, "FastCook",      Number, {2}},
+        {"CustomerAds",     11, "MoreSeconds",   Number, {1},            &range.reward},
+        {"CustomerAds",     11, "MoreSeconds",   Number, {2}},
+        {"CustomerAds",     12, "MoreCustomers", Number, {1},            &range.reward},
+        {"CustomerAds",     12, "MoreCustomers", Number, {2}},
+        {"CustomerAds",     13, "WinsPerOffer",  Number, {1}},
+
+        {"RateAds",         1,  "RateWins",      Number, Every},
+        {"RateAds",         5,  "ShareWins",     Number, Every},
+        {"RateAds",         6,  "ShareOn",       Number, Every},
+
+        {"Achivement",      3,  "Goal1",         Number, Every},
+        {"Achivement",      4,  "Goal2",         Number, Every},
+        {"Achivement",      5,  "Goal3",         Number, Every},
+        {"Achivement",      6,  "Gems1",         Number, Every,          &range.reward},
+        {"Achivement",      7,  "Gems2",         Number, Every,          &range.reward},
+        {"Achivement",      8,  "Gems3",         Number, Every,          &range.reward},
+
+        {"RewardRest",      1,  "Gems",          Number, Every,          &range.reward},
+        {"RewardRest",      2,  "Coins",         Number, Every,          &range.reward},
+
+        {"UpgradeReward",   1,  "Chest1",        Number, Every,          &range.reward},
+        {"UpgradeReward",   2,  "Chest2",        Number, Every,          &range.reward},
+        {"UpgradeReward",   3,  "Chest3",        Number, Every,          &range.reward},
     };
+    // clang-format on
+}
+
+// The chef's outfits are products of the burger restaurant.
+bool IsOutfit(int restaurant, int product) {
+    return restaurant == kBurgerRestaurant && product >= BurgerProduct::kFirstOutfit &&
+           product < BurgerProduct::kCupcake;
+}
+
+// The products of `products` that `keeps`.
+std::vector<int> Kept(const std::vector<int>& products, const std::function<bool(int product)>& keeps) {
+    std::vector<int> kept;
+    std::ranges::copy_if(products, std::back_inserter(kept), keeps);
+    return kept;
+}
+
+// The keys of `rows` in a table of the restaurant (0 for a table of no restaurant) whose own rows are `tableRows`.
+std::vector<int> KeysOf(const Rows& rows, int restaurant, const std::vector<int>& tableRows) {
+    using enum Rows::Set;
+    using enum KitchenValue::Kind;
+    const KitchenRead* kitchen = restaurant == 0 ? nullptr : &KitchenOf(restaurant);
+    const bool reached = kitchen && kitchen->first <= LastLevelRead();
+    const std::vector<int> products = reached ? Keys(1, kitchen->products) : std::vector<int>{};
+    switch (rows.set) {
+        case Listed: return rows.listed;
+        case Every: return tableRows;
+        case Levels: return Keys(kitchen->first, std::min(kitchen->last, LastLevelRead()));
+        case LevelsRead: return Keys(1, LastLevelRead());
+        case Restaurants: return Keys(kBurgerRestaurant, kSteakHouseRestaurant);
+        case Products: return products;
+        case Stations: return ProductsLoaded(restaurant, CookTime);
+        case Pans: return ProductsLoaded(restaurant, BurnTime);
+        case Ingredients: return ProductsLoaded(restaurant, Price);
+        case NotPans: {
+            const std::vector<int> pans = ProductsLoaded(restaurant, BurnTime);
+            return Kept(products, [&](int product) { return std::ranges::find(pans, product) == pans.end(); });
+        }
+        case Outfits: return Kept(products, [&](int product) { return IsOutfit(restaurant, product); });
+        case KitchenItems: return Kept(products, [&](int product) { return !IsOutfit(restaurant, product); });
+    }
+    return {};
+}
+
+TableRead Resolved(const Table& table, int restaurant, const std::vector<Line>& lines) {
+    TableRead read{.keys = table.keys, .view = table.view, .restaurant = restaurant};
+    read.table = table.table == kLevelTables     ? ConnectDB::LevelTable(restaurant)
+                 : table.table == kOrderTables   ? ConnectDB::OrderTable(restaurant)
+                 : table.table == kUpgradeTables ? ConnectDB::UpgradeTable(restaurant)
+                                                 : std::string(table.table);
+    read.rows = KeysOf(table.rows, restaurant, {});
+    read.needed = KeysOf(table.needed, restaurant, {});
+    for (const Line& line : lines) {
+        if (line.table != table.table) continue;
+        read.columns.push_back(
+            {line.position, line.kind, line.name, line.range, KeysOf(line.rows, restaurant, read.rows)});
+    }
+    return read;
+}
+
+bool OfEachRestaurant(const Table& table) {
+    return table.table == kLevelTables || table.table == kOrderTables || table.table == kUpgradeTables;
 }
 
 std::vector<TableRead> AllReads() {
+    const std::vector<Line> lines = AllLines();
+    const std::vector<Table> tables = AllTables();
     std::vector<TableRead> reads;
-    for (const KitchenRead& kitchen : kKitchens) AddRestaurantTables(reads, kitchen.restaurant);
-    for (const std::vector<TableRead>& group : {LevelTables(), EconomyTables(), RewardTables()}) {
-        reads.insert(reads.end(), group.begin(), group.end());
+    for (const KitchenRead& kitchen : kKitchens) {
+        for (const Table& table : tables) {
+            if (OfEachRestaurant(table)) reads.push_back(Resolved(table, kitchen.restaurant, lines));
+        }
+    }
+    for (const Table& table : tables) {
+        if (!OfEachRestaurant(table)) reads.push_back(Resolved(table, 0, lines));
     }
     return reads;
 }
@@ -302,12 +415,7 @@ bool ColumnRead::Reads(int key) const {
 std::vector<const ColumnRead*> TableRead::ColumnsOf(int key) const {
     std::vector<const ColumnRead*> read;
     for (const ColumnRead& column : columns) {
-        if (column.rows.empty()
-                ? !std::ranges::any_of(
-                      columns, [&](const ColumnRead& other) { return other.name == column.name && other.Reads(key); })
-                : column.Reads(key)) {
-            read.push_back(&column);
-        }
+        if (column.Reads(key)) read.push_back(&column);
     }
     std::ranges::stable_sort(read, {}, &ColumnRead::position);
     return read;
@@ -340,6 +448,17 @@ const KitchenRead& KitchenOf(int restaurant) {
     const auto found = std::ranges::find(kKitchens, restaurant, &KitchenRead::restaurant);
     if (found == kKitchens.end()) throw std::out_of_range(fmt::format("no restaurant {}", restaurant));
     return *found;
+}
+
+std::vector<int> ProductsLoaded(int restaurant, KitchenValue::Kind kind) {
+    std::vector<int> products;
+    if (KitchenOf(restaurant).first > LastLevelRead()) return products;
+    for (const KitchenValue& value : KitchenValues::Of(restaurant)) {
+        if (value.kind == kind) products.push_back(value.product);
+    }
+    std::ranges::sort(products);
+    products.erase(std::unique(products.begin(), products.end()), products.end());
+    return products;
 }
 
 int LastLevelRead() {

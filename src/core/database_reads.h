@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "core/database.h"
+#include "core/kitchen_values.h"
 
 // What the game reads from each table of the configuration database: for each column, the rows that read it and the
-// values that its reader can take. The readers take their positions from here, and the launch check looks at exactly
-// these cells and holds each to its range, so a column that a reader starts to read belongs here too.
+// values that its reader can take, written in database_reads.cpp as one table, a line for each column. The readers
+// take their positions from here, and the launch check looks at exactly these cells and holds each to its range, so a
+// column that a reader starts to read belongs here too.
 namespace dunelark {
 
 // Gameplay1 to Gameplay4, one row a level.
@@ -58,9 +60,8 @@ struct ColumnRead {
     std::string_view name;
     // What its reader takes; any number, where there is none.
     const Range* range = nullptr;
-    // The values of the first key of the rows that read it, among those that the table reads. A column whose rows
-    // read it in different ways is declared once for each, under one name; the one that names no rows reads the
-    // others, and a column declared once without rows is read by every row that the table reads.
+    // The values of the first key of the rows that read it so, among those that the table reads. A column whose rows
+    // read it in different ways is declared once for each, under one name and at one position.
     std::vector<int> rows = {};
 
     bool Reads(int key) const;
@@ -94,6 +95,10 @@ struct KitchenRead {
 };
 const std::vector<KitchenRead>& Kitchens();
 const KitchenRead& KitchenOf(int restaurant);
+
+// The products of a kitchen whose value play loads as `kind` (its stations' cook times, its pans' burn times and its
+// ingredients' prices); none while play does not reach the kitchen.
+std::vector<int> ProductsLoaded(int restaurant, KitchenValue::Kind kind);
 
 // The last level whose rows play reads: the players' last, and the next, whose screen opens on the map. The rows of
 // the levels beyond it, the SteakHouse's kitchen among them, only the testers' tools reach.

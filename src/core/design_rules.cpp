@@ -179,7 +179,7 @@ std::vector<Rule> UpgradeRules() {
          fmt::format("select t, k, 'BurnSeconds', BurnSeconds from Upgrades join (select r, IdProduct, BurnSeconds, "
                      "min(Rank) lowest from Upgrades where {} group by r, IdProduct, BurnSeconds) using (r, "
                      "IdProduct, BurnSeconds) where Rank > lowest",
-                     UpgradesReading("BurnSeconds", ColumnRead::Kind::Real))},
+                     UpgradesReading(KitchenValue::Kind::BurnTime))},
         ValueRule("the first coffee is no slower than the first patty", "Upgrades", "Value",
                   fmt::format("(r, IdProduct, Rank) = ({2}, {0}, 1) and Value > (select Value from Upgrades where (r, "
                               "IdProduct, Rank) = ({2}, {1}, 1))",
@@ -217,7 +217,7 @@ std::vector<Rule> BoosterRules() {
         ValueRule("the speed booster is faster than going without", "Boosters", "Speed", "Speed >= 100"),
         ValueRule("the fast cook time is above 0 and below every station's cook time", "Boosters", "FastCook",
                   fmt::format("FastCook <= 0 or FastCook >= (select min(Value) from Upgrades where {})",
-                              UpgradesReading("Value", ColumnRead::Kind::Real))),
+                              UpgradesReading(KitchenValue::Kind::CookTime))),
         ColumnsRule("a booster costs 1 gem at least", "BoosterRows", "Level = 1", BoosterPrices(),
                     "{0} >= 0 and {0} < 1"),
         // The pre-level boosters are those whose first level the second row holds.

@@ -158,15 +158,13 @@ std::string RestaurantView() {
 
 }  // namespace
 
-std::string UpgradesReading(std::string_view column, ColumnRead::Kind kind) {
+std::string UpgradesReading(KitchenValue::Kind kind) {
     std::string clause;
     for (const KitchenRead& kitchen : Kitchens()) {
-        const TableRead& read = TableReadOf(ConnectDB::UpgradeTable(kitchen.restaurant));
-        for (const ColumnRead& declared : read.columns) {
-            if (declared.name != column || declared.kind != kind || declared.rows.empty()) continue;
-            clause += fmt::format("{}r = {} and IdProduct in ({})", clause.empty() ? "" : " or ", kitchen.restaurant,
-                                  fmt::join(declared.rows, ", "));
-        }
+        const std::vector<int> products = ProductsLoaded(kitchen.restaurant, kind);
+        if (products.empty()) continue;
+        clause += fmt::format("{}r = {} and IdProduct in ({})", clause.empty() ? "" : " or ", kitchen.restaurant,
+                              fmt::join(products, ", "));
     }
     return clause.empty() ? "0" : "(" + clause + ")";
 }
@@ -194,10 +192,9 @@ std::vector<Rule> NeededRows() {
 std::vector<Rule> PlayRules() {
     std::vector<Rule> rules = LevelRules();
     for (Rule& rule : OrderRules()) rules.push_back(std::move(rule));
-    rules.push_back(
-        {"the first star asks for more than any play of the level can give, so the level cannot be won",
-         fmt::format(fmt::runtime(kMostGiven), kMostLikes, kMostDishes, kLargestTip, kLargestCombo, kRescueCustomers,
-                     kRescueSeconds, UpgradesReading("Value", ColumnRead::Kind::Number))});
+    rules.push_back({"the first star asks for more than any play of the level can give, so the level cannot be won",
+                     fmt::format(fmt::runtime(kMostGiven), kMostLikes, kMostDishes, kLargestTip, kLargestCombo,
+                                 kRescueCustomers, kRescueSeconds, UpgradesReading(KitchenValue::Kind::Price))});
     return rules;
 }
 

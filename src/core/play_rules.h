@@ -17,10 +17,10 @@ std::vector<Rule> NeededRows();
 // What would hang the game, strand a customer, a lesson or a level, or make a level that cannot be won.
 std::vector<Rule> PlayRules();
 
-// A clause true in the rows of the upgrade views whose `column` play reads as `kind`, of those declared for some
-// rows: a kitchen's stations by their cook times (`Value` as a real), its ingredients by their prices (`Value` as a
-// whole number) and its pans by their burn times (`BurnSeconds`).
-std::string UpgradesReading(std::string_view column, ColumnRead::Kind kind);
+// A clause true in the rows of the upgrade views of the products whose value play loads as `kind`: a kitchen's
+// stations by their cook times (`Value` as a real), its ingredients by their prices (`Value` as a whole number) and
+// its pans by their burn times (`BurnSeconds`).
+std::string UpgradesReading(KitchenValue::Kind kind);
 
 // The views of the rules over those built from the table of reads: Wanted (a row for each dish ordered), Menu (the
 // level from which a restaurant makes each stored dish), Restaurant, Number (1 to 150), LevelTypes (whether each type

@@ -25,10 +25,9 @@ using Kind = ColumnRead::Kind;
 
 constexpr double kLargestReal = std::numeric_limits<float>::max();
 
-// A row of the table that reads the column as declared: the first that it names, or else the first of the table's
-// that none of its namesakes names.
+// A row of the table that reads the column as declared: the first that it names.
 std::optional<int> RowReading(const TableRead& read, const ColumnRead& column) {
-    for (const int key : column.rows.empty() ? read.rows : column.rows) {
+    for (const int key : column.rows) {
         const auto reads = read.ColumnsOf(key);
         if (std::ranges::find(reads, &column) != reads.end()) return key;
     }
