@@ -4,17 +4,12 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <climits>
-#include <csignal>
-#include <cstdio>
 #include <cstring>
-#include <iterator>
-#include <sstream>
 
 #include "engine/log.h"
 
@@ -194,157 +189,72 @@ void RequireShortEnoughPath(const fs::path& longestFile) {
         longestFile.parent_path().string(), longest - name, length - name));
 }
 
-constexpr const char* kLockFileEnding = ".lock";
-// A game writes its lock file the moment that it has made it: one that stays empty for longer was left by a kill.
-constexpr double kSecondsToFillALockFile = 10;
-constexpr int kRoundsOfTakingOver = 3;
-
-std::string ReadWhole(const fs::path& file) {
-    std::string content;
-    if (FILE* stream = std::fopen(file.c_str(), "re")) {
-        for (int each; (each = std::fgetc(stream)) != EOF;) content += char(each);
-        std::fclose(stream);
-    }
-    return content;
-}
-
-std::string FirstLine(const fs::path& file) {
-    const std::string content = ReadWhole(file);
-    return content.substr(0, content.find('\n'));
-}
-
-// The fields of what the system tells of a process, from its state on; none when it is not there.
-std::vector<std::string> StatusOf(pid_t process) {
-    const std::string stat = ReadWhole(fmt::format("/proc/{}/stat", process));
-    std::istringstream in(stat.substr(std::min(stat.rfind(')') + 1, stat.size())));
-    return {std::istream_iterator<std::string>(in), {}};
-}
-
-// When the process began, in the system's ticks since it started: a later process that is given the same number
-// began later.
-std::string StartOf(pid_t process) {
-    constexpr std::size_t kStart = 19;  // counted from the state, which follows the name
-    const std::vector<std::string> status = StatusOf(process);
-    return status.size() > kStart ? status[kStart] : "";
-}
-
-// This game, as its lock file names it: which process on which machine, since which start of the system.
-struct Owner {
-    std::string process, start, boot, host;
-
-    static Owner This() {
-        char host[256] = {};
-        gethostname(host, sizeof host - 1);
-        return {std::to_string(getpid()), StartOf(getpid()), FirstLine("/proc/sys/kernel/random/boot_id"), host};
-    }
-    static std::optional<Owner> From(const std::string& text) {
-        Owner owner;
-        std::istringstream fields(text);
-        if (!(fields >> owner.process >> owner.start >> owner.boot >> owner.host)) return std::nullopt;
-        return owner;
-    }
-    std::string Text() const { return fmt::format("{} {} {} {}\n", process, start, boot, host); }
-};
-
-enum class Holder { Running, Gone, Elsewhere };
-
-Holder HolderOf(const Owner& owner, const Owner& self) {
-    if (owner.host != self.host) return Holder::Elsewhere;
-    if (owner.boot != self.boot) return Holder::Gone;  // the machine has started again since
-    const pid_t process = std::atoi(owner.process.c_str());
-    if (process <= 0 || (kill(process, 0) != 0 && errno == ESRCH)) return Holder::Gone;
-    const std::vector<std::string> status = StatusOf(process);
-    if (status.empty()) return Holder::Running;  // there is no telling more
-    // A game that was killed may linger until its parent takes note; its number may since have gone to another.
-    const bool ended = status[0] == "Z" || status[0] == "X";
-    return ended || StartOf(process) != owner.start ? Holder::Gone : Holder::Running;
-}
-
-// What a lock file that another game made, or left, tells.
-Holder HolderOf(const std::string& content, const fs::path& file, const Owner& self) {
-    if (const std::optional<Owner> owner = Owner::From(content)) return HolderOf(*owner, self);
-    std::error_code gone;
-    const auto age = fs::file_time_type::clock::now() - fs::last_write_time(file, gone);
-    return !gone && age < std::chrono::duration<double>(kSecondsToFillALockFile) ? Holder::Running : Holder::Gone;
-}
+constexpr const char* kLockFileName = "player.db.lock";
+// Never through a link, and never waiting on a pipe or a device of that name; read access is enough for the lock, so
+// that a file made by another user, or by the player as root, locks for the player too.
+constexpr int kLockFileOpening = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+constexpr mode_t kLockFileMode = 0644;
 
 std::runtime_error AlreadyRunning(const fs::path& folder) {
     return std::runtime_error(
         fmt::format("The game is already running with the save in {}. Close it first.", folder.string()));
 }
 
+// What a file of the folder is, when it is not a plain one.
+std::optional<std::string_view> OtherThanPlain(mode_t mode) {
+    if (S_ISREG(mode)) return std::nullopt;
+    if (S_ISLNK(mode)) return "a link";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a device";
+}
+
 }  // namespace
 
-// Two games on one save would write over each other's progress. The system's lock on the folder tells best, and is let
-// go however the game ends. Where the folder cannot be opened for it (its owner may enter it but not list it), or the
-// file system keeps no such locks, a lock file tells instead: it names the game that made it, so that one that a kill
-// left behind is taken over.
+// Two games on one save would write over each other's progress. Each holds the system's lock on one file of the folder
+// for as long as it plays, and the system lets go of it however the game ends. So the file tells nothing by itself: it
+// is never read, moved or removed, and whatever a game that was killed, or an earlier build, left there is just a
+// plain file to lock.
 class SaveFile::FolderLock {
 public:
     // Throws when another game has the folder, and when there is no telling whether one has.
-    explicit FolderLock(const fs::path& folder) {
-        descriptor_.number = open(folder.c_str(), O_RDONLY | O_CLOEXEC);
-        int refused = errno;
-        if (descriptor_.number >= 0) refused = flock(descriptor_.number, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
-        if (refused == 0) return;
-        if (refused == EWOULDBLOCK) throw AlreadyRunning(folder);
-        const std::string unlockable = std::strerror(refused);
-        file_ = WithEnding(folder / "player.db", kLockFileEnding);
-        if (const std::optional<std::string> trouble = TakeFile(folder)) {
-            file_.clear();
-            throw std::runtime_error(fmt::format(
-                "The save cannot be kept in {}: the game cannot tell whether another game is using it, since the "
-                "system does not lock the folder ({}) and {}",
-                folder.string(), unlockable, *trouble));
+    explicit FolderLock(const fs::path& folder) : file_(folder / kLockFileName) {
+        descriptor_.number = open(file_.c_str(), kLockFileOpening | O_CREAT, kLockFileMode);
+        if (descriptor_.number < 0 && (errno == EROFS || errno == EACCES || errno == EPERM)) {
+            // No game can write in a folder where nothing can be made, so none needs the lock there.
+            descriptor_.number = open(file_.c_str(), kLockFileOpening);
+            if (descriptor_.number < 0 && errno == ENOENT) return;
         }
+        RequirePlainFile(folder, errno);
+        if (flock(descriptor_.number, LOCK_EX | LOCK_NB) == 0) return;
+        const int unlocked = errno;
+        if (unlocked == EWOULDBLOCK) throw AlreadyRunning(folder);
+        throw std::runtime_error(fmt::format(
+            "The save cannot be kept in {}: the system takes no lock on a file there ({}), so there is no telling "
+            "whether another game is using it. Choose another folder with --save-dir.",
+            folder.string(), std::strerror(unlocked)));
     }
     FolderLock(const FolderLock&) = delete;
-    ~FolderLock() {
-        if (!file_.empty() && ReadWhole(file_) == self_.Text()) unlink(file_.c_str());
-    }
 
 private:
-    // Why not, when no file could be made.
-    std::optional<std::string> TakeFile(const fs::path& folder) {
-        for (int round = 0; round < kRoundsOfTakingOver; ++round) {
-            const int made = open(file_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-            if (made >= 0) return Fill(made);
-            if (errno != EEXIST) return fmt::format("no lock file can be made there ({})", std::strerror(errno));
-            const std::string found = ReadWhole(file_);
-            const Holder holder = HolderOf(found, file_, self_);
-            if (holder == Holder::Running) throw AlreadyRunning(folder);
-            if (holder == Holder::Elsewhere) {
-                throw std::runtime_error(fmt::format(
-                    "The save in {} may be in use by the game on {}. Close it there first; if it is not running, "
-                    "remove {}.",
-                    folder.string(), Owner::From(found)->host, file_.string()));
-            }
-            TakeOver(found, folder);
+    // Throws unless the file was opened, and is a plain file; `unopened` says why it was not.
+    void RequirePlainFile(const fs::path& folder, int unopened) const {
+        struct stat found {};
+        const bool there =
+            descriptor_.number >= 0 ? fstat(descriptor_.number, &found) == 0 : lstat(file_.c_str(), &found) == 0;
+        if (const auto kind = there ? OtherThanPlain(found.st_mode) : std::nullopt) {
+            throw std::runtime_error(fmt::format(
+                "The save cannot be kept in {}: {} is {}, where the game keeps the plain file that tells whether "
+                "another game is using the save. Remove it.",
+                folder.string(), file_.string(), *kind));
         }
-        throw AlreadyRunning(folder);
-    }
-
-    std::optional<std::string> Fill(int made) {
-        const std::string text = self_.Text();
-        const bool written = write(made, text.data(), text.size()) == ssize_t(text.size());
-        if (close(made) == 0 && written) return std::nullopt;
-        const std::string why = std::strerror(errno);
-        unlink(file_.c_str());
-        return fmt::format("the lock file {} cannot be written ({})", file_.string(), why);
-    }
-
-    // Only one game can move the file aside; should it turn out to be the lock of a game that came in between, it goes
-    // back.
-    void TakeOver(const std::string& found, const fs::path& folder) const {
-        const fs::path aside = WithEnding(file_, fmt::format(".gone-{}", self_.process));
-        if (rename(file_.c_str(), aside.c_str()) != 0) return;
-        if (ReadWhole(aside) != found) {
-            rename(aside.c_str(), file_.c_str());
-            throw AlreadyRunning(folder);
-        }
-        unlink(aside.c_str());
-        Log::Warning("The save in {} was left locked by a game that has ended; the lock is taken over",
-                     folder.string());
+        if (descriptor_.number >= 0) return;
+        throw std::runtime_error(fmt::format(
+            "The save cannot be kept in {}: the file {}, which tells whether another game is using the save, cannot "
+            "be {} ({}){}",
+            folder.string(), file_.string(), there ? "opened" : "made", std::strerror(unopened),
+            there ? ". If no game is using the save, remove it." : ""));
     }
 
     // The system lets go of its lock when this closes, or when the game ends, however it ends.
@@ -357,9 +267,8 @@ private:
         }
     };
 
-    const Owner self_ = Owner::This();
-    Descriptor descriptor_;
-    fs::path file_;  // empty while the system's lock holds
+    fs::path file_;
+    Descriptor descriptor_;  // none where nothing can be made in the folder
 };
 
 // With a write-ahead log a commit is one append, which outlives a kill and does not wait for the disk.
