@@ -315,7 +315,8 @@ inline constexpr KeyType kKeyTypes[] = {
     {kTimeHeartBar, {Form::Refill}},
     {kHeartTem, kCount},
     {kTimeHeartVideo, kMoment},
-    {kLevels, {Form::Count, 1, GameTestConstan::level_Rest4, false}},
+    // A level beyond this build's is a later build's with more levels, and stands for it.
+    {kLevels, {Form::Count, 1, kLargestCount, false}},
     {kExperience, kCount},
     {kMissionsDone, kCount},
     {kCountPlayLevel, kCount},

@@ -800,6 +800,31 @@ TEST_F(UnbreakableWithAnOlderSpareCopy, AHeartClockOrATruckAheadOfTheClockEndsIt
     EXPECT_EQ(GameTestConstan::GetHeart(), GameTestConstan::maxHeart);
 }
 
+// A later build with more levels left the player at level 180, with stars to 179. This build plays on as from its own
+// last level, and neither its launch nor a level won in it takes the later build's progress back, in either file.
+TEST_F(Unbreakable, ALaterBuildsLevelIsPlayedAsTheLastAndKept) {
+    constexpr int kLaterBuildsLevel = 180, kWon = 7;
+    Reach(kLaterBuildsLevel, 1000);
+    EarlierLaunch([] {});
+    testing::internal::CaptureStderr();
+    EarlierLaunch([&] {
+        WaitAndTap("title/play");
+        WaitForScene(GameTestConstan::id_map);
+        EXPECT_EQ(Ledger::Read().level, GameTestConstan::level_Rest4);
+        EXPECT_TRUE(Shows("coming-soon")) << "as at the last level";
+        StartLevel(kWon);
+        ASSERT_EQ(Play(Skill::Expert).outcome, driver::Outcome::Won);
+        WaitAndTap("win/continue");
+        WaitForScene(GameTestConstan::id_map);
+    });
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("The save's Levels ")));
+    for (const std::string& file : {saveFile, spareFile}) {
+        EXPECT_EQ(OnDisk(keys::kLevels, file), std::to_string(kLaterBuildsLevel)) << file;
+        EXPECT_EQ(OnDisk(keys::Stars(kLaterBuildsLevel - 1), file), "2") << file;
+        EXPECT_EQ(OnDisk(keys::Stars(kWon), file), "3") << file;
+    }
+}
+
 const Prefs::Value kJunk[] = {
     0, 7, INT_MIN, INT_MAX, -0.5f, INFINITY, "", "[{\xFF%s", "0001-01-01 00:00:00", "9999-12-31 23:59:59"};
 INSTANTIATE_TEST_SUITE_P(Unbreakable, JunkInEveryKey, testing::ValuesIn(kJunk));
