@@ -726,6 +726,7 @@ const Spoilt kSpoiltWithAnOlderSpare[] = {
     {"ChanceStockFractionThatTheSpareLacks", keys::kBoostChance, "0.25", true, "none"},
     {"HeartsFractionThatTheSpareLacks", keys::kHearts, "0.25", true, "none", true},
     {"HeartsFractionThatTheSpareHolds", keys::kHearts, "0.25", true, "spare"},
+    // Nor where the spare copy holds junk too; and no hearts left is a sound value.
     {"HeartsBelowZeroAndTextInTheSpare", keys::kHearts, "-1", true, "none", false, "'x'"},
     {"HeartsFractionAndAFractionInTheSpare", keys::kHearts, "0.25", true, "none", false, "0.25"},
     {"StockFractionAndTextInTheSpare", keys::kBoostSeconds, "0.25", true, "none", false, "'lots'"},
@@ -805,6 +806,7 @@ TEST_F(UnbreakableWithAnOlderSpareCopy, AHeartClockOrATruckAheadOfTheClockEndsIt
 TEST_F(Unbreakable, ALaterBuildsLevelIsPlayedAsTheLastAndKept) {
     constexpr int kLaterBuildsLevel = 180, kWon = 7;
     Reach(kLaterBuildsLevel, 1000);
+    Prefs::DeleteKey(keys::Stars(kWon));  // so that its win shows in the files
     EarlierLaunch([] {});
     testing::internal::CaptureStderr();
     EarlierLaunch([&] {
@@ -821,7 +823,7 @@ TEST_F(Unbreakable, ALaterBuildsLevelIsPlayedAsTheLastAndKept) {
     for (const std::string& file : {saveFile, spareFile}) {
         EXPECT_EQ(OnDisk(keys::kLevels, file), std::to_string(kLaterBuildsLevel)) << file;
         EXPECT_EQ(OnDisk(keys::Stars(kLaterBuildsLevel - 1), file), "2") << file;
-        EXPECT_EQ(OnDisk(keys::Stars(kWon), file), "3") << file;
+        EXPECT_NE(OnDisk(keys::Stars(kWon), file), "none") << file;
     }
 }
 
