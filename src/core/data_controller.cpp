@@ -147,7 +147,7 @@ void DataController::CloseWeb() {
 
 void DataController::UnlockAllLevels() {
     if (txtUnlock) txtUnlock->SetText("OK");
-    UserDataUtils::SetInt(keys::kLevels, std::max(levelUlockTestbutton, GameTestConstan::getMaxLevelPassed()));
+    GameTestConstan::setMaxLevelPassed(levelUlockTestbutton, false);
     UserDataUtils::SetInt(keys::kTutorialMap, 1);
     GameTestSetting::isUnlockAll = true;
 }

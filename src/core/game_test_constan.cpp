@@ -88,12 +88,12 @@ void GameTestConstan::SetHeart(int hearts) {
     UserDataUtils::SetInt(keys::kHearts, std::clamp(hearts, 0, maxHeart));
 }
 
-int GameTestConstan::getMaxLevelPassed() {
-    return Prefs::GetInt(keys::kLevels, 1);
+int GameTestConstan::getMaxLevelPassed(int fallback) {
+    return std::min(Prefs::GetInt(keys::kLevels, fallback), level_Rest4);
 }
 
 void GameTestConstan::setMaxLevelPassed(int level, bool force) {
-    if (force || level > getMaxLevelPassed()) UserDataUtils::SetInt(keys::kLevels, level);
+    if (force || level > Prefs::GetInt(keys::kLevels, 1)) UserDataUtils::SetInt(keys::kLevels, level);
 }
 
 std::vector<int> GameTestConstan::getListLevelStarPassed() {

@@ -74,7 +74,10 @@ struct GameTestConstan {
 
     // Levels and stars
 
-    static int getMaxLevelPassed();
+    // The highest level reached, `fallback` for a new player. A later build with more levels may have stored one beyond
+    // this build's last, which reads as the last: the stored value is left for that build.
+    static int getMaxLevelPassed(int fallback = 1);
+    // Stores the level when forced, or when it is above the stored one: so never over a later build's.
     static void setMaxLevelPassed(int level, bool force);
     static std::vector<int> getListLevelStarPassed();
     // Levels beyond the list lose their stars.

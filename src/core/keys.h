@@ -249,8 +249,8 @@ struct Type {
     // When nothing else answers for a count, it is rounded, and brought within its range unless the spare copy lacks
     // it. A level, a star or an outfit so made up would tell what the player never had, and is better dropped.
     bool nearest = true;
-    // What the readers of a count take while it is absent, as a new player has it. A spare copy that lacks the count
-    // answers for this, rather than for a rounded value.
+    // What the readers of a count take while it is absent, as a new player has it. Where neither the value nor the
+    // spare copy answers for such a count, it is dropped so that this is read, rather than rounded or clamped.
     int start = 0;
 };
 
@@ -315,7 +315,8 @@ inline constexpr KeyType kKeyTypes[] = {
     {kTimeHeartBar, {Form::Refill}},
     {kHeartTem, kCount},
     {kTimeHeartVideo, kMoment},
-    {kLevels, {Form::Count, 1, GameTestConstan::level_Rest4, false}},
+    // A level beyond this build's is a later build's with more levels, and stands for it.
+    {kLevels, {Form::Count, 1, kLargestCount, false}},
     {kExperience, kCount},
     {kMissionsDone, kCount},
     {kCountPlayLevel, kCount},

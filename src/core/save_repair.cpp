@@ -143,6 +143,10 @@ bool SpareLacks(std::string_view key) {
     return Prefs::HasSpare() && !Prefs::GetSpare(key);
 }
 
+std::string_view NoSense(std::string_view key) {
+    return SpareLacks(key) ? "makes no sense, as the spare copy holds none" : "makes no sense";
+}
+
 // What is left of a key that the file holds, however unreadable, when neither the value nor the spare copy answers.
 void Rebuild(std::string_view key, const std::optional<Prefs::Value>& value, const Type& type) {
     const std::optional<double> number = value ? NumberIn(*value) : std::nullopt;
@@ -152,10 +156,10 @@ void Rebuild(std::string_view key, const std::optional<Prefs::Value>& value, con
     } else if (type.form == Form::Flag) {
         Tell(key, "makes no sense", "is set to 1, as its presence tells");
         Prefs::SetInt(key, 1);
-    } else if (type.form == Form::Count && type.start != 0 && SpareLacks(key)) {
-        // As the spare copy has it, the player had the starting stock; a rounded fraction might leave none.
-        Tell(key, "makes no sense, as the spare copy holds none",
-             fmt::format("is dropped, so that the starting {} is read", type.start));
+    } else if (type.form == Form::Count && type.start != 0) {
+        // Nothing tells what the player had, and a value rounded or brought within the range might leave no stock at
+        // all: the starting stock is one that every player had.
+        Tell(key, std::string(NoSense(key)), fmt::format("is dropped, so that the starting {} is read", type.start));
         Prefs::DeleteKey(key);
     } else if (type.form == Form::Count && type.nearest && number &&
                (Within(std::round(*number), type) || !SpareLacks(key))) {
@@ -164,7 +168,7 @@ void Rebuild(std::string_view key, const std::optional<Prefs::Value>& value, con
         Tell(key, "makes no sense", fmt::format("is read as {}", whole));
         Prefs::SetInt(key, whole);
     } else {
-        Forget(key, SpareLacks(key) ? "makes no sense, as the spare copy holds none" : "makes no sense");
+        Forget(key, NoSense(key));
     }
 }
 

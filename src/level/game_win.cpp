@@ -80,6 +80,7 @@ void GameWin::CountWin() {
 
 void GameWin::SaveResult() {
     const int level = Setting::Num_Levels;
+    // The level as stored, which a later build may have taken past this build's last: a win never lowers it.
     if (Prefs::GetInt(keys::kLevels, 1) <= level) {
         UserDataUtils::SetInt(keys::kLevels, std::min(level + 1, GameTestConstan::level_Rest4));
         PlayerPrefsX::SetBool(keys::kOpenNewLevel, true);

@@ -86,7 +86,7 @@ void PauseGameControll::BackWorldMap() {
     EndPreLevelBoosters();
     ChargeHeart();
     if (!Prefs::HasKey(keys::kLevels)) UserDataUtils::SetInt(keys::kLevels, 1);
-    Setting::Num_Levels = Prefs::GetInt(keys::kLevels, 1);
+    Setting::Num_Levels = GameTestConstan::getMaxLevelPassed();
     UIGamePlayHandle::Instance->LoadMap();
     Setting::UnPauseGame();
 }

@@ -54,7 +54,7 @@ void DragSelectLevel::SetIDRestaurant(int level) {
 }
 
 void DragSelectLevel::UpdateLayoutUI() {
-    const int reached = Prefs::GetInt(keys::kLevels, 1);
+    const int reached = GameTestConstan::getMaxLevelPassed();
     const bool isDone = idLevel < reached;
     unlock = isDone || (idLevel == reached && !isTutorialMap);
     star->SetActive(isDone);

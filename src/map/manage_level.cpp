@@ -80,7 +80,7 @@ DragSelectLevel& ManageLevel::ButtonOf(int level) const {
 
 void ManageLevel::ReUpdateUI() {
     CheckPlusGems();
-    newLevelUnlock = Prefs::GetInt(keys::kLevels);
+    newLevelUnlock = GameTestConstan::getMaxLevelPassed(0);
     // The avatar waits on the level last won, and steps on after the zoom.
     avatar->SetLocalPosition(ButtonOf(newLevelUnlock - 1).object().LocalPosition() + kAvatarAboveButton);
     Celebrate();
@@ -99,7 +99,7 @@ void ManageLevel::CheckPlusGems() {
     for (std::size_t marker = 0; marker < kGemLevels.size(); ++marker) {
         if (Prefs::HasKey(keys::GemsPaid(kGemLevels[marker]))) {
             LstPlusGems[marker]->SetActive(false);
-        } else if (Prefs::GetInt(keys::kLevels) == kGemLevels[marker]) {
+        } else if (GameTestConstan::getMaxLevelPassed(0) == kGemLevels[marker]) {
             avatar->SetActive(false);
         }
     }
@@ -150,7 +150,7 @@ void ManageLevel::ShowStars() {
 void ManageLevel::OnScrollToTarget() {
     const int reached = GameTestData::OnTestGetLevel(), played = Game::Num_LevelsTmp;
     const Object& button = ButtonOf(played > 0 && played < reached ? played + 1 : reached).object();
-    if (restOn) return restOn(button, ButtonOf(Prefs::GetInt(keys::kLevels, 1)).object());
+    if (restOn) return restOn(button, ButtonOf(GameTestConstan::getMaxLevelPassed()).object());
     scrollMap->CentreOn(scrollMap->content->ToCanvas().Inverse() * button.CanvasPosition());
 }
 

@@ -558,9 +558,29 @@ struct Spoilt {
     const char* kept;   // as the file then holds it; "none" for no row
     // The spare copy is of a launch before the key was first written, as after a game that was killed.
     bool spareLacksTheKey = false;
+    // The spare copy is spoilt too: it holds this under the key (in SQL), or with kCutShort it is cut to half its
+    // length, so that it cannot be read at all.
+    const char* spareHolds = nullptr;
+};
+constexpr const char* kCutShort = "cut short";
+
+class SpoiltSave : public Unbreakable, public testing::WithParamInterface<Spoilt> {
+protected:
+    void SpoilAsTheRowSays() {
+        const Spoilt& spoilt = GetParam();
+        Spoil(saveFile, spoilt.key, spoilt.value);
+        if (!spoilt.spareAnswers) std::filesystem::remove(spareFile);
+        if (spoilt.spareLacksTheKey) Spoil(spareFile, spoilt.key, nullptr);
+        if (!spoilt.spareHolds) return;
+        if (std::string_view(spoilt.spareHolds) == kCutShort) {
+            std::filesystem::resize_file(spareFile, std::filesystem::file_size(spareFile) / 2);
+        } else {
+            Spoil(spareFile, spoilt.key, spoilt.spareHolds);
+        }
+    }
 };
 
-class SpoiltValue : public Unbreakable, public testing::WithParamInterface<Spoilt> {};
+using SpoiltValue = SpoiltSave;
 
 TEST_P(SpoiltValue, IsTakenFromTheSpareCopyOrReadAsItsWholeNumberAndLogged) {
     const Spoilt& spoilt = GetParam();
@@ -569,9 +589,7 @@ TEST_P(SpoiltValue, IsTakenFromTheSpareCopyOrReadAsItsWholeNumberAndLogged) {
     Prefs::SetInt(keys::OutfitBought(15), 1);
     ItemLevels::Meat_Up.Set(2);
     EarlierLaunch([] {});
-    Spoil(saveFile, spoilt.key, spoilt.value);
-    if (!spoilt.spareAnswers) std::filesystem::remove(spareFile);
-    if (spoilt.spareLacksTheKey) Spoil(spareFile, spoilt.key, nullptr);
+    SpoilAsTheRowSays();
 
     testing::internal::CaptureStderr();
     Launch();
@@ -604,6 +622,14 @@ const Spoilt kSpoilt[] = {
     {"StockBlob", keys::kBoostTimer, "x'00'", true, "7"},
     {"StockReal", keys::kBoostTimer, "7.0", false, "7"},
     {"StockNeverBoughtBelowZero", keys::kBoostPrice, "-1", true, "none"},
+    // Where no copy answers, the starting stock is read, rather than one rounded or brought within its range.
+    {"StockBelowZeroAndNoSpare", keys::kBoostTimer, "-1", false, "none"},
+    {"StockFractionAboveTheStartAndNoSpare", keys::kBoostTimer, "5.6", false, "none"},
+    {"StockOfTheLargestIntAndNoSpare", keys::kBoostTimer, "2147483647", false, "none"},
+    {"StockHugeAndNoSpare", keys::kBoostTimer, "1e300", false, "none"},
+    {"StockBelowZeroAndASpareCutShort", keys::kBoostTimer, "-1", true, "none", false, kCutShort},
+    {"HeartsFractionAndNoSpare", keys::kHearts, "0.25", false, "none"},
+    {"HeartsOfTheSmallestIntAndNoSpare", keys::kHearts, "-2147483648", false, "none"},
     {"ItemLevelText", ItemLevels::Meat_Up.key, "'high'", true, "2"},
     {"ItemLevelReal", ItemLevels::Meat_Up.key, "2.0", false, "2"},
     {"BoughtOutfitNull", kBoughtOutfit.c_str(), "NULL", true, "1"},
@@ -615,7 +641,7 @@ INSTANTIATE_TEST_SUITE_P(Unbreakable, SpoiltValue, testing::ValuesIn(kSpoilt),
 
 // A level-26 save whose spare copy is of level 21, as after a game that was killed five levels after its launch. The
 // spare copy's dates are of 68 minutes before this launch, when the player had 3 hearts.
-class OlderSpareCopy : public Unbreakable, public testing::WithParamInterface<Spoilt> {
+class OlderSpareCopy : public SpoiltSave {
 protected:
     void SetUp() override {
         Reach(21, 33);
@@ -657,9 +683,7 @@ protected:
 // and what the game does not read, stands untold.
 TEST_P(OlderSpareCopy, KeepsTheNewestValueThatCanBeReadAndLogsTheRepair) {
     const Spoilt& spoilt = GetParam();
-    Spoil(saveFile, spoilt.key, spoilt.value);
-    if (!spoilt.spareAnswers) std::filesystem::remove(spareFile);
-    if (spoilt.spareLacksTheKey) Spoil(spareFile, spoilt.key, nullptr);
+    SpoilAsTheRowSays();
     const std::string spare = spoilt.spareAnswers ? OnDisk(spoilt.key, spareFile) : "none";
 
     testing::internal::CaptureStderr();
@@ -702,6 +726,11 @@ const Spoilt kSpoiltWithAnOlderSpare[] = {
     {"ChanceStockFractionThatTheSpareLacks", keys::kBoostChance, "0.25", true, "none"},
     {"HeartsFractionThatTheSpareLacks", keys::kHearts, "0.25", true, "none", true},
     {"HeartsFractionThatTheSpareHolds", keys::kHearts, "0.25", true, "spare"},
+    // Nor where the spare copy holds junk too; and no hearts left is a sound value.
+    {"HeartsBelowZeroAndTextInTheSpare", keys::kHearts, "-1", true, "none", false, "'x'"},
+    {"HeartsFractionAndAFractionInTheSpare", keys::kHearts, "0.25", true, "none", false, "0.25"},
+    {"StockFractionAndTextInTheSpare", keys::kBoostSeconds, "0.25", true, "none", false, "'lots'"},
+    {"HeartsNoneLeft", keys::kHearts, "0", true, "same"},
     // A number of the real form, kept as a text, is read exactly, never through a float.
     {"MoneyNumericTextBeyondAFloat", keys::kMoney, "'123456789'", true, "123456789.0"},
     {"CookTimeNumericTextBeyondAFloat", "TimeCookBurger", "'16777217'", true, "16777217.0"},
@@ -770,6 +799,32 @@ TEST_F(UnbreakableWithAnOlderSpareCopy, AHeartClockOrATruckAheadOfTheClockEndsIt
     WaitForScene(GameTestConstan::id_map);
     Wait(3);
     EXPECT_EQ(GameTestConstan::GetHeart(), GameTestConstan::maxHeart);
+}
+
+// A later build with more levels left the player at level 180, with stars to 179. This build plays on as from its own
+// last level, and neither its launch nor a level won in it takes the later build's progress back, in either file.
+TEST_F(Unbreakable, ALaterBuildsLevelIsPlayedAsTheLastAndKept) {
+    constexpr int kLaterBuildsLevel = 180, kWon = 7;
+    Reach(kLaterBuildsLevel, 1000);
+    Prefs::DeleteKey(keys::Stars(kWon));  // so that its win shows in the files
+    EarlierLaunch([] {});
+    testing::internal::CaptureStderr();
+    EarlierLaunch([&] {
+        WaitAndTap("title/play");
+        WaitForScene(GameTestConstan::id_map);
+        EXPECT_EQ(Ledger::Read().level, GameTestConstan::level_Rest4);
+        EXPECT_TRUE(Shows("coming-soon")) << "as at the last level";
+        StartLevel(kWon);
+        ASSERT_EQ(Play(Skill::Expert).outcome, driver::Outcome::Won);
+        WaitAndTap("win/continue");
+        WaitForScene(GameTestConstan::id_map);
+    });
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("The save's Levels ")));
+    for (const std::string& file : {saveFile, spareFile}) {
+        EXPECT_EQ(OnDisk(keys::kLevels, file), std::to_string(kLaterBuildsLevel)) << file;
+        EXPECT_EQ(OnDisk(keys::Stars(kLaterBuildsLevel - 1), file), "2") << file;
+        EXPECT_NE(OnDisk(keys::Stars(kWon), file), "none") << file;
+    }
 }
 
 const Prefs::Value kJunk[] = {
