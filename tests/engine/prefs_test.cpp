@@ -1,8 +1,10 @@
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <iterator>
 #include <regex>
 #include <sstream>
@@ -181,6 +183,25 @@ TEST_F(Save, ADamagedFileIsSetAsideAndTheLastGoodOneRestored) {
     EXPECT_EQ(support::ReadFile(aside + ".backup"), "junk too");
 }
 
+// What is logged while `body` runs. It goes through a pipe, which a full disk does not stop.
+std::string LoggedMeanwhile(const std::function<void()>& body) {
+    int ends[2];
+    if (pipe2(ends, O_NONBLOCK) != 0) throw std::runtime_error("no pipe for the log");
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    dup2(ends[1], STDERR_FILENO);
+    close(ends[1]);
+    body();
+    std::fflush(stderr);
+    dup2(kept, STDERR_FILENO);
+    close(kept);
+    std::string logged;
+    char bytes[4096];
+    for (ssize_t count; (count = read(ends[0], bytes, sizeof bytes)) > 0;) logged.append(bytes, count);
+    close(ends[0]);
+    return logged;
+}
+
 TEST_F(Save, OnAFullDiskPlayGoesOnAndTheWriteIsTriedAgain) {
     LeaveSaveWithCoins(1);
     for (const int coins : {2, 3}) {
@@ -188,7 +209,12 @@ TEST_F(Save, OnAFullDiskPlayGoesOnAndTheWriteIsTriedAgain) {
             const FullDisk full;
             if (coins == 2) Open();
             Prefs::SetInt("coins", coins);
-            Wait(3);
+            const std::string logged = LoggedMeanwhile([&] { Wait(3); });
+            // Where the system tells why, as it does for the first write of a launch, the log names the file and the
+            // reason: the database's own words for it are "disk I/O error".
+            if (coins == 2) {
+                EXPECT_THAT(logged, HasSubstr(fmt::format("{}: {}", file, std::strerror(EFBIG))));
+            }
         }
         EXPECT_EQ(Prefs::GetInt("coins"), coins);
         EXPECT_EQ(CoinsOnDisk(), std::to_string(coins - 1));
@@ -377,6 +403,25 @@ TEST_F(Save, AFolderReachedThroughALinkToNothingIsRefusedAndNothingIsMade) {
         EXPECT_THAT([&] { Prefs::Open(saveFolder / folder); }, ThrowsMessage<std::runtime_error>(HasSubstr(named)));
     }
     EXPECT_FALSE(fs::exists(saveFolder / "unmounted"));
+}
+
+TEST_F(Save, AFileWhereAFolderShouldBeIsNamed) {
+    const struct {
+        const char* folder;
+        fs::perms mode;  // of the file "file"
+        std::string named;
+    } cases[] = {
+        {"file", fs::perms::owner_read | fs::perms::owner_write, "it"},
+        {"file/games/dunelark", fs::perms::owner_read | fs::perms::owner_write, saveFolder / "file"},
+        {"file/games/dunelark", fs::perms::owner_all, saveFolder / "file"},
+    };
+    for (const auto& [folder, mode, named] : cases) {
+        support::WriteFile(saveFolder / "file", "");
+        fs::permissions(saveFolder / "file", mode);
+        const std::string says =
+            fmt::format("The save cannot be kept in {}: {} is a file, not a folder", saveFolder / folder, named);
+        EXPECT_THAT([&] { Prefs::Open(saveFolder / folder); }, ThrowsMessage<std::runtime_error>(HasSubstr(says)));
+    }
 }
 
 // A folder under `folder` whose path has `length` characters.

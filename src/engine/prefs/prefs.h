@@ -43,8 +43,8 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 
 // Throws, with a message for the player that names the folder and why, when the save could never be kept in `folder`:
-// it is reached through a link to nothing or a loop of links, the game is not allowed into it, or its path is too long
-// for the database. Reads only; Open checks it again.
+// it is reached through a link to nothing or a loop of links, it or a folder on the way is a file, the game is not
+// allowed into it, or its path is too long for the database. Reads only; Open checks it again.
 void RequireUsableFolder(const std::string& folder);
 // Opens player.db in `folder`; throws, with a message for the player, when another game has it open or there is no
 // telling whether one has, when it cannot be read, or when the folder is not one to keep it in.

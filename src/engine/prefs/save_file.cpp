@@ -28,12 +28,21 @@ constexpr const char* kJournalEnding = "-journal";
 constexpr const char* kSideFileEndings[] = {"-wal", "-shm", kJournalEnding};
 constexpr const char* kPartialEnding = ".partial";
 constexpr int kReadPatienceInMilliseconds = 2000;
+constexpr int kPrimaryCode = 0xff;  // of the database's extended result codes
 // Written, looked for and taken out again when the file is tried, so that a trigger that drops what it is given is
 // caught too.
 constexpr const char* kTrialKey = "\x01 trial of writing";
 
 fs::path WithEnding(fs::path file, std::string_view ending) {
     return file += ending;
+}
+
+// The database says "disk I/O error" for a full disk, among others: the system's word for what failed names the
+// reason, where there is one.
+std::runtime_error WriteFailure(const fs::path& file, SQLite::Database& database, const SQLite::Exception& error) {
+    const int code = error.getErrorCode() & kPrimaryCode;
+    const int system = code == SQLITE_IOERR || code == SQLITE_CANTOPEN ? sqlite3_system_errno(database.getHandle()) : 0;
+    return std::runtime_error(fmt::format("{}: {}", file.string(), system != 0 ? std::strerror(system) : error.what()));
 }
 
 void Put(SQLite::Statement& put, const std::string& key, const Held& value) {
@@ -158,9 +167,12 @@ std::optional<std::string> InTheWay(const fs::path& folder) {
     for (const fs::path& part : fs::absolute(folder)) {
         each /= part;
         std::error_code unreachable;
-        (void)fs::status(each, unreachable);
+        const fs::file_status kind = fs::status(each, unreachable);
         if (unreachable == std::errc::too_many_symbolic_link_levels) {
             return fmt::format("{} is a link that leads round in a loop", each == folder ? "it" : each.string());
+        }
+        if (fs::exists(kind) && !fs::is_directory(kind)) {
+            return fmt::format("{} is a file, not a folder", each == folder ? "it" : each.string());
         }
         if (!unreachable && access(each.c_str(), X_OK) != 0 && errno == EACCES) {
             return fmt::format("the game is not allowed into {}", each == folder ? "it" : each.string());
@@ -365,28 +377,41 @@ private:
 // With a write-ahead log a commit is one append, which outlives a kill and does not wait for the disk.
 class SaveFile::Connection {
 public:
-    explicit Connection(const fs::path& file) : database_(file.string(), SQLite::OPEN_READWRITE) {
-        database_.exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+    explicit Connection(const fs::path& file) : file_(file), database_(file.string(), SQLite::OPEN_READWRITE) {
+        Telling([&] { database_.exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL"); });
     }
     // At rest the save is one plain file, which can be read even from a read-only disk.
     ~Connection() { database_.tryExec("PRAGMA journal_mode = DELETE"); }
 
     void Write(const Values& values, const KeySet& changed) {
-        SQLite::Transaction transaction(database_);
-        SQLite::Statement put(database_, kPut), erase(database_, "DELETE FROM prefs WHERE key = ?");
-        for (const std::string& key : changed) {
-            if (const auto found = values.find(key); found != values.end()) {
-                Put(put, key, found->second);
-            } else {
-                erase.reset();
-                erase.bind(1, key);
-                erase.exec();
+        Telling([&] {
+            SQLite::Transaction transaction(database_);
+            SQLite::Statement put(database_, kPut), erase(database_, "DELETE FROM prefs WHERE key = ?");
+            for (const std::string& key : changed) {
+                if (const auto found = values.find(key); found != values.end()) {
+                    Put(put, key, found->second);
+                } else {
+                    erase.reset();
+                    erase.bind(1, key);
+                    erase.exec();
+                }
             }
-        }
-        transaction.commit();
+            transaction.commit();
+        });
     }
 
 private:
+    // What fails is told with the file's name and, where the system gives one, its reason.
+    template <class Step>
+    void Telling(const Step& step) {
+        try {
+            step();
+        } catch (const SQLite::Exception& error) {
+            throw WriteFailure(file_, database_, error);
+        }
+    }
+
+    fs::path file_;
     SQLite::Database database_;
 };
 
@@ -502,12 +527,16 @@ void SaveFile::WriteWhole(const fs::path& file, const Values& values) {
     try {
         {
             SQLite::Database database(partial.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            database.exec("PRAGMA journal_mode = MEMORY");
-            SQLite::Transaction transaction(database);
-            database.exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
-            SQLite::Statement put(database, kPut);
-            for (const auto& [key, value] : values) Put(put, key, value);
-            transaction.commit();
+            try {
+                database.exec("PRAGMA journal_mode = MEMORY");
+                SQLite::Transaction transaction(database);
+                database.exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+                SQLite::Statement put(database, kPut);
+                for (const auto& [key, value] : values) Put(put, key, value);
+                transaction.commit();
+            } catch (const SQLite::Exception& error) {
+                throw WriteFailure(file, database, error);
+            }
         }
         // The log of a file that is gone would be played into the new one.
         for (const char* ending : kSideFileEndings) fs::remove(WithEnding(file, ending));

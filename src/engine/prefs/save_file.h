@@ -35,8 +35,8 @@ public:
     ~SaveFile();
 
     // Throws, naming what stands in the way, when the save could never be kept in the folder: the folder or one that
-    // holds it is a link to one that is not there or a loop of links, the game is not allowed into it, or its path is
-    // too long for the database. Reads only.
+    // holds it is a link to one that is not there or a loop of links, a file, or one that the game is not allowed
+    // into, or its path is too long for the database. Reads only.
     static void RequireUsableFolder(const std::filesystem::path& folder);
 
     // What the file holds or, when it is damaged, what the spare copy does. A file that can be read but refuses to
