@@ -1,5 +1,6 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <climits>
@@ -172,6 +173,15 @@ TEST_F(Save, ADamagedFileIsSetAsideAndTheLastGoodOneRestored) {
         const std::string aside = fmt::format("{}.damaged-{}", file, ++count);
         EXPECT_TRUE(fs::exists(aside) && support::ReadFile(aside) == damaged) << aside;
     }
+
+    // Neither read nor waited on.
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    Open();
+    EXPECT_EQ(Prefs::GetInt("coins"), 40);
+    Prefs::Close();
+    EXPECT_EQ(CoinsOnDisk(), "40");
+    EXPECT_TRUE(fs::is_fifo(fmt::format("{}.damaged-{}", file, ++count)));
 
     support::WriteFile(file, "junk");
     support::WriteFile(file + ".backup", "junk too");

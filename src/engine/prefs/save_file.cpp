@@ -100,6 +100,10 @@ std::optional<Rows> ReadRows(const fs::path& file, bool alone) try {
 }
 
 std::optional<Rows> ReadRows(const fs::path& file) {
+    // The database would read a pipe or a device as it reads a file, and may wait on it for ever: it holds no save.
+    if (const fs::file_status kind = fs::status(file); !fs::is_regular_file(kind) && !fs::is_directory(kind)) {
+        return std::nullopt;
+    }
     try {
         return ReadRows(file, false);
     } catch (const SQLite::Exception&) {
@@ -114,8 +118,15 @@ bool Holds(SQLite::Database& database, const char* key) {
     return row.executeStep();
 }
 
-// Whether the table, as something other than the game may have changed it (into a view, or with a trigger), will
-// never take the values: a full, read-only or busy disk refuses them only for now. Changes nothing.
+// The file's own permissions keep the game from writing it, as a copy from a read-only medium keeps them, while the
+// folder would take a new one. A read-only disk, or a folder that the game may not write, refuses a new file too.
+bool OnlyItsPermissionsRefuse(const fs::path& file) {
+    return access(file.c_str(), W_OK) != 0 && errno == EACCES && access(file.parent_path().c_str(), W_OK | X_OK) == 0;
+}
+
+// Whether the table, as something other than the game may have changed it (into a view, or with a trigger), or the
+// file, by its permissions, will never take the values: a full, read-only or busy disk refuses them only for now.
+// Changes nothing.
 bool RefusesWrites(const fs::path& file, const Values& values) try {
     SQLite::Database database(file.string(), SQLite::OPEN_READWRITE, kReadPatienceInMilliseconds);
     const SQLite::Transaction trial(database);  // and never committed
@@ -128,7 +139,8 @@ bool RefusesWrites(const fs::path& file, const Values& values) try {
     erase.exec();
     return Holds(database, kTrialKey);
 } catch (const SQLite::Exception& error) {
-    const int code = error.getErrorCode();
+    const int code = error.getErrorCode() & kPrimaryCode;
+    if (code == SQLITE_READONLY) return OnlyItsPermissionsRefuse(file);
     return code == SQLITE_ERROR || code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH;
 }
 

@@ -39,8 +39,9 @@ public:
     // into, or its path is too long for the database. Reads only.
     static void RequireUsableFolder(const std::filesystem::path& folder);
 
-    // What the file holds or, when it is damaged, what the spare copy does. A file that can be read but refuses to
-    // be written counts as damaged too, and what it holds goes on in a new one. Throws when the file may be sound but
+    // What the file holds or, when it is damaged, what the spare copy does. What is not a plain file counts as
+    // damaged, and so does a file that can be read but refuses to be written where a new one would not: what it holds
+    // goes on in a new one. Throws when the file may be sound but
     // cannot be read (it is a link to a file that is not there, for one), because playing on would overwrite it.
     Rows Read();
     // What the spare copy holds; nothing when it is absent, damaged or cannot be read.
