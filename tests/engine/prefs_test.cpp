@@ -158,6 +158,51 @@ TEST_F(Save, AKillAtAnyMomentLeavesTheLastWholeFrame) {
     EXPECT_FALSE(fs::exists(file + ".damaged-1"));
 }
 
+// Each row as the file holds it, in SQL and cut short; "none" for no file.
+std::string Rows(const fs::path& file) {
+    if (!fs::exists(file)) return "none";
+    return SQLite::Database(file.string(), SQLite::OPEN_READWRITE)
+        .execAndGet(
+            "SELECT group_concat(key || ' ' || substr(quote(value), 1, 20) || ' ' || length(value), ', ') FROM "
+            "(SELECT * FROM prefs ORDER BY key)")
+        .getString();
+}
+
+// The next launch copies player.db over the spare copy, which must therefore never hold more than what a power cut
+// leaves of player.db: the copy goes in place only once the file and its log are on the disk.
+TEST_F(Save, APowerCutNeverLeavesTheSpareCopyAheadOfTheFile) {
+    const struct {
+        const char* name;
+        bool afterAKill;  // else after a quit
+    } cases[] = {{"a launch and a quit", false}, {"a launch after a kill", true}};
+    for (const auto& [name, afterAKill] : cases) {
+        SCOPED_TRACE(name);
+        LeaveSaveWithCoins(1);
+        support::PowerCut cut(saveFolder.Path());
+        int copies = 0;
+        cut.beforeRename = [&](const fs::path& from, const fs::path& to) {
+            if (to.filename() != "player.db.backup") return;
+            ++copies;
+            const support::TempFolder left;
+            cut.LeaveIn(left.Path());
+            EXPECT_EQ(Rows(left / "player.db"), Rows(from));
+        };
+        if (afterAKill) {
+            support::InChildProcess([&] {
+                Open();
+                Prefs::SetInt("coins", 2);
+                Frame();
+            });
+        }
+        Open();
+        Prefs::SetInt("coins", 3);
+        Frame();
+        Prefs::SetInt("coins", 4);
+        Prefs::Close();
+        EXPECT_EQ(copies, 2);
+    }
+}
+
 TEST_F(Save, ADamagedFileIsSetAsideAndTheLastGoodOneRestored) {
     LeaveSaveWithCoins(40);
     const std::string good = support::ReadFile(file);

@@ -162,6 +162,25 @@ TEST_F(Unbreakable, ATruncatedSaveComesBackFromItsSpareCopy) {
     WinNextLevel();
 }
 
+// A win that shows is on the disk itself, and not only where the system keeps what it has yet to write there.
+TEST_F(Unbreakable, AWinOutlivesAPowerCutOnceItShows) {
+    Reach(8, 400);
+    EarlierLaunch([] {});
+    const support::PowerCut cut(saveFolder.Path());
+    Launch();
+    std::string leftAtTheWin;
+    afterFrame = [&] {
+        if (!leftAtTheWin.empty() || Prefs::GetInt(keys::kLevels) == 8) return;
+        const support::TempFolder left;
+        cut.LeaveIn(left.Path());
+        const std::string file = left / "player.db";
+        leftAtTheWin = OnDisk(keys::kLevels, file) + " " + OnDisk(keys::Stars(8), file);
+    };
+    WinNextLevel();
+    afterFrame = nullptr;
+    EXPECT_EQ(leftAtTheWin, fmt::format("9 {}", Prefs::GetInt(keys::Stars(8))));
+}
+
 TEST_F(Unbreakable, OnAFullDiskPlayGoesOnAndIsSavedOnceThereIsRoom) {
     EarlierLaunchKilled([&] {
         {

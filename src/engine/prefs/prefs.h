@@ -54,6 +54,9 @@ void Open(const std::string& folder, const std::function<void()>& repair = {});
 // The engine calls these: at the end of each frame, and when the program ends.
 void Commit();
 void Close();
+// Writes what has changed at once, so that it outlives a power cut too, as a frame's commit outlives only a kill: for
+// a result that the player has seen. It waits for the disk.
+void Save();
 
 // Tells when a write fails for the first time, or after the writes have worked for a whole minute since the last
 // failure: once for each spell of trouble, however often a nearly full disk lets a write through. The changes are

@@ -412,6 +412,11 @@ public:
         });
     }
 
+    // The database syncs the log before it plays the log into the file, and the file after.
+    void MakeDurable() {
+        Telling([&] { database_.exec("PRAGMA wal_checkpoint(PASSIVE)"); });
+    }
+
 private:
     // What fails is told with the file's name and, where the system gives one, its reason.
     template <class Step>
@@ -499,9 +504,17 @@ void SaveFile::Write(const Values& values, const KeySet& changed) {
         state_ = State::Sound;
         return;
     }
-    // A connection that failed is dropped: it may have been opened while the disk was read-only.
+    Connected([&](Connection& connection) { connection.Write(values, changed); });
+}
+
+void SaveFile::MakeDurable() {
+    if (state_ == State::Sound) Connected([](Connection& connection) { connection.MakeDurable(); });
+}
+
+// A connection that failed is dropped: it may have been opened while the disk was read-only.
+void SaveFile::Connected(const std::function<void(Connection&)>& use) {
     auto connection = connection_ ? std::move(connection_) : std::make_unique<Connection>(file_);
-    connection->Write(values, changed);
+    use(*connection);
     connection_ = std::move(connection);
 }
 
@@ -525,8 +538,11 @@ void SaveFile::SetDamagedFileAside() const {
     }
 }
 
-void SaveFile::KeepSpareCopy(const Values& values) const try {
-    if (state_ == State::Sound) WriteWhole(spare_, values);
+void SaveFile::KeepSpareCopy(const Values& values) try {
+    if (state_ != State::Sound) return;
+    // Else a power cut could leave the copy holding more than the file, which the next launch copies over it.
+    MakeDurable();
+    WriteWhole(spare_, values);
 } catch (const std::exception& error) {
     Log::Warning("No spare copy of the save was made: {}", error.what());
 }

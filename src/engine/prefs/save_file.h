@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -48,9 +49,12 @@ public:
     std::optional<Values> ReadSpare() const;
     // Writes the `changed` keys as one transaction. When it throws, the file is as it was.
     void Write(const Values& values, const KeySet& changed);
+    // What has been written outlives a power cut too, not only a kill, which is all that each Write outlives.
+    void MakeDurable();
     // It is absent or damaged, so the next Write makes it anew.
     bool NeedsReplacing() const { return state_ != State::Sound; }
-    void KeepSpareCopy(const Values& values) const;
+    // Once the file is durable, so that the copy never holds more than the file that the next launch copies.
+    void KeepSpareCopy(const Values& values);
 
 private:
     enum class State { Sound, Absent, Damaged };
@@ -58,6 +62,7 @@ private:
     class FolderLock;
 
     void Lock();
+    void Connected(const std::function<void(Connection&)>& use);
     Rows ReadSpareCopy();
     void SetDamagedFileAside() const;
     static void WriteWhole(const std::filesystem::path& file, const Values& values);
