@@ -85,10 +85,13 @@ void GameWin::SaveResult() {
         UserDataUtils::SetInt(keys::kLevels, std::min(level + 1, GameTestConstan::level_Rest4));
         PlayerPrefsX::SetBool(keys::kOpenNewLevel, true);
     }
-    if (star < Prefs::GetInt(keys::Stars(level), 1)) return;
-    UserDataUtils::SetInt(keys::Stars(level), star);
-    if (std::ssize(Setting::LstStar) < level) Setting::LstStar.resize(level);
-    Setting::LstStar.at(level - 1) = star;
+    if (star >= Prefs::GetInt(keys::Stars(level), 1)) {
+        UserDataUtils::SetInt(keys::Stars(level), star);
+        if (std::ssize(Setting::LstStar) < level) Setting::LstStar.resize(level);
+        Setting::LstStar.at(level - 1) = star;
+    }
+    // Once the win shows, a power cut must not take it back.
+    Prefs::Save();
 }
 
 void GameWin::PlayFanfare() {

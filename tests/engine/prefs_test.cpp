@@ -1,4 +1,5 @@
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <fmt/ranges.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -161,6 +162,51 @@ TEST_F(Save, AKillAtAnyMomentLeavesTheLastWholeFrame) {
     EXPECT_FALSE(fs::exists(file + ".damaged-1"));
 }
 
+// Each row as the file holds it, in SQL and cut short; "none" for no file.
+std::string Rows(const fs::path& file) {
+    if (!fs::exists(file)) return "none";
+    return SQLite::Database(file.string(), SQLite::OPEN_READWRITE)
+        .execAndGet(
+            "SELECT group_concat(key || ' ' || substr(quote(value), 1, 20) || ' ' || length(value), ', ') FROM "
+            "(SELECT * FROM prefs ORDER BY key)")
+        .getString();
+}
+
+// The next launch copies player.db over the spare copy, which must therefore never hold more than what a power cut
+// leaves of player.db: the copy goes in place only once the file and its log are on the disk.
+TEST_F(Save, APowerCutNeverLeavesTheSpareCopyAheadOfTheFile) {
+    const struct {
+        const char* name;
+        bool afterAKill;  // else after a quit
+    } cases[] = {{"a launch and a quit", false}, {"a launch after a kill", true}};
+    for (const auto& [name, afterAKill] : cases) {
+        SCOPED_TRACE(name);
+        LeaveSaveWithCoins(1);
+        support::PowerCut cut(saveFolder.Path());
+        int copies = 0;
+        cut.beforeRename = [&](const fs::path& from, const fs::path& to) {
+            if (to.filename() != "player.db.backup") return;
+            ++copies;
+            const support::TempFolder left;
+            cut.LeaveIn(left.Path());
+            EXPECT_EQ(Rows(left / "player.db"), Rows(from));
+        };
+        if (afterAKill) {
+            support::InChildProcess([&] {
+                Open();
+                Prefs::SetInt("coins", 2);
+                Frame();
+            });
+        }
+        Open();
+        Prefs::SetInt("coins", 3);
+        Frame();
+        Prefs::SetInt("coins", 4);
+        Prefs::Close();
+        EXPECT_EQ(copies, 2);
+    }
+}
+
 TEST_F(Save, ADamagedFileIsSetAsideAndTheLastGoodOneRestored) {
     LeaveSaveWithCoins(40);
     const std::string good = support::ReadFile(file);
@@ -177,6 +223,15 @@ TEST_F(Save, ADamagedFileIsSetAsideAndTheLastGoodOneRestored) {
         EXPECT_TRUE(fs::exists(aside) && support::ReadFile(aside) == damaged) << aside;
     }
 
+    // Neither read nor waited on.
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    Open();
+    EXPECT_EQ(Prefs::GetInt("coins"), 40);
+    Prefs::Close();
+    EXPECT_EQ(CoinsOnDisk(), "40");
+    EXPECT_TRUE(fs::is_fifo(fmt::format("{}.damaged-{}", file, ++count)));
+
     support::WriteFile(file, "junk");
     support::WriteFile(file + ".backup", "junk too");
     Open();
@@ -187,6 +242,25 @@ TEST_F(Save, ADamagedFileIsSetAsideAndTheLastGoodOneRestored) {
     EXPECT_EQ(support::ReadFile(aside + ".backup"), "junk too");
 }
 
+// What is logged while `body` runs. It goes through a pipe, which a full disk does not stop.
+std::string LoggedMeanwhile(const std::function<void()>& body) {
+    int ends[2];
+    if (pipe2(ends, O_NONBLOCK) != 0) throw std::runtime_error("no pipe for the log");
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    dup2(ends[1], STDERR_FILENO);
+    close(ends[1]);
+    body();
+    std::fflush(stderr);
+    dup2(kept, STDERR_FILENO);
+    close(kept);
+    std::string logged;
+    char bytes[4096];
+    for (ssize_t count; (count = read(ends[0], bytes, sizeof bytes)) > 0;) logged.append(bytes, count);
+    close(ends[0]);
+    return logged;
+}
+
 TEST_F(Save, OnAFullDiskPlayGoesOnAndTheWriteIsTriedAgain) {
     LeaveSaveWithCoins(1);
     for (const int coins : {2, 3}) {
@@ -194,7 +268,12 @@ TEST_F(Save, OnAFullDiskPlayGoesOnAndTheWriteIsTriedAgain) {
             const FullDisk full;
             if (coins == 2) Open();
             Prefs::SetInt("coins", coins);
-            Wait(3);
+            const std::string logged = LoggedMeanwhile([&] { Wait(3); });
+            // Where the system tells why, as it does for the first write of a launch, the log names the file and the
+            // reason: the database's own words for it are "disk I/O error".
+            if (coins == 2) {
+                EXPECT_THAT(logged, HasSubstr(fmt::format("{}: {}", file, std::strerror(EFBIG))));
+            }
         }
         EXPECT_EQ(Prefs::GetInt("coins"), coins);
         EXPECT_EQ(CoinsOnDisk(), std::to_string(coins - 1));
@@ -661,6 +740,25 @@ TEST_F(Save, AFolderReachedThroughALinkToNothingIsRefusedAndNothingIsMade) {
         EXPECT_THAT([&] { Prefs::Open(saveFolder / folder); }, ThrowsMessage<std::runtime_error>(HasSubstr(named)));
     }
     EXPECT_FALSE(fs::exists(saveFolder / "unmounted"));
+}
+
+TEST_F(Save, AFileWhereAFolderShouldBeIsNamed) {
+    const struct {
+        const char* folder;
+        fs::perms mode;  // of the file "file"
+        std::string named;
+    } cases[] = {
+        {"file", fs::perms::owner_read | fs::perms::owner_write, "it"},
+        {"file/games/dunelark", fs::perms::owner_read | fs::perms::owner_write, saveFolder / "file"},
+        {"file/games/dunelark", fs::perms::owner_all, saveFolder / "file"},
+    };
+    for (const auto& [folder, mode, named] : cases) {
+        support::WriteFile(saveFolder / "file", "");
+        fs::permissions(saveFolder / "file", mode);
+        const std::string says =
+            fmt::format("The save cannot be kept in {}: {} is a file, not a folder", saveFolder / folder, named);
+        EXPECT_THAT([&] { Prefs::Open(saveFolder / folder); }, ThrowsMessage<std::runtime_error>(HasSubstr(says)));
+    }
 }
 
 // A folder under `folder` whose path has `length` characters.

@@ -162,6 +162,25 @@ TEST_F(Unbreakable, ATruncatedSaveComesBackFromItsSpareCopy) {
     WinNextLevel();
 }
 
+// A win that shows is on the disk itself, and not only where the system keeps what it has yet to write there.
+TEST_F(Unbreakable, AWinOutlivesAPowerCutOnceItShows) {
+    Reach(8, 400);
+    EarlierLaunch([] {});
+    const support::PowerCut cut(saveFolder.Path());
+    Launch();
+    std::string leftAtTheWin;
+    afterFrame = [&] {
+        if (!leftAtTheWin.empty() || Prefs::GetInt(keys::kLevels) == 8) return;
+        const support::TempFolder left;
+        cut.LeaveIn(left.Path());
+        const std::string file = left / "player.db";
+        leftAtTheWin = OnDisk(keys::kLevels, file) + " " + OnDisk(keys::Stars(8), file);
+    };
+    WinNextLevel();
+    afterFrame = nullptr;
+    EXPECT_EQ(leftAtTheWin, fmt::format("9 {}", Prefs::GetInt(keys::Stars(8))));
+}
+
 TEST_F(Unbreakable, OnAFullDiskPlayGoesOnAndIsSavedOnceThereIsRoom) {
     EarlierLaunchKilled([&] {
         {
@@ -354,7 +373,7 @@ struct UnusableSave {
     // Spoils the save in the folder, and gives what a launch that it stops must name: nothing when play goes on.
     std::function<std::string(const std::filesystem::path& folder)> spoil;
     std::function<void(const std::filesystem::path& folder)> mend = {};
-    bool refusedToNobody = false;  // permissions do not stop root, so the refused launch is nobody's
+    bool nobodys = false;  // permissions do not stop root, so the launch that meets them is nobody's
 };
 
 class AnUnusableSave : public Unbreakable, public testing::WithParamInterface<UnusableSave> {
@@ -384,22 +403,37 @@ protected:
 TEST_P(AnUnusableSave, KeepsAllThatThePlayerHad) {
     const Ledger before = LeaveLevel26WithASpareCopyFromLevel21();
     const std::string refusal = GetParam().spoil(saveFolder.Path());
+    const support::TempFolder gameCopies;
+    const auto asNobody = [&] {
+        if (GetParam().nobodys) ReadOnlyFolder::BecomeNobody(saveFolder.Path(), gameCopies.Path(), device.facts);
+    };
     if (!refusal.empty()) {
         const auto files = SaveFiles();
-        const support::TempFolder gameCopies;
         support::InChildProcess([&] {
-            if (GetParam().refusedToNobody)
-                ReadOnlyFolder::BecomeNobody(saveFolder.Path(), gameCopies.Path(), device.facts);
+            asNobody();
             EXPECT_THAT([&] { Launch(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(refusal)));
         });
         EXPECT_TRUE(SaveFiles() == files) << "the launch wrote to the save folder";
         GetParam().mend(saveFolder.Path());
     }
-    EarlierLaunch([&] {
-        EXPECT_EQ(Ledger::Read().level, 26);
-        ExpectNothingLost(before, Ledger::Read());
-        WinNextLevel();
-    });
+    const auto playOn = [&] {
+        EarlierLaunch([&] {
+            EXPECT_EQ(Ledger::Read().level, 26);
+            ExpectNothingLost(before, Ledger::Read());
+            WinNextLevel();
+        });
+    };
+    if (refusal.empty() && GetParam().nobodys) {
+        support::InChildProcess([&] {
+            asNobody();
+            playOn();
+        });
+        // As nobody's launch left it.
+        Prefs::Open(saveFolder.Path());
+        Prefs::Close();
+    } else {
+        playOn();
+    }
     EXPECT_EQ(Prefs::GetInt(keys::kLevels), 27);
     EXPECT_EQ(std::filesystem::exists(saveFile + ".damaged-1"), refusal.empty());
 }
@@ -419,6 +453,15 @@ const UnusableSave kUnusableSaves[] = {
      SchemaChange("CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'read only'); END")},
     {"TriggerThatDropsInserts",
      SchemaChange("CREATE TRIGGER drop_all BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END")},
+    // As a copy from a read-only medium keeps it, in a folder that the game may write.
+    {"FileThatMayNotBeWritten",
+     [](const std::filesystem::path& folder) {
+         std::filesystem::permissions(folder / "player.db", std::filesystem::perms::owner_write,
+                                      std::filesystem::perm_options::remove);
+         return std::string();
+     },
+     {},
+     true},
     {"LinkToADriveThatIsNotMounted",
      [](const std::filesystem::path& folder) {
          std::filesystem::create_directory(folder / "drive");

@@ -214,6 +214,18 @@ void Commit() {
     if (save.file && (!save.failing || --save.framesUntilRetry <= 0)) WriteChanges();
 }
 
+void Save() {
+    Store& save = store();
+    if (!save.file) return;
+    WriteChanges();
+    if (save.failing) return;
+    try {
+        save.file->MakeDurable();
+    } catch (const std::exception& error) {
+        Log::Warning("The save is written, but a power cut may yet take it back: {}", error.what());
+    }
+}
+
 void Close() {
     Store& save = store();
     if (save.file) {

@@ -43,8 +43,8 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 
 // Throws, with a message for the player that names the folder and why, when the save could never be kept in `folder`:
-// it is reached through a link to nothing or a loop of links, the game is not allowed into it, or its path is too long
-// for the database. Reads only; Open checks it again.
+// it is reached through a link to nothing or a loop of links, it or a folder on the way is a file, the game is not
+// allowed into it, or its path is too long for the database. Reads only; Open checks it again.
 void RequireUsableFolder(const std::string& folder);
 // Opens player.db in `folder`; throws, with a message for the player, when another game has it open or there is no
 // telling whether one has, when it cannot be read, or when the folder is not one to keep it in.
@@ -54,6 +54,9 @@ void Open(const std::string& folder, const std::function<void()>& repair = {});
 // The engine calls these: at the end of each frame, and when the program ends.
 void Commit();
 void Close();
+// Writes what has changed at once, so that it outlives a power cut too, as a frame's commit outlives only a kill: for
+// a result that the player has seen. It waits for the disk.
+void Save();
 
 // Tells when a write fails for the first time, or after the writes have worked for a whole minute since the last
 // failure: once for each spell of trouble, however often a nearly full disk lets a write through. The changes are

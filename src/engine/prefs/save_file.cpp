@@ -23,12 +23,21 @@ constexpr const char* kJournalEnding = "-journal";
 constexpr const char* kSideFileEndings[] = {"-wal", "-shm", kJournalEnding};
 constexpr const char* kPartialEnding = ".partial";
 constexpr int kReadPatienceInMilliseconds = 2000;
+constexpr int kPrimaryCode = 0xff;  // of the database's extended result codes
 // Written, looked for and taken out again when the file is tried, so that a trigger that drops what it is given is
 // caught too.
 constexpr const char* kTrialKey = "\x01 trial of writing";
 
 fs::path WithEnding(fs::path file, std::string_view ending) {
     return file += ending;
+}
+
+// The database says "disk I/O error" for a full disk, among others: the system's word for what failed names the
+// reason, where there is one.
+std::runtime_error WriteFailure(const fs::path& file, SQLite::Database& database, const SQLite::Exception& error) {
+    const int code = error.getErrorCode() & kPrimaryCode;
+    const int system = code == SQLITE_IOERR || code == SQLITE_CANTOPEN ? sqlite3_system_errno(database.getHandle()) : 0;
+    return std::runtime_error(fmt::format("{}: {}", file.string(), system != 0 ? std::strerror(system) : error.what()));
 }
 
 void Put(SQLite::Statement& put, const std::string& key, const Held& value) {
@@ -86,6 +95,10 @@ std::optional<Rows> ReadRows(const fs::path& file, bool alone) try {
 }
 
 std::optional<Rows> ReadRows(const fs::path& file) {
+    // The database would read a pipe or a device as it reads a file, and may wait on it for ever: it holds no save.
+    if (const fs::file_status kind = fs::status(file); !fs::is_regular_file(kind) && !fs::is_directory(kind)) {
+        return std::nullopt;
+    }
     try {
         return ReadRows(file, false);
     } catch (const SQLite::Exception&) {
@@ -100,8 +113,15 @@ bool Holds(SQLite::Database& database, const char* key) {
     return row.executeStep();
 }
 
-// Whether the table, as something other than the game may have changed it (into a view, or with a trigger), will
-// never take the values: a full, read-only or busy disk refuses them only for now. Changes nothing.
+// The file's own permissions keep the game from writing it, as a copy from a read-only medium keeps them, while the
+// folder would take a new one. A read-only disk, or a folder that the game may not write, refuses a new file too.
+bool OnlyItsPermissionsRefuse(const fs::path& file) {
+    return access(file.c_str(), W_OK) != 0 && errno == EACCES && access(file.parent_path().c_str(), W_OK | X_OK) == 0;
+}
+
+// Whether the table, as something other than the game may have changed it (into a view, or with a trigger), or the
+// file, by its permissions, will never take the values: a full, read-only or busy disk refuses them only for now.
+// Changes nothing.
 bool RefusesWrites(const fs::path& file, const Values& values) try {
     SQLite::Database database(file.string(), SQLite::OPEN_READWRITE, kReadPatienceInMilliseconds);
     const SQLite::Transaction trial(database);  // and never committed
@@ -114,7 +134,8 @@ bool RefusesWrites(const fs::path& file, const Values& values) try {
     erase.exec();
     return Holds(database, kTrialKey);
 } catch (const SQLite::Exception& error) {
-    const int code = error.getErrorCode();
+    const int code = error.getErrorCode() & kPrimaryCode;
+    if (code == SQLITE_READONLY) return OnlyItsPermissionsRefuse(file);
     return code == SQLITE_ERROR || code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH;
 }
 
@@ -153,9 +174,12 @@ std::optional<std::string> InTheWay(const fs::path& folder) {
     for (const fs::path& part : fs::absolute(folder)) {
         each /= part;
         std::error_code unreachable;
-        (void)fs::status(each, unreachable);
+        const fs::file_status kind = fs::status(each, unreachable);
         if (unreachable == std::errc::too_many_symbolic_link_levels) {
             return fmt::format("{} is a link that leads round in a loop", each == folder ? "it" : each.string());
+        }
+        if (fs::exists(kind) && !fs::is_directory(kind)) {
+            return fmt::format("{} is a file, not a folder", each == folder ? "it" : each.string());
         }
         if (!unreachable && access(each.c_str(), X_OK) != 0 && errno == EACCES) {
             return fmt::format("the game is not allowed into {}", each == folder ? "it" : each.string());
@@ -274,28 +298,46 @@ private:
 // With a write-ahead log a commit is one append, which outlives a kill and does not wait for the disk.
 class SaveFile::Connection {
 public:
-    explicit Connection(const fs::path& file) : database_(file.string(), SQLite::OPEN_READWRITE) {
-        database_.exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+    explicit Connection(const fs::path& file) : file_(file), database_(file.string(), SQLite::OPEN_READWRITE) {
+        Telling([&] { database_.exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL"); });
     }
     // At rest the save is one plain file, which can be read even from a read-only disk.
     ~Connection() { database_.tryExec("PRAGMA journal_mode = DELETE"); }
 
     void Write(const Values& values, const KeySet& changed) {
-        SQLite::Transaction transaction(database_);
-        SQLite::Statement put(database_, kPut), erase(database_, "DELETE FROM prefs WHERE key = ?");
-        for (const std::string& key : changed) {
-            if (const auto found = values.find(key); found != values.end()) {
-                Put(put, key, found->second);
-            } else {
-                erase.reset();
-                erase.bind(1, key);
-                erase.exec();
+        Telling([&] {
+            SQLite::Transaction transaction(database_);
+            SQLite::Statement put(database_, kPut), erase(database_, "DELETE FROM prefs WHERE key = ?");
+            for (const std::string& key : changed) {
+                if (const auto found = values.find(key); found != values.end()) {
+                    Put(put, key, found->second);
+                } else {
+                    erase.reset();
+                    erase.bind(1, key);
+                    erase.exec();
+                }
             }
-        }
-        transaction.commit();
+            transaction.commit();
+        });
+    }
+
+    // The database syncs the log before it plays the log into the file, and the file after.
+    void MakeDurable() {
+        Telling([&] { database_.exec("PRAGMA wal_checkpoint(PASSIVE)"); });
     }
 
 private:
+    // What fails is told with the file's name and, where the system gives one, its reason.
+    template <class Step>
+    void Telling(const Step& step) {
+        try {
+            step();
+        } catch (const SQLite::Exception& error) {
+            throw WriteFailure(file_, database_, error);
+        }
+    }
+
+    fs::path file_;
     SQLite::Database database_;
 };
 
@@ -371,9 +413,17 @@ void SaveFile::Write(const Values& values, const KeySet& changed) {
         state_ = State::Sound;
         return;
     }
-    // A connection that failed is dropped: it may have been opened while the disk was read-only.
+    Connected([&](Connection& connection) { connection.Write(values, changed); });
+}
+
+void SaveFile::MakeDurable() {
+    if (state_ == State::Sound) Connected([](Connection& connection) { connection.MakeDurable(); });
+}
+
+// A connection that failed is dropped: it may have been opened while the disk was read-only.
+void SaveFile::Connected(const std::function<void(Connection&)>& use) {
     auto connection = connection_ ? std::move(connection_) : std::make_unique<Connection>(file_);
-    connection->Write(values, changed);
+    use(*connection);
     connection_ = std::move(connection);
 }
 
@@ -397,8 +447,11 @@ void SaveFile::SetDamagedFileAside() const {
     }
 }
 
-void SaveFile::KeepSpareCopy(const Values& values) const try {
-    if (state_ == State::Sound) WriteWhole(spare_, values);
+void SaveFile::KeepSpareCopy(const Values& values) try {
+    if (state_ != State::Sound) return;
+    // Else a power cut could leave the copy holding more than the file, which the next launch copies over it.
+    MakeDurable();
+    WriteWhole(spare_, values);
 } catch (const std::exception& error) {
     Log::Warning("No spare copy of the save was made: {}", error.what());
 }
@@ -411,12 +464,16 @@ void SaveFile::WriteWhole(const fs::path& file, const Values& values) {
     try {
         {
             SQLite::Database database(partial.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            database.exec("PRAGMA journal_mode = MEMORY");
-            SQLite::Transaction transaction(database);
-            database.exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
-            SQLite::Statement put(database, kPut);
-            for (const auto& [key, value] : values) Put(put, key, value);
-            transaction.commit();
+            try {
+                database.exec("PRAGMA journal_mode = MEMORY");
+                SQLite::Transaction transaction(database);
+                database.exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+                SQLite::Statement put(database, kPut);
+                for (const auto& [key, value] : values) Put(put, key, value);
+                transaction.commit();
+            } catch (const SQLite::Exception& error) {
+                throw WriteFailure(file, database, error);
+            }
         }
         // The log of a file that is gone would be played into the new one.
         for (const char* ending : kSideFileEndings) fs::remove(WithEnding(file, ending));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -35,21 +36,25 @@ public:
     ~SaveFile();
 
     // Throws, naming what stands in the way, when the save could never be kept in the folder: the folder or one that
-    // holds it is a link to one that is not there or a loop of links, the game is not allowed into it, or its path is
-    // too long for the database. Reads only.
+    // holds it is a link to one that is not there or a loop of links, a file, or one that the game is not allowed
+    // into, or its path is too long for the database. Reads only.
     static void RequireUsableFolder(const std::filesystem::path& folder);
 
-    // What the file holds or, when it is damaged, what the spare copy does. A file that can be read but refuses to
-    // be written counts as damaged too, and what it holds goes on in a new one. Throws when the file may be sound but
+    // What the file holds or, when it is damaged, what the spare copy does. What is not a plain file counts as
+    // damaged, and so does a file that can be read but refuses to be written where a new one would not: what it holds
+    // goes on in a new one. Throws when the file may be sound but
     // cannot be read (it is a link to a file that is not there, for one), because playing on would overwrite it.
     Rows Read();
     // What the spare copy holds; nothing when it is absent, damaged or cannot be read.
     std::optional<Values> ReadSpare() const;
     // Writes the `changed` keys as one transaction. When it throws, the file is as it was.
     void Write(const Values& values, const KeySet& changed);
+    // What has been written outlives a power cut too, not only a kill, which is all that each Write outlives.
+    void MakeDurable();
     // It is absent or damaged, so the next Write makes it anew.
     bool NeedsReplacing() const { return state_ != State::Sound; }
-    void KeepSpareCopy(const Values& values) const;
+    // Once the file is durable, so that the copy never holds more than the file that the next launch copies.
+    void KeepSpareCopy(const Values& values);
 
 private:
     enum class State { Sound, Absent, Damaged };
@@ -57,6 +62,7 @@ private:
     class FolderLock;
 
     void Lock();
+    void Connected(const std::function<void(Connection&)>& use);
     Rows ReadSpareCopy();
     void SetDamagedFileAside() const;
     static void WriteWhole(const std::filesystem::path& file, const Values& values);
