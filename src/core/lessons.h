@@ -10,7 +10,7 @@ namespace dunelark {
 
 namespace lesson_level {
 inline constexpr int kFirst = 1;    // the burger and the coffee, served to two customers
-inline constexpr int kRush = 2;     // no lesson: the kitchen lets its first customer in at once
+inline constexpr int kRush = 2;     // no lesson to begin with: its first customer comes in at once, hints later
 inline constexpr int kCounter = 3;  // the hot dog, and the counter that keeps a dish for the next customer
 inline constexpr int kSpeed = kSpeedBoosterLevel, kPatience = kPatienceBoosterLevel, kFastCook = kFastCookBoosterLevel;
 inline constexpr int kCupcake = 7, kSnack = 9, kKetchup = 12, kLettuce = 18, kFries = 21, kTomato = 25;
