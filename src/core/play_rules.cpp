@@ -147,7 +147,7 @@ std::vector<Rule> OrderRules() {
          "select t, k, c, dish from Wanted left join Menu using (r, dish) where opens is null or ID_Level < opens"},
         ValueRule("either shrimp dish in the last place of an order stays unserved", "Orders", "Extra2",
                   fmt::format("r = {} and Extra2 = {}", kBbqRestaurant, BbqDish::kShrimpFull)),
-        {"a lesson that serves its first customer step by step waits for good on an order other than it teaches",
+        {"a lesson that serves its first customer step by step waits for good on this first order",
          "select t, k, iif(Dish1 in (select dish1 from StepByStep s where s.level = ID_Level), 'Dish2', 'Dish1'), "
          "iif(Dish1 in (select dish1 from StepByStep s where s.level = ID_Level), Dish2, Dish1) from Orders where "
          "(ID_Level, ID_Cus) in (select level, customer from StepByStep) and (ID_Level, ID_Cus, Dish1, Dish2) not in "

@@ -299,7 +299,7 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
         // A lesson waits for the order that it teaches.
         {"update Cus_Order1 set Dish1 = 1 where ID_Level = 3 and ID_Cus = 1",
          "table Cus_Order1, row ID_Level 3, ID_Cus 1, column 2 (Dish1): a lesson that serves its first customer step "
-         "by step waits for good on an order other than it teaches (it holds 1)"},
+         "by step waits for good on this first order (it holds 1)"},
         {"update Cus_Order1 set Extra1 = 2 where ID_Level = 1 and ID_Cus = 1",
          "table Cus_Order1, row ID_Level 1, ID_Cus 1, column 4 (Extra1): a lesson that serves its first customer step "
          "by step waits for good on an extra order"},

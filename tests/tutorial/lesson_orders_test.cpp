@@ -34,8 +34,7 @@ void PrintTo(const LessonLevel& lesson, std::ostream* out) {
 constexpr const char *kTaught = "a lesson's first customers order what it teaches",
                      *kNoExtra = "a lesson's first two customers have no extra order",
                      *kOtherOrderWaits =
-                         "a lesson that serves its first customer step by step waits for good on an "
-                         "order other than it teaches",
+                         "a lesson that serves its first customer step by step waits for good on this first order",
                      *kExtraOrderWaits =
                          "a lesson that serves its first customer step by step waits for good on an "
                          "extra order";
