@@ -9,6 +9,7 @@
 #include "core/database_reads.h"
 #include "core/game_test_constan.h"
 #include "core/game_test_setting.h"
+#include "core/lessons.h"
 #include "core/level_types.h"
 #include "core/play_rules.h"
 #include "core/products.h"
@@ -60,11 +61,14 @@ struct Taught {
     int level;
 };
 constexpr Taught kTaught[] = {
-    {kBurgerRestaurant, "From1", 1}, {kBurgerRestaurant, "From2", 18}, {kBurgerRestaurant, "From3", 25},
-    {kBurgerRestaurant, "From4", 3}, {kBurgerRestaurant, "From5", 12}, {kBurgerRestaurant, "From6", 21},
-    {kBurgerRestaurant, "From8", 7}, {kBurgerRestaurant, "From9", 9},  {kBbqRestaurant, "From1", 31},
-    {kBbqRestaurant, "From2", 35},   {kBbqRestaurant, "From3", 41},    {kBbqRestaurant, "From4", 33},
-    {kBbqRestaurant, "From5", 43},   {kBbqRestaurant, "From6", 39},    {kBbqRestaurant, "From7", 37},
+    {kBurgerRestaurant, "From1", lesson_level::kFirst},   {kBurgerRestaurant, "From2", lesson_level::kLettuce},
+    {kBurgerRestaurant, "From3", lesson_level::kTomato},  {kBurgerRestaurant, "From4", lesson_level::kCounter},
+    {kBurgerRestaurant, "From5", lesson_level::kKetchup}, {kBurgerRestaurant, "From6", lesson_level::kFries},
+    {kBurgerRestaurant, "From8", lesson_level::kCupcake}, {kBurgerRestaurant, "From9", lesson_level::kSnack},
+    {kBbqRestaurant, "From1", lesson_level::kMeat},       {kBbqRestaurant, "From2", lesson_level::kChili},
+    {kBbqRestaurant, "From3", lesson_level::kSauce},      {kBbqRestaurant, "From4", lesson_level::kShrimp},
+    {kBbqRestaurant, "From5", lesson_level::kLemon},      {kBbqRestaurant, "From6", lesson_level::kSoup},
+    {kBbqRestaurant, "From7", lesson_level::kCheese},
 };
 
 Rule TaughtRule() {
@@ -152,10 +156,21 @@ std::vector<Rule> LevelRules() {
     };
 }
 
+// A lesson is played on its first customers; those of levels 1 and 3 are held to their orders by the rules of play.
+constexpr int kCustomersOfALesson = 2;
+
 std::vector<Rule> OrderRules() {
     return {
         {"each order of a level has a number of its own",
          "select t, k, '', '' from Orders group by r, ID_Level, ID_Cus having count(*) > 1"},
+        {"a lesson's first customers order what it teaches",
+         "select o.t, o.k, iif(o.Dish1 != l.dish1, 'Dish1', 'Dish2'), iif(o.Dish1 != l.dish1, o.Dish1, o.Dish2) from "
+         "Lesson l join Orders o on (o.ID_Level, o.ID_Cus) = (l.level, l.customer) where (o.Dish1, o.Dish2) != "
+         "(l.dish1, l.dish2)"},
+        {"a lesson's first two customers have no extra order",
+         fmt::format("select t, k, iif(Extra1 != 0, 'Extra1', 'Extra2'), iif(Extra1 != 0, Extra1, Extra2) from Orders "
+                     "where ID_Level in Tutorial and ID_Cus <= {} and (Extra1 != 0 or Extra2 != 0)",
+                     kCustomersOfALesson)},
     };
 }
 

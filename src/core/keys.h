@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/game_test_constan.h"
+#include "core/lessons.h"
 
 // The keys of the save, spelt as players' saves hold them. A flag is the presence of its key.
 // Item levels keep their keys in core/item_levels.h, and a cook time or price is stored under its own name.
@@ -301,7 +302,10 @@ inline constexpr int kUpgradeGifts = 3;  // the chests along each upgrade screen
 inline constexpr Numbers kConditionHints{1, 3};
 // The levels that teach, each lesson marked done under its level: those of the burger restaurant and the BBQ, and the
 // first eight of the Seafood restaurant and of the SteakHouse.
-inline constexpr long kBurgerAndBbqLessonLevels[] = {2, 3, 7, 9, 21, 31, 33, 35, 37, 39, 41, 43};
+inline constexpr long kBurgerAndBbqLessonLevels[] = {
+    lesson_level::kRush,   lesson_level::kCounter, lesson_level::kCupcake, lesson_level::kSnack,
+    lesson_level::kFries,  lesson_level::kMeat,    lesson_level::kShrimp,  lesson_level::kChili,
+    lesson_level::kCheese, lesson_level::kSoup,    lesson_level::kSauce,   lesson_level::kLemon};
 inline constexpr int kLessonsOfAPackagedKitchen = 8;
 inline constexpr Numbers kBurgerAndBbqLessons{.only = kBurgerAndBbqLessonLevels},
     kSeafoodLessons{GameTestConstan::level_Rest2 + 1, GameTestConstan::level_Rest2 + kLessonsOfAPackagedKitchen},

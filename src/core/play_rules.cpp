@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "core/common.h"
@@ -12,6 +13,7 @@
 #include "core/dishes.h"
 #include "core/game_test_data.h"
 #include "core/game_test_setting.h"
+#include "core/lessons.h"
 #include "core/level_types.h"
 #include "core/products.h"
 #include "engine/time/time.h"
@@ -56,11 +58,6 @@ create temp view Menu as
         when 3 then json_array(From1, From1, From2, From3, From4, From5, From6, From9, From7)
         else json_array(From1, From1, From2, From2, From3, From3, From3, From3,
                         From4, From5, From5, From6, From6, From6, From6, From7, From8) end) dish;
--- The first orders that each lesson teaches, and the levels of the lessons.
-create temp view Lesson(level, customer, dish1, dish2) as
-    values (1, 1, 1, 2), (1, 2, 1, 2), (3, 1, 6, 0), (3, 2, 1, 0), (7, 1, 10, 0), (9, 1, 11, 0), (12, 1, 7, 0),
-           (18, 1, 3, 0), (21, 1, 9, 0), (25, 1, 5, 0), (31, 1, 2, 0), (33, 1, 6, 0), (35, 1, 3, 0), (37, 1, 10, 0),
-           (39, 1, 9, 0), (41, 1, 4, 0), (43, 1, 7, 0);
 )";
 
 // The most that a level can give by any play, a generous bound that a first star above it cannot reach. It counts
@@ -72,13 +69,45 @@ create temp view Lesson(level, customer, dish1, dish2) as
 constexpr int kMostLikes = 2, kMostDishes = 4;
 constexpr int kLargestTip = kHappyTip, kLargestCombo = *std::ranges::max_element(kComboCoins);
 constexpr const char* kMostGiven = R"(
-    select Levels.t, Levels.k, 'Star1', Star1 from Levels left join Intervals using (LEVELS) join (
-        select r, total(price) price from (
-            select r, max(0, max(Value)) price from Upgrades where {6} group by r, IdProduct)
-        group by r) kitchen on kitchen.r = Levels.r
-    where Star1 > iif(Type in Timed, 2 + (Budget + {5}) / max(Shortest, (select seconds from Serve)),
-                                  max(Budget, 0) + {4})
-                  * iif(Type in Likes, {0}, iif(Type in Dishes, {1}, 2 * {1} * price + 2 * {2} + {3})))";
+    select Levels.t, Levels.k, 'Star1', Star1 from Levels left join Intervals using (LEVELS) join Kitchen using (r)
+    where Star1 > iif(Type in Timed, 2 + (Budget + {4}) / max(Shortest, (select seconds from Serve)),
+                                  max(Budget, 0) + {3})
+                  * iif(Type in Likes, {0}, iif(Type in Dishes, {1}, {2})))";
+// What a customer can pay at the most, as above, where `price` is her kitchen's.
+std::string MostPaid() {
+    return fmt::format("2 * {} * price + 2 * {} + {}", kMostDishes, kLargestTip, kLargestCombo);
+}
+
+// Each kitchen's ingredients together, each at its dearest price.
+std::string KitchenView() {
+    return fmt::format(
+        "create temp view Kitchen(r, price) as select r, total(price) from (select r, max(0, max(Value)) price from "
+        "Upgrades where {} group by r, IdProduct) group by r;\n",
+        UpgradesReading(KitchenValue::Kind::Price));
+}
+
+// The orders as the rows of a view: level, customer, dish1, dish2.
+std::string OrderRows(std::span<const LessonOrder> orders) {
+    std::string rows;
+    for (const auto& [level, customer, dish1, dish2] : orders) {
+        rows += fmt::format("{}({}, {}, {}, {})", rows.empty() ? "" : ", ", level, customer, dish1, dish2);
+    }
+    return rows;
+}
+
+// Lesson: the first orders that each lesson teaches; Tutorial: the levels of the lessons. StepByStep: the first
+// customers of the lessons that serve them step by step, with the orders with which those lessons end; HeldStill: the
+// most that the customers whose patience they hold still can pay.
+std::string LessonViews() {
+    return fmt::format(
+        "create temp view Lesson(level, customer, dish1, dish2) as values {};\n"
+        "create temp view Tutorial(level) as select level from Lesson union values ({});\n"
+        "create temp view StepByStep(level, customer, dish1, dish2) as values {};\n"
+        "create temp view HeldStill(level, coins) as select distinct level, {} * ({}) from StepByStep join Levels on "
+        "LEVELS = level join Kitchen using (r);\n",
+        OrderRows(kTaughtOrders), fmt::join(kLessonsWithoutOrders, "), ("), OrderRows(kOrdersServedStepByStep),
+        kCustomersHeldByALesson, MostPaid());
+}
 
 std::vector<Rule> LevelRules() {
     const int longest = kLongestPlayed;
@@ -88,11 +117,12 @@ std::vector<Rule> LevelRules() {
         // before her patience drains: likes and dishes count at once, whatever her patience. Coins come only once she
         // has waited to pay with her patience running: a patience booster adds the level's patience to it at each
         // tap, one tap a step at best, and before the booster's level her stretched patience alone must outlast the
-        // wait (where no lesson holds the patience still).
+        // wait, but for the customers whose patience a lesson holds still, who pay the first star or not.
         ValueRule("customers whose patience runs out before they pay leave with nothing, so the level cannot be won",
                   "Levels", "Patience",
-                  fmt::format("Star1 > 0 and Type in ForCoins and (Patience < {0} or LEVELS < {1} and LEVELS not in "
-                              "Tutorial and Patience * (select stretch from Serve) < {2} + {0})",
+                  fmt::format("Star1 > 0 and Type in ForCoins and (Patience < {0} or LEVELS < {1} and "
+                              "Star1 > coalesce((select coins from HeldStill where level = LEVELS), 0) and Patience * "
+                              "(select stretch from Serve) < {2} + {0})",
                               engine::Time::kFixedStep, kPatienceBoosterLevel, kPayingWaitSeconds)),
         {fmt::format("the next customer may take more than {} s to come in, so a customer level never ends and a time "
                      "level has nobody to serve",
@@ -117,13 +147,14 @@ std::vector<Rule> OrderRules() {
          "select t, k, c, dish from Wanted left join Menu using (r, dish) where opens is null or ID_Level < opens"},
         ValueRule("either shrimp dish in the last place of an order stays unserved", "Orders", "Extra2",
                   fmt::format("r = {} and Extra2 = {}", kBbqRestaurant, BbqDish::kShrimpFull)),
-        {"a lesson's first customers order what it teaches, or the lesson waits for good",
-         "select o.t, o.k, iif(o.Dish1 != l.dish1, 'Dish1', 'Dish2'), iif(o.Dish1 != l.dish1, o.Dish1, o.Dish2) from "
-         "Lesson l join Orders o on (o.ID_Level, o.ID_Cus) = (l.level, l.customer) where (o.Dish1, o.Dish2) != "
-         "(l.dish1, l.dish2)"},
-        {"a lesson's first two customers have no extra order, or the lesson waits for good",
+        {"a lesson that serves its first customer step by step waits for good on this first order",
+         "select t, k, iif(Dish1 in (select dish1 from StepByStep s where s.level = ID_Level), 'Dish2', 'Dish1'), "
+         "iif(Dish1 in (select dish1 from StepByStep s where s.level = ID_Level), Dish2, Dish1) from Orders where "
+         "(ID_Level, ID_Cus) in (select level, customer from StepByStep) and (ID_Level, ID_Cus, Dish1, Dish2) not in "
+         "(select * from StepByStep)"},
+        {"a lesson that serves its first customer step by step waits for good on an extra order",
          "select t, k, iif(Extra1 != 0, 'Extra1', 'Extra2'), iif(Extra1 != 0, Extra1, Extra2) from Orders where "
-         "ID_Level in Tutorial and ID_Cus <= 2 and (Extra1 != 0 or Extra2 != 0)"},
+         "(ID_Level, ID_Cus) in (select level, customer from StepByStep) and (Extra1 != 0 or Extra2 != 0)"},
     };
 }
 
@@ -192,21 +223,16 @@ std::vector<Rule> NeededRows() {
 std::vector<Rule> PlayRules() {
     std::vector<Rule> rules = LevelRules();
     for (Rule& rule : OrderRules()) rules.push_back(std::move(rule));
-    rules.push_back({"the first star asks for more than any play of the level can give, so the level cannot be won",
-                     fmt::format(fmt::runtime(kMostGiven), kMostLikes, kMostDishes, kLargestTip, kLargestCombo,
-                                 kRescueCustomers, kRescueSeconds, UpgradesReading(KitchenValue::Kind::Price))});
+    rules.push_back(
+        {"the first star asks for more than any play of the level can give, so the level cannot be won",
+         fmt::format(fmt::runtime(kMostGiven), kMostLikes, kMostDishes, MostPaid(), kRescueCustomers, kRescueSeconds)});
     return rules;
 }
 
 std::string PlayViews() {
     return fmt::format("create temp view Upgrades as select * from AllUpgrades where not ({});\n",
                        OutfitClause("IdProduct")) +
-           RestaurantView() + LevelTypesView() + kDerivedViews +
-           // The lessons of the boosters in play and of the cupcake truck come with no first orders of their own.
-           fmt::format(
-               "create temp view Tutorial(level) as select level from Lesson union values ({}), ({}), ({}), "
-               "({});\n",
-               kSpeedBoosterLevel, kPatienceBoosterLevel, kFastCookBoosterLevel, kCupcakeTruckLevel) +
+           RestaurantView() + LevelTypesView() + kDerivedViews + KitchenView() + LessonViews() +
            fmt::format(fmt::runtime(kServeView), engine::Time::kFixedStep, kChefWalkSeconds, kBurgerRestaurant,
                        BurgerProduct::kSpeedOutfit, BurgerProduct::kFasterOutfit, BurgerProduct::kPatienceOutfit);
 }

@@ -24,8 +24,10 @@ std::string UpgradesReading(KitchenValue::Kind kind);
 
 // The views of the rules over those built from the table of reads: Wanted (a row for each dish ordered), Menu (the
 // level from which a restaurant makes each stored dish), Restaurant, Number (1 to 150), LevelTypes (whether each type
-// is timed, and what it counts) with Timed, ForCoins, Likes and Dishes, its types by kind; Lesson (the first orders
-// that the lessons teach) and Tutorial (the lessons' levels).
+// is timed, and what it counts) with Timed, ForCoins, Likes and Dishes, its types by kind; Kitchen (the price of all
+// of a kitchen's ingredients at their dearest); Lesson (the first orders that the lessons teach), Tutorial (the
+// lessons' levels), StepByStep (the first orders with which the lessons that serve them step by step end) and
+// HeldStill (the most that the customers whose patience a lesson holds still can pay).
 std::string PlayViews();
 
 }  // namespace dunelark::DatabaseCheck

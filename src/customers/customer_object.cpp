@@ -6,6 +6,7 @@
 
 #include "core/common.h"
 #include "core/game_test_setting.h"
+#include "core/lessons.h"
 #include "customers/click_coin.h"
 #include "customers/status_object.h"
 #include "engine/animation/rig.h"
@@ -39,13 +40,15 @@ struct ArrivalStep {
     int customer = kAnyCustomer;
 };
 constexpr ArrivalStep kBurgerSteps[] = {
-    {1, burger_step::kFirstPatty, 1},  {1, burger_step::kSecondPatty, 2}, {3, burger_step::kParkBurger, 1},
-    {3, burger_step::kFetchBurger, 2}, {12, burger_step::kSausage, 1},    {18, burger_step::kPatty, 1},
-    {25, burger_step::kPatty, 1},
+    {lesson_level::kFirst, burger_step::kFirstPatty, 1},   {lesson_level::kFirst, burger_step::kSecondPatty, 2},
+    {lesson_level::kCounter, burger_step::kParkBurger, 1}, {lesson_level::kCounter, burger_step::kFetchBurger, 2},
+    {lesson_level::kKetchup, burger_step::kSausage, 1},    {lesson_level::kLettuce, burger_step::kPatty, 1},
+    {lesson_level::kTomato, burger_step::kPatty, 1},
 };
 constexpr ArrivalStep kBbqSteps[] = {
-    {31, bbq_step::kMeat},   {35, bbq_step::kMeat},   {41, bbq_step::kMeat},
-    {33, bbq_step::kShrimp}, {43, bbq_step::kShrimp},
+    {lesson_level::kMeat, bbq_step::kMeat},    {lesson_level::kChili, bbq_step::kMeat},
+    {lesson_level::kSauce, bbq_step::kMeat},   {lesson_level::kShrimp, bbq_step::kShrimp},
+    {lesson_level::kLemon, bbq_step::kShrimp},
 };
 
 void AdvanceTutorial(std::span<const ArrivalStep> steps) {

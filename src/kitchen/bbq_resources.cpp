@@ -5,6 +5,7 @@
 #include "core/common.h"
 #include "core/game_test_setting.h"
 #include "core/keys.h"
+#include "core/lessons.h"
 #include "engine/ui/image.h"
 #include "kitchen/clock_manage.h"
 #include "kitchen/manage_sprite.h"
@@ -87,8 +88,10 @@ void BBQResources::StartMachines() {
 
 void BBQResources::SetTutorial() {
     SetEffectUpgrade();
-    std::vector<Lesson> lessons{{37, keys::Tutorial(37), bbq_step::kCheese}, {39, keys::Tutorial(39), bbq_step::kSoup}};
-    for (const int level : {31, 33, 35, 41, 43}) {
+    std::vector<Lesson> lessons{{lesson_level::kCheese, keys::Tutorial(lesson_level::kCheese), bbq_step::kCheese},
+                                {lesson_level::kSoup, keys::Tutorial(lesson_level::kSoup), bbq_step::kSoup}};
+    for (const int level : {lesson_level::kMeat, lesson_level::kShrimp, lesson_level::kChili, lesson_level::kSauce,
+                            lesson_level::kLemon}) {
         lessons.push_back({.level = level, .key = keys::Tutorial(level), .releasesCustomer = true});
     }
     BeginLesson(lessons);

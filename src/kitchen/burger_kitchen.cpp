@@ -2,6 +2,7 @@
 #include "core/common.h"
 #include "core/dishes.h"
 #include "core/game_test_setting.h"
+#include "core/lessons.h"
 #include "core/user_data_utils.h"
 #include "effects/scale_chain.h"
 #include "kitchen/character_object.h"
@@ -193,21 +194,22 @@ void EndLesson(std::string_view learntKey = {}) {
 void AfterServingPupil() {
     TutorialHC& lesson = *TutorialHC::Instance;
     switch (GameTestSetting::Num_Levels) {
-        case 1: return lesson.SetStep(step::kAwaitCustomer);
-        case 2: return lesson.SetStep(step::kServedFirstSlot);
-        case 3:
+        case lesson_level::kFirst: return lesson.SetStep(step::kAwaitCustomer);
+        case lesson_level::kRush: return lesson.SetStep(step::kServedFirstSlot);
+        case lesson_level::kCounter:
             if (LevelController::Current()->CountCusTus == 1) return lesson.HidePanel(step::kServe);
-            return EndLesson(keys::Tutorial(3));
-        case 12: return EndLesson(keys::kTutorialKetchup);
-        case 18: return EndLesson(keys::kTutorialLectuce);
-        case 25: return EndLesson(keys::kTutorialTomato);
+            return EndLesson(keys::Tutorial(lesson_level::kCounter));
+        case lesson_level::kKetchup: return EndLesson(keys::kTutorialKetchup);
+        case lesson_level::kLettuce: return EndLesson(keys::kTutorialLectuce);
+        case lesson_level::kTomato: return EndLesson(keys::kTutorialTomato);
         default: return EndLesson();
     }
 }
 
 // Lessons are given at the first bar slot; only level 2's also uses the second.
 void VisitBar(CharacterObject& chef, Station& bar, int slot) {
-    const bool isLesson = TutorialHC::InLesson() && (slot == 0 || (slot == 1 && GameTestSetting::Num_Levels == 2));
+    const bool isLesson =
+        TutorialHC::InLesson() && (slot == 0 || (slot == 1 && GameTestSetting::Num_Levels == lesson_level::kRush));
     if (isLesson || bar.HasWaitingCustomer()) chef.ServeCus(false, bar);
     if (!isLesson || !TutorialHC::Instance) return;
     if (slot == 0) return AfterServingPupil();

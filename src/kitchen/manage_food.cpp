@@ -2,6 +2,7 @@
 
 #include "core/game_test_setting.h"
 #include "core/keys.h"
+#include "core/lessons.h"
 #include "kitchen/character_object.h"
 #include "kitchen/clock_manage.h"
 #include "kitchen/ui_effect_item.h"
@@ -10,11 +11,6 @@
 #include "tutorial/tutorial_hc.h"
 
 namespace dunelark {
-namespace {
-
-constexpr int kRushLevel = 2, kPatienceLevel = 5, kFriesLevel = 21;
-
-}  // namespace
 
 void ManageFood::OnEnable() {
     ObjClockCola->SetCola();
@@ -58,28 +54,31 @@ void ManageFood::SetTutorial() {
 
 void ManageFood::StartLevelLesson() {
     LevelController& level = *LevelController::Current();
-    if (GameTestSetting::Num_Levels == kRushLevel) {
+    if (GameTestSetting::Num_Levels == lesson_level::kRush) {
         level.Tutorial->SetActive(false);
         GameTestSetting::isTutorial = false;
         level.CreateCustomer();
         return;
     }
     const bool began = BeginLesson({
-        {.level = 1, .key = keys::kTutorialHC, .step = burger_step::kAwaitCustomer, .releasesCustomer = true},
-        {.level = 3, .key = keys::Tutorial(3), .releasesCustomer = true},
-        {.level = 4, .key = keys::kTutorialSpeed, .step = burger_step::kSpeedBooster},
-        {.level = kPatienceLevel, .key = keys::kTutorialPatience},
-        {.level = 6, .key = keys::kTutorialFastcook, .step = burger_step::kFastCookBooster},
-        {.level = 7, .key = keys::Tutorial(7), .step = burger_step::kCupcake},
-        {.level = 9, .key = keys::Tutorial(9), .step = burger_step::kSnack},
-        {.level = 12, .key = keys::kTutorialKetchup, .releasesCustomer = true},
-        {.level = 18, .key = keys::kTutorialLectuce, .releasesCustomer = true},
-        {.level = kFriesLevel, .key = keys::Tutorial(kFriesLevel), .step = burger_step::kStartFryer},
-        {.level = 25, .key = keys::kTutorialTomato, .releasesCustomer = true},
+        {.level = lesson_level::kFirst,
+         .key = keys::kTutorialHC,
+         .step = burger_step::kAwaitCustomer,
+         .releasesCustomer = true},
+        {.level = lesson_level::kCounter, .key = keys::Tutorial(lesson_level::kCounter), .releasesCustomer = true},
+        {.level = lesson_level::kSpeed, .key = keys::kTutorialSpeed, .step = burger_step::kSpeedBooster},
+        {.level = lesson_level::kPatience, .key = keys::kTutorialPatience},
+        {.level = lesson_level::kFastCook, .key = keys::kTutorialFastcook, .step = burger_step::kFastCookBooster},
+        {.level = lesson_level::kCupcake, .key = keys::Tutorial(lesson_level::kCupcake), .step = burger_step::kCupcake},
+        {.level = lesson_level::kSnack, .key = keys::Tutorial(lesson_level::kSnack), .step = burger_step::kSnack},
+        {.level = lesson_level::kKetchup, .key = keys::kTutorialKetchup, .releasesCustomer = true},
+        {.level = lesson_level::kLettuce, .key = keys::kTutorialLectuce, .releasesCustomer = true},
+        {.level = lesson_level::kFries, .key = keys::Tutorial(lesson_level::kFries), .step = burger_step::kStartFryer},
+        {.level = lesson_level::kTomato, .key = keys::kTutorialTomato, .releasesCustomer = true},
     });
     if (!began) return;
-    if (GameTestSetting::Num_Levels == kPatienceLevel) TutorialHC::Instance->InitFoodTusPatience();
-    if (GameTestSetting::Num_Levels == kFriesLevel) level.ObjCharacter->StandOnLeftSpot();
+    if (GameTestSetting::Num_Levels == lesson_level::kPatience) TutorialHC::Instance->InitFoodTusPatience();
+    if (GameTestSetting::Num_Levels == lesson_level::kFries) level.ObjCharacter->StandOnLeftSpot();
 }
 
 void ManageFood::UsingNofireBoost() {

@@ -5,6 +5,7 @@
 #include "core/common.h"
 #include "core/game_test_setting.h"
 #include "core/keys.h"
+#include "core/lessons.h"
 #include "customers/customer_object.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/image.h"
@@ -67,7 +68,7 @@ void GamePlay::Update() {
 
 // Nobody is released during a lesson, but those of levels 1 and 3 are taught on two customers.
 void GamePlay::ReleaseSecondPupil() {
-    const bool needsTwo = Setting::Num_Levels == 1 || Setting::Num_Levels == 3;
+    const bool needsTwo = Setting::Num_Levels == lesson_level::kFirst || Setting::Num_Levels == lesson_level::kCounter;
     if (!needsTwo || !TutorialHC::InLesson() || IndexCustomerWait != 1 || Setting::isOnPause) return;
     if (!barPosObjects.front().islock) CreateCustomer();
 }

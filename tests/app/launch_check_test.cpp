@@ -298,11 +298,11 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
          "table Gameplay1, row LEVELS 2, column 2 (Star1): the first star asks for more than any play"},
         // A lesson waits for the order that it teaches.
         {"update Cus_Order1 set Dish1 = 1 where ID_Level = 3 and ID_Cus = 1",
-         "table Cus_Order1, row ID_Level 3, ID_Cus 1, column 2 (Dish1): a lesson's first customers order what it "
-         "teaches, or the lesson waits for good (it holds 1)"},
+         "table Cus_Order1, row ID_Level 3, ID_Cus 1, column 2 (Dish1): a lesson that serves its first customer step "
+         "by step waits for good on this first order (it holds 1)"},
         {"update Cus_Order1 set Extra1 = 2 where ID_Level = 1 and ID_Cus = 1",
-         "table Cus_Order1, row ID_Level 1, ID_Cus 1, column 4 (Extra1): a lesson's first two customers have no extra "
-         "order"},
+         "table Cus_Order1, row ID_Level 1, ID_Cus 1, column 4 (Extra1): a lesson that serves its first customer step "
+         "by step waits for good on an extra order"},
         // 600 customers, each 7 s after the last.
         {kCustomerLevel + "update Gameplay1 set Budget = 600 where LEVELS = 2; update TimeInitCus set Shortest = 7, "
                           "Below = 8 where LEVELS = 2",

@@ -101,6 +101,12 @@ TEST(DatabaseRules, EachDesignRuleWarnsOfAChangeThatBreaksItAlone) {
         // The orders. Customer 3 of level 2 reads no row of its own.
         {support::Loosen("Cus_Order1") + "insert into Cus_Order1 values (2, 2, 1, 0, 0, 0), (2, 4, 1, 0, 0, 0)",
          "table Cus_Order1, row ID_Level 2, ID_Cus 2: each order of a level has a number of its own"},
+        {"update Cus_Order1 set Dish1 = 2 where ID_Level = 25 and ID_Cus = 1",
+         "table Cus_Order1, row ID_Level 25, ID_Cus 1, column 2 (Dish1): a lesson's first customers order what it "
+         "teaches"},
+        {"update Cus_Order2 set Extra2 = 2 where ID_Level = 31 and ID_Cus = 2",
+         "table Cus_Order2, row ID_Level 31, ID_Cus 2, column 5 (Extra2): a lesson's first two customers have no extra "
+         "order"},
         // The upgrades.
         {"update Upgrade_Burger set Value = 0 where IdProduct = 7 and Rank = 1",
          "table Upgrade_Burger, row IdProduct 7, Rank 1, column 2 (Value): prices are 1 at least"},
