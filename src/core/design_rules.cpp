@@ -197,7 +197,7 @@ std::vector<Rule> UpgradeRules() {
          fmt::format("select coalesce(o.t, 'Upgrade_Burger'), coalesce(o.k, 'IdProduct ' || n), iif(o.t is null, '', "
                      "'FromLevel'), o.FromLevel from Number left join AllUpgrades o on (o.r, o.IdProduct) = ({2}, n) "
                      "where n between {0} and {1} and (o.FromLevel is null or o.FromLevel > {3})",
-                     BurgerProduct::kFirstOutfit, BurgerProduct::kCupcake - 1, kBurgerRestaurant, kLastLevel)},
+                     BurgerProduct::kFirstOutfit, BurgerProduct::kLastOutfit, kBurgerRestaurant, kLastLevel)},
         {"speed outfits stay below the speed booster, and the tip outfit is exactly 100",
          fmt::format(
              "select t, k, 'Value', Value from AllUpgrades where r = {} and exists (select * from Boosters) and "

@@ -36,7 +36,7 @@ constexpr int kLongestLevel = 3600;
 // is one of them.
 std::string OutfitClause(std::string_view product) {
     return fmt::format("r = {} and {} between {} and {}", kBurgerRestaurant, product, BurgerProduct::kFirstOutfit,
-                       BurgerProduct::kCupcake - 1);
+                       BurgerProduct::kLastOutfit);
 }
 
 constexpr const char* kDerivedViews = R"(
