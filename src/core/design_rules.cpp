@@ -12,6 +12,7 @@
 #include "core/level_types.h"
 #include "core/play_rules.h"
 #include "core/products.h"
+#include "kitchen/kitchen_rules.h"
 
 namespace dunelark::DatabaseCheck {
 namespace {
@@ -33,13 +34,24 @@ create temp view Boosters as select * from BoosterRows where Level = 2;
 )";
 
 // A dish from a pan counts twice in the work of a level.
-constexpr const char* kCampaignViews = R"(
-create temp view Pans(r, first, last) as values (1, 1, 1), (1, 3, 7), (2, 2, 8), (3, 2, 7), (4, 2, 15);
+constexpr const char* kPressureView = R"(
 create temp view Pressure as
-    select LEVELS, 2.0 * (count(*) + count(first)) / count(distinct ID_Cus) / (Shortest + max(Shortest, Below - 1)) work
-    from Wanted join Intervals on LEVELS = ID_Level left join Pans on Pans.r = Wanted.r and dish between first and last
+    select LEVELS, 2.0 * (count(*) + count(Pans.dish)) / count(distinct ID_Cus) / (Shortest + max(Shortest, Below - 1))
+        work
+    from Wanted join Intervals on LEVELS = ID_Level left join Pans on (Pans.r, Pans.dish) = (Wanted.r, Wanted.dish)
     group by LEVELS;
 )";
+
+// The entries of the order tables that each kitchen makes with a pan's food.
+std::string PansView() {
+    std::string rows;
+    for (const KitchenRead& kitchen : Kitchens()) {
+        for (const int dish : KitchenOfRestaurant(kitchen.restaurant).StoredDishesFromPans()) {
+            rows += fmt::format("{}({}, {})", rows.empty() ? "" : ", ", kitchen.restaurant, dish);
+        }
+    }
+    return fmt::format("create temp view Pans(r, dish) as values {};\n", rows);
+}
 
 // The first of `columns` that does not rise from above 0, to `top` if there is one.
 Rule RisingRule(std::string says, std::string_view view, std::string_view where,
@@ -346,7 +358,7 @@ std::vector<Rule> CampaignRules() {
 }
 
 std::string CampaignViews() {
-    return kCampaignViews;
+    return PansView() + kPressureView;
 }
 
 }  // namespace dunelark::DatabaseCheck
