@@ -191,12 +191,13 @@ std::vector<Row> RowsRead(const Database& database, const TableRead& read, const
         fmt::format("select *{} from {} where {}", asked, Quoted(read.table), AskedFor(FirstKey(layout), read.rows)));
 }
 
-// The key that the readers ask for a row by, of those of `layout`, and the row's name in a message.
+// The whole number under which the readers find a row of RowsRead by the `key`th of its keys, if any.
 std::optional<int> AskedKey(const Row& row, const Layout& layout, std::size_t key) {
     const int asked = int(layout.names.size() + key);
     return row.HoldsNumber(asked) ? std::optional(row.Int(asked)) : std::nullopt;
 }
 
+// The row's name in a message: each key as the readers ask for it, or as the file holds it where no number finds it.
 std::string RowName(const Row& row, const Layout& layout) {
     std::string name;
     for (std::size_t key = 0; key < layout.keys.size(); ++key) {
