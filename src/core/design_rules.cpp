@@ -223,7 +223,7 @@ std::vector<Rule> UpgradeRules() {
 
 std::vector<Rule> BoosterRules() {
     return {
-        // The patience booster's lesson has its level to itself.
+        // That level brings in the patience booster with a lesson of its own.
         {fmt::format("the boosters unlock at three different levels, none of them {}", kPatienceBoosterLevel),
          fmt::format("select t, k, iif(NoBurn in ({0}, Timer, DoublePrice), 'NoBurn', iif(Timer in ({0}, DoublePrice), "
                      "'Timer', 'DoublePrice')), iif(NoBurn in ({0}, Timer, DoublePrice), NoBurn, iif(Timer in ({0}, "
