@@ -1,6 +1,7 @@
 #include "core/database_check.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cctype>
@@ -157,30 +158,61 @@ Layout LayoutOf(const Database& database, const TableRead& read) {
     return layout;
 }
 
-std::string RowName(const Row& row, const Layout& layout) {
-    std::string name;
-    for (const int key : layout.keys) {
-        name += fmt::format("{}{} {}", name.empty() ? "" : ", ", layout.names[key], row.Describe(key));
-    }
-    return name;
+// A reader asks for a row with `key = ?` and a whole number: the whole number that finds the row by its key cell, or
+// null where none does. A column of TEXT affinity matches '4' to 4 and to nothing else, and one of no affinity holds
+// the number 4 itself, so a cell is found only by its own value as a whole number.
+std::string Asked(std::string_view key) {
+    return fmt::format("iif({0} = +cast({0} as integer), cast({0} as integer), null)", key);
+}
+
+// A clause true in the rows that a reader finds, asking `key = ?` for each of `keys` in turn.
+std::string AskedFor(std::string_view key, const std::vector<int>& keys) {
+    return keys.empty() ? "0" : fmt::format("{} in ({})", key, fmt::join(keys, ", "));
+}
+
+// A key cell in the words of Row::Describe: its whole number, where a reader finds it by one.
+std::string KeyText(std::string_view key) {
+    return fmt::format(
+        "coalesce({1}, case typeof({0}) when 'null' then 'NULL' when 'text' then '\"' || {0} || '\"' when 'blob' then "
+        "'a BLOB of ' || length({0}) || ' bytes' else {0} end)",
+        key, Asked(key));
 }
 
 std::string FirstKey(const Layout& layout) {
     return Quoted(layout.names[layout.keys.front()]);
 }
 
-// The rows that play reads, and no others, however many there are.
+// The rows that play reads, and no others, however many there are: each holds its columns by position, then the whole
+// numbers under which the readers find it by its keys, one a key.
 std::vector<Row> RowsRead(const Database& database, const TableRead& read, const Layout& layout) {
+    std::string asked;
+    for (const int key : layout.keys) asked += ", " + Asked(Quoted(layout.names[key]));
     return database.Query(
-        fmt::format("select * from {} where {}", Quoted(read.table), KeyIn(FirstKey(layout), read.rows)));
+        fmt::format("select *{} from {} where {}", asked, Quoted(read.table), AskedFor(FirstKey(layout), read.rows)));
+}
+
+// The whole number under which the readers find a row of RowsRead by the `key`th of its keys, if any.
+std::optional<int> AskedKey(const Row& row, const Layout& layout, std::size_t key) {
+    const int asked = int(layout.names.size() + key);
+    return row.HoldsNumber(asked) ? std::optional(row.Int(asked)) : std::nullopt;
+}
+
+// The row's name in a message: each key as the readers ask for it, or as the file holds it where no number finds it.
+std::string RowName(const Row& row, const Layout& layout) {
+    std::string name;
+    for (std::size_t key = 0; key < layout.keys.size(); ++key) {
+        const std::optional<int> asked = AskedKey(row, layout, key);
+        name += fmt::format("{}{} {}", name.empty() ? "" : ", ", layout.names[layout.keys[key]],
+                            asked ? std::to_string(*asked) : row.Describe(layout.keys[key]));
+    }
+    return name;
 }
 
 // The cells that play reads hold what their reader takes, and the rows that play needs are there.
 void CheckValues(const Database& database, const TableRead& read, const Layout& layout) {
     const std::vector<Row> rows = RowsRead(database, read, layout);
-    const int key = layout.keys.front();
     for (const Row& row : rows) {
-        for (const ColumnRead* column : read.ColumnsOf(row.HoldsNumber(key) ? row.Int(key) : 0)) {
+        for (const ColumnRead* column : read.ColumnsOf(AskedKey(row, layout, 0).value_or(0))) {
             const bool number = column->kind != Kind::Text;
             if (number ? row.HoldsNumber(column->position) : row.HoldsText(column->position)) continue;
             Refuse(read.table, RowName(row, layout), ColumnName(layout.names, column->position),
@@ -188,22 +220,24 @@ void CheckValues(const Database& database, const TableRead& read, const Layout& 
                                number ? "a number" : "a text"));
         }
     }
+    const std::string& key = layout.names[layout.keys.front()];
     for (const int needed : read.needed) {
         const bool found =
-            std::ranges::any_of(rows, [&](const Row& row) { return row.HoldsNumber(key) && row.Int(key) == needed; });
-        if (!found) Refuse(read.table, fmt::format("{} {}", layout.names[key], needed), "", "the row is missing");
+            std::ranges::any_of(rows, [&](const Row& row) { return AskedKey(row, layout, 0) == needed; });
+        if (!found) Refuse(read.table, fmt::format("{} {}", key, needed), "", "the row is missing");
     }
 }
 
-// The rows that play reads, each column as play reads it, and null in a row that does not read it.
+// The rows that play reads, under the keys that the readers ask for them by, each column as play reads it, and null in
+// a row that does not read it.
 std::string ViewPart(const TableRead& read, const Layout& layout) {
     std::string keyText, columns;
     for (std::size_t i = 0; i < read.keys.size(); ++i) {
         const std::string key = Quoted(layout.names[layout.keys[i]]);
-        keyText += fmt::format("{}'{}{} ' || {}", i ? " || " : "", i ? ", " : "", read.keys[i], key);
-        columns += fmt::format(", {} {}", key, read.keys[i]);
+        keyText += fmt::format("{}'{}{} ' || {}", i ? " || " : "", i ? ", " : "", read.keys[i], KeyText(key));
+        columns += fmt::format(", {} {}", Asked(key), read.keys[i]);
     }
-    const std::string key = FirstKey(layout);
+    const std::string key = FirstKey(layout), asked = fmt::format("cast({} as integer)", key);
     std::vector<std::string_view> names;
     for (const ColumnRead& column : read.columns) {
         if (std::ranges::find(names, column.name) == names.end()) names.push_back(column.name);
@@ -214,7 +248,7 @@ std::string ViewPart(const TableRead& read, const Layout& layout) {
             if (column.name != name) continue;
             const std::string value = Quoted(layout.names[column.position]);
             const std::string asRead = column.kind == Kind::Number ? Whole(value) : value;
-            const std::string rows = ReadingIn(read, column, key);
+            const std::string rows = ReadingIn(read, column, asked);
             if (rows == "1")
                 every = asRead;
             else
@@ -227,7 +261,7 @@ std::string ViewPart(const TableRead& read, const Layout& layout) {
                                name);
     }
     return fmt::format("select {} r, '{}' t, {} k{} from {} where {}", read.restaurant, read.table, keyText, columns,
-                       Quoted(read.table), KeyIn(key, read.rows));
+                       Quoted(read.table), AskedFor(key, read.rows));
 }
 
 std::string ViewsOf(const std::map<std::string_view, std::vector<std::string>>& parts) {

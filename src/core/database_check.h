@@ -25,10 +25,10 @@ std::vector<std::string> Check(const Database& database);
 
 // The temporary tables and views through which the rules see a database, under the names that the table of reads
 // gives its columns whatever the file calls them (each read from the file once, as a table of its own, of the rows that
-// play reads, a cell being null in a row that does not read it): Levels, Orders, Intervals, AllUpgrades and Upgrades
-// (the kitchens', without the outfits), Unlocks, Walks, BoosterRows, Wheel, Gift, Cupcakes, Chests, RestaurantRewards,
-// Achievements, Packs, Days, Videos and Rates; then those of the rules of play (core/play_rules.h) and of the design
-// rules (core/design_rules.h).
+// play reads under the keys by which it asks for them, a cell being null in a row that does not read it): Levels,
+// Orders, Intervals, AllUpgrades and Upgrades (the kitchens', without the outfits), Unlocks, Walks, BoosterRows, Wheel,
+// Gift, Cupcakes, Chests, RestaurantRewards, Achievements, Packs, Days, Videos and Rates; then those of the rules of
+// play (core/play_rules.h) and of the design rules (core/design_rules.h).
 std::string Views(const Database& database);
 
 }  // namespace dunelark::DatabaseCheck

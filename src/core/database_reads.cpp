@@ -334,7 +334,7 @@ std::vector<Line> AllLines() {
 // The chef's outfits are products of the burger restaurant.
 bool IsOutfit(int restaurant, int product) {
     return restaurant == kBurgerRestaurant && product >= BurgerProduct::kFirstOutfit &&
-           product < BurgerProduct::kCupcake;
+           product <= BurgerProduct::kLastOutfit;
 }
 
 // The products of `products` that `keeps`.

@@ -13,6 +13,7 @@
 #include "core/level_types.h"
 #include "core/play_rules.h"
 #include "core/products.h"
+#include "kitchen/kitchen_rules.h"
 
 namespace dunelark::DatabaseCheck {
 namespace {
@@ -26,19 +27,32 @@ constexpr int kLastLevel = GameTestConstan::level_Rest2;
 constexpr int kMostDishesAndLikes = 4, kMostCoins = 2000;
 // The campaign that players get keeps each time level to one to three minutes.
 constexpr int kShortestCampaignTimeLevel = 60;
+// The gems of each of the boosters that the pre-level screen offers.
+constexpr int kPreLevelBoosterGems = 5;
 
 constexpr const char* kDesignViews = R"(
 create temp view Boosters as select * from BoosterRows where Level = 2;
 )";
 
 // A dish from a pan counts twice in the work of a level.
-constexpr const char* kCampaignViews = R"(
-create temp view Pans(r, first, last) as values (1, 1, 1), (1, 3, 7), (2, 2, 8), (3, 2, 7), (4, 2, 15);
+constexpr const char* kPressureView = R"(
 create temp view Pressure as
-    select LEVELS, 2.0 * (count(*) + count(first)) / count(distinct ID_Cus) / (Shortest + max(Shortest, Below - 1)) work
-    from Wanted join Intervals on LEVELS = ID_Level left join Pans on Pans.r = Wanted.r and dish between first and last
+    select LEVELS, 2.0 * (count(*) + count(Pans.dish)) / count(distinct ID_Cus) / (Shortest + max(Shortest, Below - 1))
+        work
+    from Wanted join Intervals on LEVELS = ID_Level left join Pans on (Pans.r, Pans.dish) = (Wanted.r, Wanted.dish)
     group by LEVELS;
 )";
+
+// The entries of the order tables that each kitchen makes with a pan's food.
+std::string PansView() {
+    std::string rows;
+    for (const KitchenRead& kitchen : Kitchens()) {
+        for (const int dish : KitchenOfRestaurant(kitchen.restaurant).StoredDishesFromPans()) {
+            rows += fmt::format("{}({}, {})", rows.empty() ? "" : ", ", kitchen.restaurant, dish);
+        }
+    }
+    return fmt::format("create temp view Pans(r, dish) as values {};\n", rows);
+}
 
 // The first of `columns` that does not rise from above 0, to `top` if there is one.
 Rule RisingRule(std::string says, std::string_view view, std::string_view where,
@@ -208,11 +222,11 @@ std::vector<Rule> UpgradeRules() {
              "> (select 50 + total(Star1 * iif(Type in ForCoins, 1, (select Value from Upgrades where (r, IdProduct, "
              "Rank) = ({1}, {0}, 1)))) from Levels where r = {1} and LEVELS <= 4)",
              BurgerProduct::kCoffee, kBurgerRestaurant)},
-        {"every outfit opens by level 70",
+        {fmt::format("every outfit opens by level {}", kLastLevel),
          fmt::format("select coalesce(o.t, 'Upgrade_Burger'), coalesce(o.k, 'IdProduct ' || n), iif(o.t is null, '', "
                      "'FromLevel'), o.FromLevel from Number left join AllUpgrades o on (o.r, o.IdProduct) = ({2}, n) "
                      "where n between {0} and {1} and (o.FromLevel is null or o.FromLevel > {3})",
-                     BurgerProduct::kFirstOutfit, BurgerProduct::kCupcake - 1, kBurgerRestaurant, kLastLevel)},
+                     BurgerProduct::kFirstOutfit, BurgerProduct::kLastOutfit, kBurgerRestaurant, kLastLevel)},
         {"speed outfits stay below the speed booster, and the tip outfit is exactly 100",
          fmt::format(
              "select t, k, 'Value', Value from AllUpgrades where r = {} and exists (select * from Boosters) and "
@@ -224,11 +238,13 @@ std::vector<Rule> UpgradeRules() {
 
 std::vector<Rule> BoosterRules() {
     return {
-        {"the boosters unlock at three different levels, none of them 5",
-         "select t, k, iif(NoBurn in (5, Timer, DoublePrice), 'NoBurn', iif(Timer in (5, DoublePrice), 'Timer', "
-         "'DoublePrice')), iif(NoBurn in (5, Timer, DoublePrice), NoBurn, iif(Timer in (5, DoublePrice), Timer, "
-         "DoublePrice)) from Boosters where NoBurn in (5, Timer, DoublePrice) or Timer in (5, DoublePrice) or "
-         "DoublePrice = 5"},
+        // That level brings in the patience booster with a lesson of its own.
+        {fmt::format("the boosters unlock at three different levels, none of them {}", kPatienceBoosterLevel),
+         fmt::format("select t, k, iif(NoBurn in ({0}, Timer, DoublePrice), 'NoBurn', iif(Timer in ({0}, DoublePrice), "
+                     "'Timer', 'DoublePrice')), iif(NoBurn in ({0}, Timer, DoublePrice), NoBurn, iif(Timer in ({0}, "
+                     "DoublePrice), Timer, DoublePrice)) from Boosters where NoBurn in ({0}, Timer, DoublePrice) or "
+                     "Timer in ({0}, DoublePrice) or DoublePrice = {0}",
+                     kPatienceBoosterLevel)},
         ValueRule("the speed booster is faster than going without", "Boosters", "Speed", "Speed >= 100"),
         ValueRule("the fast cook time is above 0 and below every station's cook time", "Boosters", "FastCook",
                   fmt::format("FastCook <= 0 or FastCook >= (select min(Value) from Upgrades where {})",
@@ -236,8 +252,8 @@ std::vector<Rule> BoosterRules() {
         ColumnsRule("a booster costs 1 gem at least", "BoosterRows", "Level = 1", BoosterPrices(),
                     "{0} >= 0 and {0} < 1"),
         // The pre-level boosters are those whose first level the second row holds.
-        ColumnsRule("the three pre-level boosters cost 5 gems", "BoosterRows", "Level = 1",
-                    WholeNumbersOf("PriceBoostShop", 2), "{} != 5"),
+        ColumnsRule(fmt::format("the three pre-level boosters cost {} gems", kPreLevelBoosterGems), "BoosterRows",
+                    "Level = 1", WholeNumbersOf("PriceBoostShop", 2), fmt::format("{{}} != {}", kPreLevelBoosterGems)),
     };
 }
 
@@ -286,7 +302,8 @@ std::vector<Rule> RewardRules() {
         ValueRule("the gift comes after 1 win or more, and not with the cupcake truck, after 15 wins", "Gift",
                   "WinsPerOffer", "ID = 1 and (WinsPerOffer < 1 or 15 % WinsPerOffer = 0)"),
         DailyBonusRule(),
-        RisingRule("cupcake deliveries rise, to 25 at most", "Cupcakes", "ID = 1", CupcakeDeliveries(), "25"),
+        RisingRule(fmt::format("cupcake deliveries rise, to {} at most", kCupcakeTruckHolds), "Cupcakes", "ID = 1",
+                   CupcakeDeliveries(), std::to_string(kCupcakeTruckHolds)),
         RisingRule("an achievement's goals rise from 1", "Achievements", "1", {"Goal1", "Goal2", "Goal3"}),
         ValueRule("the first combo holds one of each booster", "Packs", "Pack1", "ID = 7 and Pack1 != 1"),
         PriceRule(),
@@ -356,7 +373,7 @@ std::vector<Rule> CampaignRules() {
 }
 
 std::string CampaignViews() {
-    return kCampaignViews;
+    return PansView() + kPressureView;
 }
 
 }  // namespace dunelark::DatabaseCheck

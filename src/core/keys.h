@@ -9,6 +9,7 @@
 
 #include "core/game_test_constan.h"
 #include "core/lessons.h"
+#include "core/products.h"
 
 // The keys of the save, spelt as players' saves hold them. A flag is the presence of its key.
 // Item levels keep their keys in core/item_levels.h, and a cook time or price is stored under its own name.
@@ -60,7 +61,8 @@ inline constexpr const char* kOutfitSpeed = "DELTA_SPEED_CHARACTER_BURGER";
 inline constexpr const char* kOutfitPatience = "DELTA_CUSTOMER_PATIENCE_BURGER";
 inline constexpr const char* kOutfitTips = "DELTA_TIPS_BURGER";
 
-inline constexpr int kFirstOutfitId = 13, kLastOutfitId = 18;
+// The chef's own outfit first, then those among the burger restaurant's products.
+inline constexpr int kFirstOutfitId = BurgerProduct::kFirstOutfit - 1, kLastOutfitId = BurgerProduct::kLastOutfit;
 
 inline std::string OutfitBought(int outfitId) {
     return "IS_BOUGHT_CHARACTER_BURGER" + std::to_string(outfitId);

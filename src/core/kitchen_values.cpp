@@ -124,6 +124,14 @@ std::span<const KitchenValue> KitchenValues::Of(int restaurant) {
     }
 }
 
+std::map<int, const ItemLevel*> KitchenValues::Items(int restaurant) {
+    std::map<int, const ItemLevel*> items;
+    for (const KitchenValue& value : Of(restaurant)) {
+        if (value.item) items.emplace(value.product, value.item);
+    }
+    return items;
+}
+
 void KitchenValues::Load(int restaurant) {
     for (const KitchenValue& value : Of(restaurant)) {
         if (!value.fromLevel || G::Num_Levels >= *value.fromLevel) value.Load();

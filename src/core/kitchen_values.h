@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <span>
 
 #include "core/item_levels.h"
@@ -26,6 +27,8 @@ namespace KitchenValues {
 
 // A restaurant's values in the order of loading; none for an unknown restaurant.
 std::span<const KitchenValue> Of(int restaurant);
+// The products of a restaurant that can be upgraded, by product, each with its item's level.
+std::map<int, const ItemLevel*> Items(int restaurant);
 // Play on the pre-level screen: loads each value that the current level has unlocked.
 void Load(int restaurant);
 // The burger and the coffee: all that a new player needs.

@@ -54,7 +54,7 @@ inline constexpr std::array kComboCoins = {5, 8, 12};
 inline constexpr float kPayingWaitSeconds = 1.6f;
 // The levels whose lessons bring in the boosters of play, each usable from its level on.
 inline constexpr int kSpeedBoosterLevel = 4, kPatienceBoosterLevel = 5, kFastCookBoosterLevel = 6;
-// The level from which the cupcake truck comes, whose lesson shows it.
-inline constexpr int kCupcakeTruckLevel = 16;
+// The level from which the cupcake truck comes, whose lesson shows it, and the most cupcakes that it holds.
+inline constexpr int kCupcakeTruckLevel = 16, kCupcakeTruckHolds = 25;
 
 }  // namespace dunelark

@@ -38,7 +38,7 @@ constexpr int kLongestLevel = 3600;
 // is one of them.
 std::string OutfitClause(std::string_view product) {
     return fmt::format("r = {} and {} between {} and {}", kBurgerRestaurant, product, BurgerProduct::kFirstOutfit,
-                       BurgerProduct::kCupcake - 1);
+                       BurgerProduct::kLastOutfit);
 }
 
 constexpr const char* kDerivedViews = R"(
@@ -211,11 +211,12 @@ std::vector<Rule> NeededRows() {
          "select orderTable, 'ID_Level ' || LEVELS, '', '' from Levels join Restaurant using (r) where (r, LEVELS) not "
          "in (select r, ID_Level from Orders group by 1, 2 having count(distinct ID_Cus) >= 2 and min(ID_Cus) = 1 and "
          "max(ID_Cus) <= count(*))"},
+        // A row whose rank no reader asks for holds none.
         {"the kitchen needs this row",
          fmt::format("select upgradeTable, 'IdProduct ' || id.n || ', Rank ' || rank.n, '', '' from Restaurant, "
                      "Number id, Number rank where first <= reached and id.n <= products and rank.n <= iif(id.n <= "
                      "items or (r, id.n) = ({}, {}), 3, 1) and not ({}) and (r, id.n, rank.n) not in (select r, "
-                     "IdProduct, Rank from AllUpgrades)",
+                     "IdProduct, Rank from AllUpgrades where Rank is not null)",
                      kRankedRestaurant, kRankedProduct, OutfitClause("id.n"))},
     };
 }

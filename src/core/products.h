@@ -3,7 +3,8 @@
 // What can be upgraded: the `IdProduct` of each restaurant's upgrade table.
 namespace dunelark {
 
-// Products 14 to 18 are the chef's outfits.
+// Products kFirstOutfit to kLastOutfit are the chef's outfits; her own, which she wears from the start and which has no
+// row, is numbered just before them.
 namespace BurgerProduct {
 enum : int {
     kCoffeeMachine = 1,
@@ -24,7 +25,8 @@ enum : int {
     kFasterOutfit,
     kPatienceOutfit,
     kTipOutfit,
-    kCupcake = 19,
+    kLastOutfit = kTipOutfit,
+    kCupcake,
     kSnack,
 };
 }

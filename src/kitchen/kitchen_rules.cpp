@@ -1,6 +1,8 @@
 #include "kitchen/kitchen_rules.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "core/game_test_setting.h"
 #include "engine/random.h"
@@ -68,6 +70,34 @@ int KitchenRules::OrderedDish(int stored) const {
     return drawn == drawnDishes.end() ? stored : engine::Random::Range(drawn->first, drawn->last + 1);
 }
 
+std::vector<int> KitchenRules::StoredDishesFromPans() const {
+    std::set<std::pair<TypeFood, int>> made;
+    for (const StationAction& action : actions) {
+        if (action.verb != Verb::TakeFromPan) continue;
+        made.insert({action.gives.kind, action.gives.dish});
+        for (const Topping& topping : action.toppings) made.insert({topping.kind, topping.makes});
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const StationAction& action : actions) {
+            for (const Topping& topping : action.toppings) {
+                if (made.contains({topping.kind, topping.onto}))
+                    grew |= made.insert({topping.kind, topping.makes}).second;
+            }
+        }
+    }
+    std::set<int> stored;
+    for (const auto& [kind, dish] : made) {
+        if (dish != noDish) stored.insert(dish + storedDishOffset);
+    }
+    for (const DrawnDish& drawn : drawnDishes) {
+        for (int dish = drawn.first; dish <= drawn.last; ++dish) {
+            if (stored.contains(dish)) stored.insert(drawn.stored);
+        }
+    }
+    return {stored.begin(), stored.end()};
+}
+
 const Zone* KitchenRules::ZoneAt(int node) const {
     const auto found = std::ranges::find(zones, node, &Zone::node);
     return found == zones.end() ? nullptr : &*found;
@@ -77,13 +107,17 @@ bool InBurgerRestaurant() {
     return GameTestSetting::IDRestaurant == kBurgerRestaurant;
 }
 
-const KitchenRules& CurrentKitchen() {
-    switch (GameTestSetting::IDRestaurant) {
+const KitchenRules& KitchenOfRestaurant(int restaurant) {
+    switch (restaurant) {
         case kBbqRestaurant: return BbqKitchen();
         case kSeafoodRestaurant: return SeafoodKitchen();
         case kSteakHouseRestaurant: return SteakHouseKitchen();
         default: return BurgerKitchen();
     }
+}
+
+const KitchenRules& CurrentKitchen() {
+    return KitchenOfRestaurant(GameTestSetting::IDRestaurant);
 }
 
 Station& StationAt(int number) {

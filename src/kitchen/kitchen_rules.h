@@ -200,6 +200,9 @@ struct KitchenRules {
     const DishLook* Look(int dish, TypeFood kind = TypeFood::NONE) const;
     // The dish that an order table's entry asks for; some entries draw it by chance.
     int OrderedDish(int stored) const;
+    // The entries of the order tables for the dishes whose making takes a pan's food: what a pan gives, all that
+    // toppings make of it, and an entry that draws one of those.
+    std::vector<int> StoredDishesFromPans() const;
 
     Held EmptyHand() const { return {.dish = noDish, .busy = false}; }
     bool IsDish(const Held& item) const { return item.busy && item.dish != noDish; }
@@ -209,6 +212,8 @@ const KitchenRules& BurgerKitchen();
 const KitchenRules& BbqKitchen();
 const KitchenRules& SeafoodKitchen();
 const KitchenRules& SteakHouseKitchen();
+// The burger restaurant's for an unknown restaurant.
+const KitchenRules& KitchenOfRestaurant(int restaurant);
 const KitchenRules& CurrentKitchen();
 bool InBurgerRestaurant();
 

@@ -30,8 +30,7 @@ constexpr struct {
 
 LevelRules LevelRules::Of(int type) {
     if (type < 1 || type > std::ssize(kLevelTypes)) return {};
-    const LevelType& kind = kLevelTypes[std::size_t(type - 1)];
-    return {kind.budget, kind.measure, kind.condition};
+    return {kLevelTypes[std::size_t(type - 1)]};
 }
 
 LevelRules LevelRules::Current() {

@@ -10,12 +10,8 @@ namespace dunelark {
 // Refusing a NORMAL rescue loses the level; refusing a STAR one only gives up a better result.
 enum class NEED_BOOST_TYPE { STAR, NORMAL };
 
-// The three rules that a level's type fixes.
-struct LevelRules {
-    Budget budget = Budget::Customers;
-    LEVEL_TYPE measure = LEVEL_TYPE::NONE;
-    LEVEL_TYPE condition = LEVEL_TYPE::NONE;
-
+// The three rules that a level's type fixes, as play applies them.
+struct LevelRules : LevelType {
     // An unknown type counts customers, and has neither measure nor condition; the others are those of kLevelTypes.
     static LevelRules Of(int type);
     static LevelRules Current();

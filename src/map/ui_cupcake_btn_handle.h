@@ -11,7 +11,7 @@ namespace dunelark {
 // The cupcake truck: a delivery every two hours, sooner for gems, and five levels that make a delivery larger.
 class UICupcakeBtnHandle : public engine::Component {
 public:
-    static constexpr int kUnlockLevel = kCupcakeTruckLevel, kTopLevel = 5, maxCupcakeNumber = 25;
+    static constexpr int kUnlockLevel = kCupcakeTruckLevel, kTopLevel = 5, maxCupcakeNumber = kCupcakeTruckHolds;
 
     static inline Ref<UICupcakeBtnHandle> Instance;
 

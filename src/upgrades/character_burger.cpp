@@ -1,12 +1,11 @@
 #include "upgrades/character_burger.h"
 
-#include <array>
-
 #include "core/audio_manage.h"
 #include "core/connect_db.h"
 #include "core/game_test_constan.h"
 #include "core/game_test_data.h"
 #include "core/game_test_setting.h"
+#include "core/products.h"
 #include "core/user_data_utils.h"
 #include "engine/animation/rig.h"
 #include "engine/text/localization.h"
@@ -32,10 +31,16 @@ struct Bonus {
 constexpr Bonus kSpeed{keys::kOutfitSpeed, "Decorate2"};
 constexpr Bonus kPatience{keys::kOutfitPatience, "Decorate3"};
 constexpr Bonus kTips{keys::kOutfitTips, "Decorate5"};
-constexpr std::array kBonuses{Bonus{}, Bonus{}, kSpeed, kSpeed, kPatience, kTips};
+constexpr Bonus kNone{};
 
 const Bonus& BonusOf(int id) {
-    return kBonuses.at(std::size_t(id - ModelCharacter::kFirst));
+    switch (id) {
+        case BurgerProduct::kSpeedOutfit:
+        case BurgerProduct::kFasterOutfit: return kSpeed;
+        case BurgerProduct::kPatienceOutfit: return kPatience;
+        case BurgerProduct::kTipOutfit: return kTips;
+        default: return kNone;
+    }
 }
 
 }  // namespace

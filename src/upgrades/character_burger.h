@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/keys.h"
 #include "engine/fwd.h"
 
 namespace dunelark {
@@ -8,7 +9,7 @@ class UIDecorateHandle;
 
 // One of the chef's outfits. The first is hers from the start and has no row in the upgrade table.
 struct ModelCharacter {
-    static constexpr int kFirst = 13, kLast = 18;
+    static constexpr int kFirst = keys::kFirstOutfitId, kLast = keys::kLastOutfitId;
 
     int id = kFirst;
     int coinPrice = 0, gemPrice = 0, unlockAt = 0;

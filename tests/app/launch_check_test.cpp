@@ -31,6 +31,58 @@ std::string WithoutRowid(const std::string& table) {
                        schema);
 }
 
+// The table made again, not STRICT and its keys no longer keys, with each of `columns` declared as TEXT.
+std::string AsText(const std::string& table, const std::vector<std::string>& columns) {
+    const SQLite::Database fixture(support::FixtureDatabase());
+    SQLite::Statement query(fixture, "select name, type from pragma_table_info('" + table + "')");
+    std::string declared;
+    while (query.executeStep()) {
+        const std::string name = query.getColumn(0).getString();
+        const bool text = std::ranges::find(columns, name) != columns.end();
+        declared +=
+            fmt::format("{}{} {}", declared.empty() ? "" : ", ", name, text ? "TEXT" : query.getColumn(1).getString());
+    }
+    return fmt::format(
+        "alter table {0} rename to Old; create table {0} ({1}); insert into {0} select * from Old; drop "
+        "table Old; ",
+        table, declared);
+}
+
+// Every table that play reads by its keys, with its keys declared as TEXT.
+std::string KeysAsText() {
+    const struct {
+        const char* table;
+        std::vector<std::string> keys;
+    } tables[] = {
+        {"Gameplay1", {"LEVELS"}},
+        {"Gameplay2", {"LEVELS"}},
+        {"Gameplay3", {"LEVELS"}},
+        {"Cus_Order1", {"ID_Level", "ID_Cus"}},
+        {"Cus_Order2", {"ID_Level", "ID_Cus"}},
+        {"Cus_Order3", {"ID_Level", "ID_Cus"}},
+        {"TimeInitCus", {"LEVELS"}},
+        {"FOOD", {"IDRestaurant"}},
+        {"Upgrade_Burger", {"IdProduct", "Rank"}},
+        {"Upgrade_BBQ", {"IdProduct", "Rank"}},
+        {"Upgrade_Seafood", {"IdProduct", "Rank"}},
+        {"SpeedChar", {"Id"}},
+        {"PriceBoostShop", {"Level"}},
+        {"Shop", {"ID"}},
+        {"SpineWhell", {"ID"}},
+        {"DailyBonus", {"ID"}},
+        {"CupcakeUp", {"ID"}},
+        {"RewardWatchVideo", {"ID"}},
+        {"CustomerAds", {"ID"}},
+        {"RateAds", {"ID"}},
+        {"Achivement", {"TypeAchievement"}},
+        {"RewardRest", {"RestID"}},
+        {"UpgradeReward", {"ID"}},
+    };
+    std::string changes;
+    for (const auto& [table, keys] : tables) changes += AsText(table, keys);
+    return changes;
+}
+
 class LaunchCheck : public testing::Test {
 protected:
     std::string Database(const std::string& changes) const {
@@ -163,6 +215,16 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
         {WithoutRowid("Cus_Order1"), R"("level":2,"attempts":1,"stars":3)", 0},
         {WithoutRowid("TimeInitCus"), R"("level":2,"attempts":1,"stars":3)", 0},
         {WithoutRowid("Shop"), R"("level":2,"attempts":1,"stars":3)", 0},
+        // An outfit's row under a key that no reader asks for: the outfit has no row, and the rows that the game reads
+        // are read by their keys.
+        {support::Loosen("Upgrade_Burger") + "update Upgrade_Burger set IdProduct = null where IdProduct = 15",
+         R"("level":2,"attempts":1,"stars":3)", 1},
+        {support::Loosen("Upgrade_Burger") + "update Upgrade_Burger set IdProduct = '' where IdProduct = 15",
+         R"("level":2,"attempts":1,"stars":3)", 1},
+        {support::Loosen("Upgrade_Burger") + "update Upgrade_Burger set IdProduct = 'abc' where IdProduct = 15",
+         R"("level":2,"attempts":1,"stars":3)", 1},
+        {support::Loosen("Upgrade_Burger") + "update Upgrade_Burger set IdProduct = x'00ff' where IdProduct = 15",
+         R"("level":2,"attempts":1,"stars":3)", 1},
         // The closed kitchens past level 71, whose screen is the last that the game opens.
         {"update Gameplay3 set Type = 99, Budget = 0 where LEVELS = 72; delete from Cus_Order3 where ID_Level = 80; "
          "update Gameplay4 set Star1 = 1000000 where LEVELS = 111; delete from Upgrade_Stekhouse where IdProduct = 2",
@@ -308,6 +370,44 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
                           "Below = 8 where LEVELS = 2",
          "table Gameplay1, row LEVELS 2, column 1 (Budget): the level's customers, each after the longest wait, take "
          "more than 3600 s to come in"},
+        // Each row as a reader asks for it, by a whole number: in a column of TEXT affinity '7' is row 7.
+        {AsText("Shop", {"ID"}) + "update Shop set Pack5 = 'x' where ID = '4'",
+         "table Shop, row ID 4, column 5 (Pack5): it holds \"x\" where a number is read"},
+        {AsText("PriceBoostShop", {"Level"}) + "update PriceBoostShop set NoBurn = 'x' where Level = '1'",
+         "table PriceBoostShop, row Level 1, column 1 (NoBurn): it holds \"x\" where a number is read"},
+        {AsText("PriceBoostShop", {"Level"}) + "update PriceBoostShop set NoBurn = 'x' where Level = '2'",
+         "table PriceBoostShop, row Level 2, column 1 (NoBurn): it holds \"x\" where a number is read"},
+        {AsText("Gameplay1", {"LEVELS"}) + "update Gameplay1 set Type = 'x' where LEVELS = '7'",
+         "table Gameplay1, row LEVELS 7, column 7 (Type): it holds \"x\" where a number is read"},
+        {AsText("Gameplay1", {"LEVELS"}) + "update Gameplay1 set Booster = 4 where LEVELS = '7'",
+         "table Gameplay1, row LEVELS 7, column 12 (Booster): the pre-level screen recommends one of its 3 boosters"},
+        {AsText("Cus_Order1", {"ID_Level", "ID_Cus"}) +
+             "update Cus_Order1 set Dish2 = 'x' where ID_Level = '7' and ID_Cus = '1'",
+         "table Cus_Order1, row ID_Level 7, ID_Cus 1, column 3 (Dish2): it holds \"x\" where a number is read"},
+        {AsText("TimeInitCus", {"LEVELS"}) + "update TimeInitCus set Below = 'x' where LEVELS = '8'",
+         "table TimeInitCus, row LEVELS 8, column 3 (Below): it holds \"x\" where a number is read"},
+        {AsText("FOOD", {"IDRestaurant"}) + "update FOOD set From8 = 'x' where IDRestaurant = '1'",
+         "table FOOD, row IDRestaurant 1, column 8 (From8): it holds \"x\" where a number is read"},
+        {AsText("Upgrade_Burger", {"IdProduct", "Rank"}) +
+             "update Upgrade_Burger set Value = 'x' where IdProduct = '6' and Rank = '1'",
+         "table Upgrade_Burger, row IdProduct 6, Rank 1, column 2 (Value): it holds \"x\" where a number is read"},
+        {AsText("SpineWhell", {"ID"}) + "update SpineWhell set SpinCoins = 'x' where ID = '2'",
+         "table SpineWhell, row ID 2, column 10 (SpinCoins): it holds \"x\" where a number is read"},
+        {AsText("CupcakeUp", {"ID"}) + "update CupcakeUp set Level1 = 'x' where ID = '1'",
+         "table CupcakeUp, row ID 1, column 1 (Level1): it holds \"x\" where a number is read"},
+        {AsText("RewardWatchVideo", {"ID"}) + "update RewardWatchVideo set Spare1 = 'x' where ID = '3'",
+         "table RewardWatchVideo, row ID 3, column 1 (Spare1): it holds \"x\" where a number is read"},
+        {AsText("CustomerAds", {"ID"}) + "update CustomerAds set WinsPerOffer = 'x' where ID = '1'",
+         "table CustomerAds, row ID 1, column 13 (WinsPerOffer): it holds \"x\" where a number is read"},
+        {AsText("Achivement", {"TypeAchievement"}) + "update Achivement set Gems1 = 'x' where TypeAchievement = '5'",
+         "table Achivement, row TypeAchievement 5, column 6 (Gems1): it holds \"x\" where a number is read"},
+        {AsText("RewardRest", {"RestID"}) + "update RewardRest set Gems = 'x' where RestID = '2'",
+         "table RewardRest, row RestID 2, column 1 (Gems): it holds \"x\" where a number is read"},
+        // A rank that no reader asks for leaves the kitchen without the row.
+        {Loosen("Upgrade_Burger") + "update Upgrade_Burger set Rank = null where IdProduct = 1 and Rank = 1",
+         "table Upgrade_Burger, row IdProduct 1, Rank 1: the kitchen needs this row"},
+        {Loosen("Upgrade_BBQ") + "update Upgrade_BBQ set Rank = null where IdProduct = 2 and Rank = 1",
+         "table Upgrade_BBQ, row IdProduct 2, Rank 1: the kitchen needs this row"},
         {"delete from Gameplay3 where LEVELS = 71", "table Gameplay3, row LEVELS 71: the level has no row"},
         {"delete from Cus_Order3 where ID_Level = 71 and ID_Cus = 2",
          "table Cus_Order3, row ID_Level 71: a level needs"},
@@ -323,6 +423,22 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
         EXPECT_EQ(game.Output(), "") << changes;
         EXPECT_TRUE(SaveFiles() == before) << changes;
     }
+}
+
+// Keys held as text are the rows that the readers ask for by their numbers: the title, the shop and the kitchen read
+// them, and the rules find every row that they need.
+TEST_F(LaunchCheck, KeysHeldAsTextAreReadAsTheirNumbers) {
+    Process game = Launch(Database(KeysAsText()),
+                          "await title/play\ndev-set Levels 7\ntap title/play\nawait daily/claim\ntap "
+                          "daily/claim\nawait wheel/close\ntap wheel/close\nawait map/shop\ntap map/shop\nawait "
+                          "shop/tab/gem\ntap shop/tab/gem\ntap shop/tab/coin\ntap shop/close\ncampaign 7 "
+                          "expert\nstate\n");
+
+    EXPECT_EQ(game.Finish(), 0) << game.Errors();
+    EXPECT_THAT(game.Output(), Not(HasSubstr(R"("ok":false)"))) << game.Output();
+    EXPECT_THAT(game.Output(), HasSubstr(R"("level":7,"attempts":1,"stars":3)"));
+    EXPECT_THAT(game.Output(), HasSubstr(R"("errors":0)"));
+    EXPECT_THAT(game.Errors(), Not(HasSubstr("breaks a rule"))) << game.Errors();
 }
 
 // A pipe or a folder named as the data file would hold the launch in SQLite's open for good: it is told of at once,

@@ -8,7 +8,6 @@
 #include "core/database.h"
 #include "core/database_check.h"
 #include "core/design_rules.h"
-#include "level/level_type.h"
 #include "support/harness.h"
 
 namespace {
@@ -207,24 +206,6 @@ TEST(DatabaseRules, EachDesignRuleWarnsOfAChangeThatBreaksItAlone) {
     }
     for (std::size_t rule = 0; rule < rules.size(); ++rule) {
         EXPECT_TRUE(heldByACase[rule]) << "no change breaks the rule: " << rules[rule].says;
-    }
-}
-
-// The rules tell the types of level apart as the level controller does.
-TEST(DatabaseRules, KnowEachTypeOfLevelAsPlayDoes) {
-    using dunelark::LEVEL_TYPE;
-    const Database database(support::FixtureDatabase());
-    database.Execute(check::Views(database));
-    const std::vector<dunelark::Row> types =
-        database.Query("select type, timed, measure from LevelTypes order by type");
-    ASSERT_EQ(types.size(), 18U);
-    for (const dunelark::Row& row : types) {
-        const dunelark::LevelRules rules = dunelark::LevelRules::Of(row.Int(0));
-        const char* measure = rules.measure == LEVEL_TYPE::COIN   ? "coins"
-                              : rules.measure == LEVEL_TYPE::LIKE ? "likes"
-                                                                  : "dishes";
-        EXPECT_EQ(row.Int(1) != 0, rules.IsTimed()) << "type " << row.Int(0);
-        EXPECT_EQ(row.Text(2), measure) << "type " << row.Int(0);
     }
 }
 

@@ -13,7 +13,7 @@ namespace driver {
 using namespace dunelark;
 
 Ledger Ledger::Read() {
-    enum Column { kProduct, kRank, kCoins = 3, kGems = 6 };
+    enum Column { kCoins = 3, kGems = 6 };
     Ledger ledger{.level = GameTestConstan::getMaxLevelPassed(),
                   .stars = GameTestConstan::getListLevelStarPassed(),
                   .coins = GameTestConstan::GetCoin(),
@@ -22,14 +22,16 @@ Ledger Ledger::Read() {
     ledger.stars.pop_back();
     for (const BoosterStock* stock : kBoosterStocks) ledger.stocks.push_back(stock->Get());
     for (const int restaurant : {kBurgerRestaurant, kBbqRestaurant}) {
-        const auto values = KitchenValues::Of(restaurant);
-        for (const Row& row : ConnectDB::Select(ConnectDB::UpgradeTable(restaurant), {})) {
-            const auto value = std::ranges::find(values, row.Int(kProduct), &KitchenValue::product);
-            if (value == values.end() || !value->item) continue;
-            if (row.Int(kRank) == 1 || row.Int(kRank) > *value->item) continue;
-            ++ledger.upgrades;
-            ledger.coins += row.Int(kCoins);
-            ledger.gems += row.Int(kGems);
+        // The ranks bought, asked for as the upgrade screens ask.
+        for (const auto& [product, item] : KitchenValues::Items(restaurant)) {
+            for (int rank = 2; rank <= *item; ++rank) {
+                for (const Row& row :
+                     ConnectDB::Select(ConnectDB::UpgradeTable(restaurant), {{"IdProduct", product}, {"Rank", rank}})) {
+                    ++ledger.upgrades;
+                    ledger.coins += row.Int(kCoins);
+                    ledger.gems += row.Int(kGems);
+                }
+            }
         }
     }
     return ledger;

@@ -39,22 +39,23 @@ int ShoppingRestaurant() {
     return NextLevel() >= kFirstBbqLevel ? kBbqRestaurant : kBurgerRestaurant;
 }
 
-// The product that the upgrade screen recommends, if the wallet covers it.
+// The product that the upgrade screen recommends, if the wallet covers it. Each item's next rank is asked for as the
+// upgrade screen asks, by its product and rank.
 std::optional<int> UpgradeToBuy() {
-    enum Column { kProduct, kRank, kCoins = 3, kFromLevel, kGems = 6, kRecommend };
+    enum Column { kCoins = 3, kFromLevel, kGems = 6, kRecommend };
     const int restaurant = ShoppingRestaurant();
-    const auto values = KitchenValues::Of(restaurant);
-
-    std::optional<Row> first;
-    for (const Row& row : ConnectDB::Select(ConnectDB::UpgradeTable(restaurant), {})) {
-        const auto value = std::ranges::find(values, row.Int(kProduct), &KitchenValue::product);
-        if (value == values.end() || !value->item || row.Int(kRank) != *value->item + 1) continue;
-        if (row.Int(kRecommend) == 0 || row.Int(kFromLevel) > NextLevel()) continue;
-        if (!first || row.Int(kRecommend) < first->Int(kRecommend)) first = row;
+    std::optional<std::pair<int, Row>> first;
+    for (const auto& [product, item] : KitchenValues::Items(restaurant)) {
+        for (const Row& row :
+             ConnectDB::Select(ConnectDB::UpgradeTable(restaurant), {{"IdProduct", product}, {"Rank", *item + 1}})) {
+            if (row.Int(kRecommend) == 0 || row.Int(kFromLevel) > NextLevel()) continue;
+            if (!first || row.Int(kRecommend) < first->second.Int(kRecommend)) first = {product, row};
+        }
     }
-    if (!first || first->Int(kCoins) > GameTestConstan::GetCoin() || first->Int(kGems) > GameTestConstan::GetGem())
+    if (!first || first->second.Int(kCoins) > GameTestConstan::GetCoin() ||
+        first->second.Int(kGems) > GameTestConstan::GetGem())
         return {};
-    return first->Int(kProduct);
+    return first->first;
 }
 
 // And no popup lies over it. The shop is the one that does not freeze it.
