@@ -112,6 +112,10 @@ std::vector<Row> Database::Select(std::string_view table, std::initializer_list<
 void Database::CheckIntegrity() const {
     const std::string verdict = connection_->execAndGet("pragma quick_check(1)").getString();
     if (verdict != "ok") throw std::runtime_error(verdict);
+    // SQLite opens an empty file as a database of no tables.
+    if (connection_->execAndGet("select count(*) from sqlite_schema").getInt() == 0) {
+        throw std::runtime_error("it holds no table");
+    }
 }
 
 std::vector<std::string> Database::Columns(std::string_view table) const {

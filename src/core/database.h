@@ -33,6 +33,7 @@ public:
     // Copies the columns from `first` on, one into each field.
     void CopyInts(int first, std::initializer_list<std::reference_wrapper<int>> fields) const;
 
+    std::size_t Size() const { return values_.size(); }
     bool HoldsNumber(int column) const;
     bool HoldsText(int column) const;
     // The value as a message shows it: NULL, 12, 2.5, "twelve" or a BLOB of 4 bytes.
@@ -58,7 +59,7 @@ public:
     // The whole rows that match every key, in the table's order: Select("FOOD", {{"IDRestaurant", 2}}).
     // Throws when the table or a key column does not exist.
     std::vector<Row> Select(std::string_view table, std::initializer_list<Key> keys = {}) const;
-    // Throws when SQLite finds the file damaged.
+    // Throws when SQLite finds the file damaged, or it holds no table at all, as an empty file does.
     void CheckIntegrity() const;
     // The names of a table's columns, by position. Throws when there is no such table.
     std::vector<std::string> Columns(std::string_view table) const;

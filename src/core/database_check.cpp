@@ -114,11 +114,15 @@ bool SameName(std::string_view a, std::string_view b) {
                               [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
-std::string Finding(std::string_view table, std::string_view row, std::string_view column, std::string_view says) {
+std::string Where(std::string_view table, std::string_view row, std::string_view column) {
     std::string where = fmt::format("table {}", table);
     if (!row.empty()) where += fmt::format(", row {}", row);
     if (!column.empty()) where += fmt::format(", column {}", column);
-    return fmt::format("{}: {}", where, says);
+    return where;
+}
+
+std::string Finding(std::string_view table, std::string_view row, std::string_view column, std::string_view says) {
+    return fmt::format("{}: {}", Where(table, row, column), says);
 }
 
 [[noreturn]] void Refuse(std::string_view table, std::string_view row, std::string_view column, std::string_view says) {
@@ -275,12 +279,26 @@ std::string ViewsOf(const std::map<std::string_view, std::vector<std::string>>& 
     return views + PlayViews();
 }
 
-// Names the column of an offender as the file calls it.
+// The column of a table that the rules know by `rulesName`, as the file calls it.
+std::string ColumnOf(const Database& database, const std::string& table, std::string_view rulesName) {
+    return ColumnName(database.Columns(table), TableReadOf(table).Column(rulesName).position);
+}
+
+// Names the column of an offender as the file calls it, and each cell that the rule joins to it, with its value: a
+// designer may have changed either.
 std::string FindingOf(const Database& database, const Row& offender, std::string_view says) {
     const std::string &table = offender.Text(0), &row = offender.Text(1), &rulesName = offender.Text(2);
     if (rulesName.empty()) return Finding(table, row, "", says);
-    return Finding(table, row, ColumnName(database.Columns(table), TableReadOf(table).Column(rulesName).position),
-                   fmt::format("{} (it holds {})", says, offender.Describe(3)));
+    std::string held = fmt::format("it holds {}", offender.Describe(3));
+    for (int cell = kColumnsOfACell; cell + kColumnsOfACell <= int(offender.Size()); cell += kColumnsOfACell) {
+        // A cell that this offender does not join is null.
+        if (!offender.HoldsText(cell) || !offender.HoldsText(cell + 1) || !offender.HoldsText(cell + 2)) continue;
+        const std::string& joined = offender.Text(cell);
+        held += fmt::format(", and {} holds {}",
+                            Where(joined, offender.Text(cell + 1), ColumnOf(database, joined, offender.Text(cell + 2))),
+                            offender.Describe(cell + 3));
+    }
+    return Finding(table, row, ColumnOf(database, table, rulesName), fmt::format("{} ({})", says, held));
 }
 
 // The first offender of the rule, if any.

@@ -10,7 +10,10 @@
 // A rule of the launch check, over the views of DatabaseCheck::Views.
 namespace dunelark::DatabaseCheck {
 
-// Each rule's query gives the table, the row and the rules' name of the column of each offender, and its value.
+// Each rule's query gives the table, the row and the rules' name of the column of each offender, and its value; then,
+// for a rule that joins the offender to cells of other rows, the same four of each, or nulls where an offender joins
+// none.
+inline constexpr int kColumnsOfACell = 4;
 struct Rule {
     std::string says;
     std::string query;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/common.h"
 #include "core/database_reads.h"
 #include "core/game_test_constan.h"
 #include "core/game_test_setting.h"
@@ -146,7 +147,11 @@ std::vector<Rule> LevelRules() {
                               kMostDishesAndLikes, kMostCoins),
                   "Levels", "Star3",
                   fmt::format("Star3 > Budget * iif(Type in ForCoins, {}, {})", kMostCoins, kMostDishesAndLikes)),
-        ValueRule("a customer's patience is above 0", "Levels", "Patience", "Patience <= 0"),
+        // Play refuses no level that a chef standing at the bar with the dish in hand can win, but no one else serves
+        // a customer who leaves before the chef can cross the kitchen to her.
+        ValueRule(
+            fmt::format("a customer's patience lasts the chef's walk to the bar, {} s, at least", kChefWalkSeconds),
+            "Levels", "Patience", fmt::format("Patience < {}", kChefWalkSeconds)),
         ValueRule("the combo window is 1 s at least", "Levels", "ComboSeconds", "ComboSeconds < 1"),
         ValueRule("the gems for three stars are not below 0", "Levels", "Gems", "Gems < 0"),
         // The boosters' row is read once, not once for each level.

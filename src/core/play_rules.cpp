@@ -33,6 +33,11 @@ create temp view Serve(seconds, stretch) as
 // The longest that a whole level lasts: its customers, each after the longest wait. Ours last about three minutes,
 // the tests' longest cases half an hour.
 constexpr int kLongestLevel = 3600;
+// The cell of the longest wait between customers, its column and its value: the whole seconds below `Below`, or
+// `Shortest` where it is no shorter.
+constexpr const char* kLongestWaitCell =
+    "Intervals.t, Intervals.k, iif(Shortest >= Below - 1, 'Shortest', 'Below'), iif(Shortest >= Below - 1, Shortest, "
+    "Below)";
 
 // The burger restaurant's upgrade table holds the chef's outfits among its products: a clause true where `product`
 // is one of them.
@@ -50,14 +55,19 @@ create temp view Timed(type) as select type from LevelTypes where timed;
 create temp view ForCoins(type) as select type from LevelTypes where measure = 'coins';
 create temp view Likes(type) as select type from LevelTypes where measure = 'likes';
 create temp view Dishes(type) as select type from LevelTypes where measure = 'dishes';
--- The level from which each stored dish value can be made; null for those that no kitchen makes.
+-- The level from which each stored dish value can be made, and the cell of FOOD that holds it where one does; null for
+-- those that no kitchen makes.
 create temp view Menu as
-    select IDRestaurant r, dish.key + 1 dish, dish.value opens from Unlocks, json_each(case IDRestaurant
-        when 1 then json_array(1, 1, From2, From3, From3, From4, From5, null, From6, From8, From9)
-        when 2 then json_array(From1, From1, From2, From3, null, From4, From5, From5, From6, From7)
-        when 3 then json_array(From1, From1, From2, From3, From4, From5, From6, From9, From7)
-        else json_array(From1, From1, From2, From2, From3, From3, From3, From3,
-                        From4, From5, From5, From6, From6, From6, From6, From7, From8) end) dish;
+    select IDRestaurant r, dish.key + 1 dish, iif(dish.type = 'text', t, null) ut, k uk, dish.value uc,
+           iif(dish.type = 'text', json_extract(json_object('From1', From1, 'From2', From2, 'From3', From3, 'From4',
+               From4, 'From5', From5, 'From6', From6, 'From7', From7, 'From8', From8, 'From9', From9), '$.' ||
+               dish.value), dish.value) opens
+    from Unlocks, json_each(case IDRestaurant
+        when 1 then json_array(1, 1, 'From2', 'From3', 'From3', 'From4', 'From5', null, 'From6', 'From8', 'From9')
+        when 2 then json_array('From1', 'From1', 'From2', 'From3', null, 'From4', 'From5', 'From5', 'From6', 'From7')
+        when 3 then json_array('From1', 'From1', 'From2', 'From3', 'From4', 'From5', 'From6', 'From9', 'From7')
+        else json_array('From1', 'From1', 'From2', 'From2', 'From3', 'From3', 'From3', 'From3',
+                        'From4', 'From5', 'From5', 'From6', 'From6', 'From6', 'From6', 'From7', 'From8') end) dish;
 )";
 
 // The most that a level can give by any play, a generous bound that a first star above it cannot reach. It counts
@@ -65,11 +75,15 @@ create temp view Menu as
 // shortest wait, or each shortest serve where the wait is shorter; and one rescue more, of three customers, or thirty
 // seconds and the customer who comes in at once. Each customer has two orders at most, for a like each, and four
 // dishes, each at twice (with double prices) the price of every ingredient of the kitchen at its dearest rank; then
-// the largest tip, doubled by the tip outfit, and the largest combo's coins.
+// the largest tip, doubled by the tip outfit, and the largest combo's coins. Where the shortest wait sets a time
+// level's count, the finding names it beside the star.
 constexpr int kMostLikes = 2, kMostDishes = 4;
 constexpr int kLargestTip = kHappyTip, kLargestCombo = *std::ranges::max_element(kComboCoins);
 constexpr const char* kMostGiven = R"(
-    select Levels.t, Levels.k, 'Star1', Star1 from Levels left join Intervals using (LEVELS) join Kitchen using (r)
+    select Levels.t, Levels.k, 'Star1', Star1,
+           iif(Type in Timed and Shortest > (select seconds from Serve), Intervals.t, null), Intervals.k, 'Shortest',
+           Shortest
+    from Levels left join Intervals using (LEVELS) join Kitchen using (r)
     where Star1 > iif(Type in Timed, 2 + (Budget + {4}) / max(Shortest, (select seconds from Serve)),
                                   max(Budget, 0) + {3})
                   * iif(Type in Likes, {0}, iif(Type in Dishes, {1}, {2})))";
@@ -117,26 +131,27 @@ std::vector<Rule> LevelRules() {
         // before her patience drains: likes and dishes count at once, whatever her patience. Coins come only once she
         // has waited to pay with her patience running: a patience booster adds the level's patience to it at each
         // tap, one tap a step at best, and before the booster's level her stretched patience alone must outlast the
-        // wait, but for the customers whose patience a lesson holds still, who pay the first star or not.
-        ValueRule("customers whose patience runs out before they pay leave with nothing, so the level cannot be won",
-                  "Levels", "Patience",
-                  fmt::format("Star1 > 0 and Type in ForCoins and (Patience < {0} or LEVELS < {1} and "
-                              "Star1 > coalesce((select coins from HeldStill where level = LEVELS), 0) and Patience * "
-                              "(select stretch from Serve) < {2} + {0})",
-                              engine::Time::kFixedStep, kPatienceBoosterLevel, kPayingWaitSeconds)),
+        // wait, but for the customers whose patience a lesson holds still, who pay the first star or not. Where the
+        // outfit's stretch falls short, the outfit is named beside the level.
+        {"customers whose patience runs out before they pay leave with nothing, so the level cannot be won",
+         fmt::format("select Levels.t, Levels.k, 'Patience', Patience, iif(Patience < {0}, null, outfit.t), outfit.k, "
+                     "'Value', outfit.Value from Levels left join (select t, k, Value from AllUpgrades where (r, "
+                     "IdProduct) = ({3}, {4}) order by Value desc limit 1) outfit where Star1 > 0 and Type in "
+                     "ForCoins and (Patience < {0} or LEVELS < {1} and Star1 > coalesce((select coins from HeldStill "
+                     "where level = LEVELS), 0) and Patience * (select stretch from Serve) < {2} + {0})",
+                     engine::Time::kFixedStep, kPatienceBoosterLevel, kPayingWaitSeconds, kBurgerRestaurant,
+                     BurgerProduct::kPatienceOutfit)},
         {fmt::format("the next customer may take more than {} s to come in, so a customer level never ends and a time "
                      "level has nobody to serve",
                      longest),
-         fmt::format("select Intervals.t, Intervals.k, iif(Shortest >= Below - 1, 'Shortest', 'Below'), "
-                     "iif(Shortest >= Below - 1, Shortest, Below) from Intervals join Levels using (LEVELS) where "
-                     "max(Shortest, Below - 1) > {}",
-                     longest)},
+         fmt::format("select {} from Intervals join Levels using (LEVELS) where max(Shortest, Below - 1) > {}",
+                     kLongestWaitCell, longest)},
         {fmt::format("the level's customers, each after the longest wait, take more than {} s to come in, longer than "
                      "a level plays",
                      kLongestLevel),
-         fmt::format("select Levels.t, Levels.k, 'Budget', Budget from Levels join Intervals using (LEVELS) where Type "
-                     "not in Timed and Budget * max(Shortest, Below - 1) > {}",
-                     kLongestLevel)},
+         fmt::format("select Levels.t, Levels.k, 'Budget', Budget, {} from Levels join Intervals using (LEVELS) where "
+                     "Type not in Timed and Budget * max(Shortest, Below - 1) > {}",
+                     kLongestWaitCell, kLongestLevel)},
     };
 }
 
@@ -144,7 +159,8 @@ std::vector<Rule> OrderRules() {
     return {
         ValueRule("a customer who orders no dish stays unserved", "Orders", "Dish1", "Dish1 = 0"),
         {"the restaurant makes no such dish by this level, so its customer stays unserved",
-         "select t, k, c, dish from Wanted left join Menu using (r, dish) where opens is null or ID_Level < opens"},
+         "select t, k, c, dish, ut, uk, uc, opens from Wanted left join Menu using (r, dish) where opens is null or "
+         "ID_Level < opens"},
         ValueRule("either shrimp dish in the last place of an order stays unserved", "Orders", "Extra2",
                   fmt::format("r = {} and Extra2 = {}", kBbqRestaurant, BbqDish::kShrimpFull)),
         {"a lesson that serves its first customer step by step waits for good on this first order",

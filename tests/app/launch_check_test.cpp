@@ -123,7 +123,16 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
         {kCustomerLevel + "update TimeInitCus set Below = 90 where LEVELS = 2", R"("level":2,"attempts":1)", 1},
         {kCustomerLevel + "update TimeInitCus set Below = Shortest where LEVELS = 2", R"("level":2,"attempts":1)", 0},
         {kCustomerLevel + "update Gameplay1 set Patience = 0.001, Star1 = 0 where LEVELS = 2",
-         R"("level":2,"attempts":1)", 1},
+         R"("level":2,"attempts":1)", 2},
+        // Likes and dishes count the moment a customer is served, so any patience plays; one shorter than the chef's
+        // walk to the bar only a chef who waits there with the dish in hand can serve.
+        {kCustomerLevel + "update Gameplay1 set Type = 4, Star1 = 1, Star2 = 2, Star3 = 3, Patience = 0.001 where "
+                          "LEVELS = 2",
+         "lost level 2", 1,
+         "table Gameplay1, row LEVELS 2, column 5 (Patience): a customer's patience lasts the chef's walk to the bar, "
+         "1 s, at least (it holds 0.001)"},
+        {"update Gameplay1 set Type = 10, Star1 = 1, Star2 = 2, Star3 = 3, Patience = 0.001 where LEVELS = 2",
+         "lost level 2", 1, "table Gameplay1, row LEVELS 2, column 5 (Patience): a customer's patience lasts"},
         {"update Gameplay1 set Budget = 3 where LEVELS = 2", "lost level 2", 1},
         // A customer level's budget far below 0 holds no customer, but the one whom level 2 lets in at once.
         {"update Gameplay1 set Type = 1, Budget = -2147483648 where LEVELS = 2", R"("level":2,"attempts":1,"stars":1)",
@@ -365,11 +374,35 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
         {"update Cus_Order1 set Extra1 = 2 where ID_Level = 1 and ID_Cus = 1",
          "table Cus_Order1, row ID_Level 1, ID_Cus 1, column 4 (Extra1): a lesson that serves its first customer step "
          "by step waits for good on an extra order"},
-        // 600 customers, each 7 s after the last.
+        // 600 customers, each 7 s after the last; and each after a wait of 1 to 601 s, told by the longest.
         {kCustomerLevel + "update Gameplay1 set Budget = 600 where LEVELS = 2; update TimeInitCus set Shortest = 7, "
                           "Below = 8 where LEVELS = 2",
          "table Gameplay1, row LEVELS 2, column 1 (Budget): the level's customers, each after the longest wait, take "
          "more than 3600 s to come in"},
+        {kCustomerLevel + "update Gameplay1 set Budget = 600 where LEVELS = 2; update TimeInitCus set Shortest = 1, "
+                          "Below = 601 where LEVELS = 2",
+         "table Gameplay1, row LEVELS 2, column 1 (Budget): the level's customers, each after the longest wait, take "
+         "more than 3600 s to come in, longer than a level plays (it holds 600, and table TimeInitCus, row LEVELS 2, "
+         "column 3 (Below) holds 601)"},
+        // A rule that joins cells of two tables names each, as a designer may have changed either.
+        {kCustomerLevel + "update Gameplay1 set Budget = 7 where LEVELS = 2; update TimeInitCus set Shortest = 599 "
+                          "where LEVELS = 2",
+         "table Gameplay1, row LEVELS 2, column 1 (Budget): the level's customers, each after the longest wait, take "
+         "more than 3600 s to come in, longer than a level plays (it holds 7, and table TimeInitCus, row LEVELS 2, "
+         "column 2 (Shortest) holds 599)"},
+        {"update FOOD set From4 = 4 where IDRestaurant = 1",
+         "table Cus_Order1, row ID_Level 3, ID_Cus 1, column 2 (Dish1): the restaurant makes no such dish by this "
+         "level, so its customer stays unserved (it holds 6, and table FOOD, row IDRestaurant 1, column 4 (From4) "
+         "holds 4)"},
+        {kCustomerLevel + "update Gameplay1 set Patience = 1.2 where LEVELS = 2; update Upgrade_Burger set Value = 0 "
+                          "where IdProduct = 17",
+         "table Gameplay1, row LEVELS 2, column 5 (Patience): customers whose patience runs out before they pay leave "
+         "with nothing, so the level cannot be won (it holds 1.2, and table Upgrade_Burger, row IdProduct 17, Rank 1, "
+         "column 2 (Value) holds 0)"},
+        {"update TimeInitCus set Shortest = 30 where LEVELS = 2; update Gameplay1 set Star1 = 6000 where LEVELS = 2",
+         "table Gameplay1, row LEVELS 2, column 2 (Star1): the first star asks for more than any play of the level can "
+         "give, so the level cannot be won (it holds 6000, and table TimeInitCus, row LEVELS 2, column 2 (Shortest) "
+         "holds 30)"},
         // Each row as a reader asks for it, by a whole number: in a column of TEXT affinity '7' is row 7.
         {AsText("Shop", {"ID"}) + "update Shop set Pack5 = 'x' where ID = '4'",
          "table Shop, row ID 4, column 5 (Pack5): it holds \"x\" where a number is read"},

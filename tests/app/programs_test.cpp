@@ -169,6 +169,7 @@ TEST_F(Programs, TheSameSeedAndCommandsGiveTheSameGameWhetherOrNotItIsDrawn) {
 
 TEST_F(Programs, ABadLaunchSaysWhyAndLeavesNoSave) {
     support::WriteFile(folder / "junk.db", "junk");
+    support::WriteFile(folder / "empty.db", "");
     const std::string damaged = DamagedDatabase(folder / "damaged.db");
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
         unsetenv(variable);
@@ -189,6 +190,7 @@ TEST_F(Programs, ABadLaunchSaysWhyAndLeavesNoSave) {
              Case{"dunelark-driver", {"--seed", "0x10"}, kSeedRange},
              Case{"dunelark-driver", {"--database", folder / "absent.db"}, "missing or damaged"},
              Case{"dunelark-driver", {"--database", folder / "junk.db"}, "missing or damaged"},
+             Case{"dunelark-driver", {"--database", folder / "empty.db"}, "missing or damaged (it holds no table)"},
              Case{"dunelark-driver", {"--database", damaged}, kBreach},
          }) {
         Process launch(Command(program, options));

@@ -2,11 +2,13 @@
 // columns, and content that ignores them strands the player, so each failure names the row to mend.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 #include "core/database.h"
 #include "core/database_check.h"
+#include "core/database_reads.h"
 #include "core/design_rules.h"
 #include "support/harness.h"
 
@@ -72,11 +74,14 @@ TEST(DatabaseRules, EachDesignRuleWarnsOfAChangeThatBreaksItAlone) {
         {"update Gameplay1 set Star2 = 10 where LEVELS = 4",
          "row LEVELS 4, column 3 (Star2): the star thresholds rise from above 0"},
         {"update Gameplay1 set Star3 = 13 where LEVELS = 8", "row LEVELS 8, column 4 (Star3): the third star can be"},
-        // A patience too short to serve is refused where the level asks for a star, so this rule is broken only
-        // beside the stars' own.
+        // A patience too short to serve is refused where a coin level asks for a star, so there this rule is broken
+        // only beside the stars' own; a level of likes plays it.
         {"update Gameplay1 set Patience = 0, Star1 = 0 where LEVELS = 2",
-         "table Gameplay1, row LEVELS 2, column 5 (Patience): a customer's patience is above 0",
+         "table Gameplay1, row LEVELS 2, column 5 (Patience): a customer's patience lasts the chef's walk to the bar",
          "row LEVELS 2, column 2 (Star1): the star thresholds rise from above 0"},
+        {"update Gameplay1 set Patience = 0.001 where LEVELS = 8",
+         "table Gameplay1, row LEVELS 8, column 5 (Patience): a customer's patience lasts the chef's walk to the bar, "
+         "1 s, at least"},
         {"update Gameplay1 set ComboSeconds = 0 where LEVELS = 2",
          "row LEVELS 2, column 8 (ComboSeconds): the combo window is 1 s at least"},
         {"update Gameplay1 set Gems = -1 where LEVELS = 2",
@@ -123,6 +128,8 @@ TEST(DatabaseRules, EachDesignRuleWarnsOfAChangeThatBreaksItAlone) {
          "row IdProduct 7, Rank 3, column 4 (FromLevel): all ranks of an item open at one level"},
         {"update Upgrade_Burger set BurnSeconds = 10 where IdProduct = 2 and Rank = 3",
          "row IdProduct 2, Rank 3, column 8 (BurnSeconds): a pan's burn time differs by rank"},
+        {"update Upgrade_Burger set BurnSeconds = 10 where IdProduct = 2 and Rank = 2",
+         "row IdProduct 2, Rank 2, column 8 (BurnSeconds): a pan's burn time differs by rank"},
         {"update Upgrade_Burger set Value = 5 where IdProduct = 1 and Rank = 1",
          "row IdProduct 1, Rank 1, column 2 (Value): the first coffee is no slower than the first patty"},
         {"update Upgrade_Burger set Gems = 1 where IdProduct = 2 and Rank = 2",
@@ -206,6 +213,45 @@ TEST(DatabaseRules, EachDesignRuleWarnsOfAChangeThatBreaksItAlone) {
     }
     for (std::size_t rule = 0; rule < rules.size(); ++rule) {
         EXPECT_TRUE(heldByACase[rule]) << "no change breaks the rule: " << rules[rule].says;
+    }
+}
+
+// Each view holds the rows of its tables that play reads, and no others, each with the cells that its row reads and
+// null in the others: a row between two that play reads is not seen, nor a cell that only other rows read.
+TEST(DatabaseRules, SeeTheRowsAndCellsThatPlayReadsAlone) {
+    const support::TempFolder folder;
+    const Database database(
+        support::AlteredDatabase(folder / "altered.db", "insert into RewardWatchVideo values (2, 0, 0, 0, 0, 0)"));
+    database.Execute(check::Views(database));
+    for (const dunelark::TableRead& read : dunelark::TableReads()) {
+        if (read.view.empty()) continue;
+        const std::string_view key = read.keys.front();
+        std::vector<int> expected;
+        for (const dunelark::Row& row : database.Query(fmt::format("select [{}] from [{}]", key, read.table))) {
+            if (std::ranges::find(read.rows, row.Int(0)) != read.rows.end()) expected.push_back(row.Int(0));
+        }
+        std::vector<std::string_view> names;
+        for (const dunelark::ColumnRead& column : read.columns) {
+            if (std::ranges::find(names, column.name) == names.end()) names.push_back(column.name);
+        }
+        std::string columns;
+        for (const std::string_view name : names) columns += fmt::format(", [{}]", name);
+        std::vector<int> seen;
+        for (const dunelark::Row& row :
+             database.Query(fmt::format("select [{}]{} from {} where t = '{}'", key, columns, read.view, read.table))) {
+            const int at = row.Int(0);
+            seen.push_back(at);
+            const auto reads = read.ColumnsOf(at);
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                const bool isRead =
+                    std::ranges::any_of(reads, [&](const auto* column) { return column->name == names[i]; });
+                EXPECT_EQ(row.Describe(int(i) + 1) != "NULL", isRead)
+                    << read.table << ", row " << key << " " << at << ", column " << names[i];
+            }
+        }
+        std::ranges::sort(expected);
+        std::ranges::sort(seen);
+        EXPECT_EQ(seen, expected) << read.table;
     }
 }
 

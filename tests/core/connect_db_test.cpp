@@ -175,6 +175,7 @@ TEST_F(ConnectDBTest, TheSaveMayNameAPlayableReplacementAndAnyOtherGivesWayToThe
     const std::string whole = support::ReadFile(support::FixtureDatabase());
     support::WriteFile(packageFolder / "notes.txt", "not a database");
     support::WriteFile(packageFolder / "cut.db", whole.substr(0, whole.size() / 2));
+    support::WriteFile(packageFolder / "empty.db", "");
     const struct {
         std::string file;
         int chest;
@@ -187,6 +188,7 @@ TEST_F(ConnectDBTest, TheSaveMayNameAPlayableReplacementAndAnyOtherGivesWayToThe
         {"/dev/null", 100, "it is not a plain file"},
         {packageFolder / "notes.txt", 100, "it is damaged"},
         {packageFolder / "cut.db", 100, "it is damaged"},
+        {packageFolder / "empty.db", 100, "it is damaged: it holds no table"},
         {Altered("update UpgradeReward set Chest1 = 7; update Gameplay1 set Type = 0", "unsound.db"), 100,
          "it breaks a rule of play: table Gameplay1, row LEVELS 1, column 7 (Type)"},
         {Altered("update UpgradeReward set Chest1 = 7; update Gameplay1 set Budget = 0 where LEVELS = 1", "sound.db"),
@@ -207,7 +209,8 @@ TEST_F(ConnectDBTest, TheSaveMayNameAPlayableReplacementAndAnyOtherGivesWayToThe
         EXPECT_THAT(log, HasSubstr(fallback + why)) << file;
         EXPECT_EQ(log.find(fallback), log.rfind(fallback)) << file << " is told of once";
     }
-    EXPECT_EQ(Altered("update UpgradeReward set Chest1 = 8; drop table Shop", "sound.db"), cases[8].file);
+    EXPECT_EQ(Altered("update UpgradeReward set Chest1 = 8; drop table Shop", "sound.db"),
+              cases[std::size(cases) - 1].file);
     EXPECT_EQ(FirstChest(), 100) << "judged again once changed";
 }
 
