@@ -18,11 +18,6 @@ void AddToStock(const char* key, int amount) {
     UserDataUtils::SetInt(key, AddCount(Prefs::GetInt(key), amount));
 }
 
-// What a price takes from the wallet.
-std::int64_t Charge(std::int64_t price) {
-    return std::max<std::int64_t>(price, 0);
-}
-
 std::vector<long long> VersionParts(std::string_view version) {
     std::vector<long long> parts;
     for (const std::string& part : Split(version, ".")) parts.push_back(ParseInteger(part));
@@ -53,13 +48,14 @@ void GameTestConstan::AddGem(std::int64_t amount, bool refresh) {
 }
 
 bool GameTestConstan::CanPay(Price price) {
-    return GetCoin() >= Charge(price.coins) && GetGem() >= Charge(price.gems);
+    return GetCoin() >= price.coins && GetGem() >= price.gems;
 }
 
+// A price of 0 or below takes nothing, so the wallet never gains by a purchase.
 bool GameTestConstan::Spend(Price price, bool refresh) {
     if (!CanPay(price)) return false;
-    if (Charge(price.coins) > 0) AddCoin(-Charge(price.coins), refresh);
-    if (Charge(price.gems) > 0) AddGem(-Charge(price.gems), refresh);
+    if (price.coins > 0) AddCoin(-price.coins, refresh);
+    if (price.gems > 0) AddGem(-price.gems, refresh);
     return true;
 }
 
