@@ -186,13 +186,21 @@ std::string FirstKey(const Layout& layout) {
     return Quoted(layout.names[layout.keys.front()]);
 }
 
+// A clause true in the rows that play reads: by their first key, and by their second where play asks for it.
+std::string RowsClause(const TableRead& read, const Layout& layout) {
+    const std::string first = AskedFor(FirstKey(layout), read.rows);
+    if (read.secondKeys.empty()) return first;
+    return fmt::format("{} and ({} or {})", first, AskedFor(Quoted(layout.names[layout.keys[1]]), read.secondKeys),
+                       AskedFor(FirstKey(layout), read.anySecondKey));
+}
+
 // The rows that play reads, and no others, however many there are: each holds its columns by position, then the whole
 // numbers under which the readers find it by its keys, one a key.
 std::vector<Row> RowsRead(const Database& database, const TableRead& read, const Layout& layout) {
     std::string asked;
     for (const int key : layout.keys) asked += ", " + Asked(Quoted(layout.names[key]));
     return database.Query(
-        fmt::format("select *{} from {} where {}", asked, Quoted(read.table), AskedFor(FirstKey(layout), read.rows)));
+        fmt::format("select *{} from {} where {}", asked, Quoted(read.table), RowsClause(read, layout)));
 }
 
 // The whole number under which the readers find a row of RowsRead by the `key`th of its keys, if any.
@@ -265,7 +273,7 @@ std::string ViewPart(const TableRead& read, const Layout& layout) {
                                name);
     }
     return fmt::format("select {} r, '{}' t, {} k{} from {} where {}", read.restaurant, read.table, keyText, columns,
-                       Quoted(read.table), AskedFor(key, read.rows));
+                       Quoted(read.table), RowsClause(read, layout));
 }
 
 std::string ViewsOf(const std::map<std::string_view, std::vector<std::string>>& parts) {

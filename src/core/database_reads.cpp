@@ -121,6 +121,7 @@ struct Table {
     Rows rows;
     std::string_view view;
     Rows needed = std::vector<int>{};
+    Rows secondKeys = std::vector<int>{}, anySecondKey = std::vector<int>{};
 };
 
 // The tables that play reads, one a line: each restaurant's first, by restaurant, then the others.
@@ -128,7 +129,14 @@ std::vector<Table> AllTables() {
     return {
         {kLevelTables, {"LEVELS"}, Rows::Levels, "Levels"},
         {kOrderTables, {"ID_Level", "ID_Cus"}, Rows::Levels, "Orders"},
-        {kUpgradeTables, {"IdProduct", "Rank"}, Rows::Products, "AllUpgrades"},
+        // A kitchen item is read at its rank, which the upgrade screens keep to 1 to 3, and an outfit at any.
+        {kUpgradeTables,
+         {"IdProduct", "Rank"},
+         Rows::Products,
+         "AllUpgrades",
+         std::vector<int>{},
+         Keys(1, C::MaxUpgrade),
+         Rows::Outfits},
         {"TimeInitCus", {"LEVELS"}, Rows::LevelsRead, "Intervals"},
         {"FOOD", {"IDRestaurant"}, Rows::Restaurants, "Unlocks", Rows::Restaurants},
         // The chef walks in a second whatever the row holds; its walking time is read by nothing.
@@ -379,6 +387,8 @@ TableRead Resolved(const Table& table, int restaurant, const std::vector<Line>& 
                                                  : std::string(table.table);
     read.rows = KeysOf(table.rows, restaurant, {});
     read.needed = KeysOf(table.needed, restaurant, {});
+    read.secondKeys = KeysOf(table.secondKeys, restaurant, {});
+    read.anySecondKey = KeysOf(table.anySecondKey, restaurant, {});
     for (const Line& line : lines) {
         if (line.table != table.table) continue;
         read.columns.push_back(

@@ -76,6 +76,10 @@ struct TableRead {
     std::vector<int> rows;
     // Those that play cannot do without; it goes without the others, on values of 0.
     std::vector<int> needed = {};
+    // Where play asks for a row by its second key too, the values that it asks for (a kitchen item's ranks), and the
+    // values of the first key whose rows it reads whatever the second holds (the chef's outfits, the last row winning).
+    std::vector<int> secondKeys = {};
+    std::vector<int> anySecondKey = {};
     // The view of the launch rules that holds the rows read, with the restaurant as `r`.
     std::string_view view = {};
     int restaurant = 0;

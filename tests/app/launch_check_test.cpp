@@ -210,6 +210,10 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
          R"("level":2,"attempts":1,"stars":3)", 0},
         {support::Loosen("SpeedChar") + "update SpeedChar set CustomerSeconds = 'x'",
          R"("level":2,"attempts":1,"stars":3)", 0},
+        // Ranks past an item's three, which no upgrade screen reaches.
+        {"insert into Upgrade_Burger select IdProduct, 4, 0, -5, FromLevel, Name, -5, Recommend, 0, Spare9 from "
+         "Upgrade_Burger where Rank = 3",
+         R"("level":2,"attempts":1,"stars":3)", 0},
         // A second row for an order, which no customer reads.
         {support::Loosen("Cus_Order1") + "insert into Cus_Order1 values (2, 2, 1, 0, 0, 0)",
          R"("level":2,"attempts":1,"stars":3)", 1,

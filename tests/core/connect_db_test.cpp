@@ -128,6 +128,8 @@ TEST_F(ConnectDBTest, TheLaunchCheckNamesTheTableRowAndColumnOfEachBreach) {
         {"update Gameplay4 set Star2 = Star3 where LEVELS = 120", nullptr},
         {"update Gameplay1 set Patience = 0 where LEVELS = 7", "row LEVELS 7, column 5 (Patience)"},
         {"update Gameplay1 set Patience = 0, Star1 = 0 where LEVELS = 7", nullptr},
+        // From the patience booster's own level on, a booster at each step keeps a customer waiting to pay.
+        {"update Gameplay1 set Patience = 0.02 where LEVELS = 5", nullptr},
         {"update TimeInitCus set Shortest = 0 where LEVELS = 9", nullptr},
         {"update TimeInitCus set Below = 100000 where LEVELS = 9", "row LEVELS 9, column 3 (Below)"},
         {"update TimeInitCus set Below = 100000 where LEVELS = 2", "row LEVELS 2, column 3 (Below)"},
