@@ -156,9 +156,11 @@ std::vector<Rule> LevelRules() {
         ValueRule("the gems for three stars are not below 0", "Levels", "Gems", "Gems < 0"),
         // The boosters' row is read once, not once for each level.
         {"a recommended booster is already unlocked",
-         "select t, k, 'Booster', Booster from Levels, (select NoBurn, Timer, DoublePrice from Boosters limit 1) where "
-         "LEVELS < case Booster when 0 then 0 when 1 then NoBurn when 2 then Timer when 3 then DoublePrice else 999 "
-         "end"},
+         "select Levels.t, Levels.k, 'Booster', Booster, iif(Booster between 1 and 3, b.t, null), b.k, case Booster "
+         "when 1 then 'NoBurn' when 2 then 'Timer' else 'DoublePrice' end, case Booster when 1 then NoBurn when 2 then "
+         "Timer else DoublePrice end from Levels, (select t, k, NoBurn, Timer, DoublePrice from Boosters limit 1) b "
+         "where LEVELS < case Booster when 0 then 0 when 1 then NoBurn when 2 then Timer when 3 then DoublePrice else "
+         "999 end"},
         ValueRule("a lesson's level has a type without a condition", "Levels", "Type",
                   fmt::format("LEVELS in Tutorial and Type not in ({})", fmt::join(TypesWithoutCondition(), ", "))),
         {fmt::format("each of the {} types occurs up to level {}", kLevelTypes.size(), kLastLevel),
@@ -214,10 +216,11 @@ std::vector<Rule> UpgradeRules() {
                      "min(Rank) lowest from Upgrades where {} group by r, IdProduct, BurnSeconds) using (r, "
                      "IdProduct, BurnSeconds) where Rank > lowest",
                      UpgradesReading(KitchenValue::Kind::BurnTime))},
-        ValueRule("the first coffee is no slower than the first patty", "Upgrades", "Value",
-                  fmt::format("(r, IdProduct, Rank) = ({2}, {0}, 1) and Value > (select Value from Upgrades where (r, "
-                              "IdProduct, Rank) = ({2}, {1}, 1))",
-                              BurgerProduct::kCoffeeMachine, BurgerProduct::kBurgerPan, kBurgerRestaurant)),
+        {"the first coffee is no slower than the first patty",
+         fmt::format("select coffee.t, coffee.k, 'Value', coffee.Value, patty.t, patty.k, 'Value', patty.Value from "
+                     "Upgrades coffee join Upgrades patty on (patty.r, patty.IdProduct, patty.Rank) = ({2}, {1}, 1) "
+                     "where (coffee.r, coffee.IdProduct, coffee.Rank) = ({2}, {0}, 1) and coffee.Value > patty.Value",
+                     BurgerProduct::kCoffeeMachine, BurgerProduct::kBurgerPan, kBurgerRestaurant)},
         // A new player has 50 coins, and a like or a dish earns at least the price of a coffee.
         {"the upgrade recommended first by level 5 costs no gems, and no more than four one-star wins pay",
          fmt::format(
@@ -233,11 +236,11 @@ std::vector<Rule> UpgradeRules() {
                      "where n between {0} and {1} and (o.FromLevel is null or o.FromLevel > {3})",
                      BurgerProduct::kFirstOutfit, BurgerProduct::kLastOutfit, kBurgerRestaurant, kLastLevel)},
         {"speed outfits stay below the speed booster, and the tip outfit is exactly 100",
-         fmt::format(
-             "select t, k, 'Value', Value from AllUpgrades where r = {} and exists (select * from Boosters) and "
-             "(IdProduct in ({}, {}) and Value >= (select min(Speed) from Boosters) or IdProduct = {} and Value "
-             "!= 100)",
-             kBurgerRestaurant, BurgerProduct::kSpeedOutfit, BurgerProduct::kFasterOutfit, BurgerProduct::kTipOutfit)},
+         fmt::format("select o.t, o.k, 'Value', Value, iif(IdProduct = {3}, null, b.t), b.k, 'Speed', Speed from "
+                     "AllUpgrades o, (select t, k, Speed from Boosters order by Speed limit 1) b where r = {0} and "
+                     "(IdProduct in ({1}, {2}) and Value >= Speed or IdProduct = {3} and Value != 100)",
+                     kBurgerRestaurant, BurgerProduct::kSpeedOutfit, BurgerProduct::kFasterOutfit,
+                     BurgerProduct::kTipOutfit)},
     };
 }
 
@@ -251,9 +254,11 @@ std::vector<Rule> BoosterRules() {
                      "Timer in ({0}, DoublePrice) or DoublePrice = {0}",
                      kPatienceBoosterLevel)},
         ValueRule("the speed booster is faster than going without", "Boosters", "Speed", "Speed >= 100"),
-        ValueRule("the fast cook time is above 0 and below every station's cook time", "Boosters", "FastCook",
-                  fmt::format("FastCook <= 0 or FastCook >= (select min(Value) from Upgrades where {})",
-                              UpgradesReading(KitchenValue::Kind::CookTime))),
+        {"the fast cook time is above 0 and below every station's cook time",
+         fmt::format("select b.t, b.k, 'FastCook', FastCook, iif(FastCook > 0, station.t, null), station.k, 'Value', "
+                     "station.Value from Boosters b left join (select t, k, Value from Upgrades where {} order by "
+                     "Value limit 1) station where FastCook <= 0 or FastCook >= station.Value",
+                     UpgradesReading(KitchenValue::Kind::CookTime))},
         ColumnsRule("a booster costs 1 gem at least", "BoosterRows", "Level = 1", BoosterPrices(),
                     "{0} >= 0 and {0} < 1"),
         // The pre-level boosters are those whose first level the second row holds.

@@ -87,7 +87,8 @@ TEST(DatabaseRules, EachDesignRuleWarnsOfAChangeThatBreaksItAlone) {
         {"update Gameplay1 set Gems = -1 where LEVELS = 2",
          "row LEVELS 2, column 9 (Gems): the gems for three stars are not below 0"},
         {"update Gameplay1 set Booster = 1 where LEVELS = 2",
-         "row LEVELS 2, column 12 (Booster): a recommended booster is already unlocked"},
+         "row LEVELS 2, column 12 (Booster): a recommended booster is already unlocked (it holds 1, and table "
+         "PriceBoostShop, row Level 2, column 1 (NoBurn) holds 10)"},
         {"update Gameplay1 set Type = 5 where LEVELS = 4",
          "row LEVELS 4, column 7 (Type): a lesson's level has a type without a condition"},
         {"update Gameplay1 set Type = 1 where Type = 17; update Gameplay2 set Type = 1 where Type = 17",
@@ -131,7 +132,8 @@ TEST(DatabaseRules, EachDesignRuleWarnsOfAChangeThatBreaksItAlone) {
         {"update Upgrade_Burger set BurnSeconds = 10 where IdProduct = 2 and Rank = 2",
          "row IdProduct 2, Rank 2, column 8 (BurnSeconds): a pan's burn time differs by rank"},
         {"update Upgrade_Burger set Value = 5 where IdProduct = 1 and Rank = 1",
-         "row IdProduct 1, Rank 1, column 2 (Value): the first coffee is no slower than the first patty"},
+         "row IdProduct 1, Rank 1, column 2 (Value): the first coffee is no slower than the first patty (it holds 5, "
+         "and table Upgrade_Burger, row IdProduct 2, Rank 1, column 2 (Value) holds 4)"},
         {"update Upgrade_Burger set Gems = 1 where IdProduct = 2 and Rank = 2",
          "row IdProduct 2, Rank 2, column 6 (Gems): the upgrade recommended first by level 5 costs no gems"},
         {"update Upgrade_Burger set Coins = 1000 where IdProduct = 2 and Rank = 2",
@@ -140,7 +142,9 @@ TEST(DatabaseRules, EachDesignRuleWarnsOfAChangeThatBreaksItAlone) {
         {"update Upgrade_Burger set FromLevel = 71 where IdProduct = 17",
          "row IdProduct 17, Rank 1, column 4 (FromLevel): every outfit opens by level 70"},
         {"update Upgrade_Burger set Value = 50 where IdProduct = 16",
-         "row IdProduct 16, Rank 1, column 2 (Value): speed outfits stay below the speed booster"},
+         "row IdProduct 16, Rank 1, column 2 (Value): speed outfits stay below the speed booster, and the tip outfit "
+         "is "
+         "exactly 100 (it holds 50, and table PriceBoostShop, row Level 2, column 7 (Speed) holds 50)"},
         {"update Upgrade_Burger set Value = 99 where IdProduct = 18",
          "row IdProduct 18, Rank 1, column 2 (Value): speed outfits stay below the speed booster, and the tip outfit"},
         // The boosters.
@@ -151,7 +155,8 @@ TEST(DatabaseRules, EachDesignRuleWarnsOfAChangeThatBreaksItAlone) {
         {"update PriceBoostShop set Speed = 100 where Level = 2",
          "row Level 2, column 7 (Speed): the speed booster is faster than going without"},
         {"update PriceBoostShop set FastCook = 2 where Level = 2",
-         "row Level 2, column 9 (FastCook): the fast cook time is above 0 and below every station's cook time"},
+         "row Level 2, column 9 (FastCook): the fast cook time is above 0 and below every station's cook time (it "
+         "holds 2, and table Upgrade_Burger, row IdProduct 1, Rank 3, column 2 (Value) holds 2)"},
         {"update PriceBoostShop set MoreCustomers = 0 where Level = 1",
          "row Level 1, column 4 (MoreCustomers): a booster costs 1 gem at least"},
         {"update PriceBoostShop set Speed = -1 where Level = 1",
