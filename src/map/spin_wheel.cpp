@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <ranges>
 
 #include "core/audio_manage.h"
@@ -52,9 +53,9 @@ int Amount(std::size_t segment) {
         .at(segment);
 }
 
-// The first segment takes whatever the others leave.
+// The first segment takes whatever the others leave. Any chances may be given, so they are summed in 64 bits.
 SpinWheel::Segment SegmentOf(int roll) {
-    int threshold = kHighestRoll;
+    std::int64_t threshold = kHighestRoll;
     for (std::size_t segment = kInfiniteHearts; segment > kSmallGems; --segment) {
         threshold -= Weight(segment);
         if (roll > threshold) return static_cast<SpinWheel::Segment>(segment);

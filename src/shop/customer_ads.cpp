@@ -1,5 +1,7 @@
 #include "shop/customer_ads.h"
 
+#include <cstdint>
+
 #include "core/audio_manage.h"
 #include "core/user_data_utils.h"
 #include "effects/popup.h"
@@ -43,8 +45,8 @@ const BoosterPrize* BoosterPrizeOf(int kind) {
     return kind >= 1 && kind <= std::ssize(kBoosterPrizes) ? &kBoosterPrizes[kind - 1] : nullptr;
 }
 
-// The heart takes the lots that the others leave.
-int KindOfLot(int lot) {
+// The heart takes the lots that the others leave. Any odds may be given, so they are taken off in 64 bits.
+int KindOfLot(std::int64_t lot) {
     if ((lot -= Game::Per_customerAds_coins) < 0) return CustomerAds::kCoins;
     if ((lot -= Game::Per_customerAds_gem) < 0) return CustomerAds::kGems;
     for (int kind = 1; BoosterPrizeOf(kind); ++kind) {
