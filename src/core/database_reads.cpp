@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <stdexcept>
 
@@ -22,6 +23,9 @@ using C = GameTestConstan;
 
 // The most boosters that the pre-level screen offers, and so recommends.
 constexpr int kPreLevelBoosters = 3;
+
+// The most minutes of infinite hearts whose seconds an int holds: the map counts them down in one.
+constexpr int kMostHeartMinutes = std::numeric_limits<int>::max() / 60;
 
 // Whole numbers from `first` to `last`.
 std::vector<int> Keys(int first, int last) {
@@ -60,6 +64,10 @@ struct Ranges {
                  fmt::format("a reward is 0 to {}: one below 0 would leave a negative wallet, stock or count in the "
                              "save, and one above is more than the save keeps",
                              keys::kLargestCount)};
+    Range heartMinutes{-kMostHeartMinutes, kMostHeartMinutes,
+                       fmt::format("infinite hearts of more than {0} minutes, or of less than -{0}, last more seconds "
+                                   "than the map counts",
+                                   kMostHeartMinutes)};
     // Where one lies below 0 the game writes nothing of it, so only the top is held.
     Range amount{-kUnbounded, keys::kLargestCount,
                  fmt::format("an amount above {} is more than the save keeps", keys::kLargestCount)};
@@ -259,7 +267,8 @@ std::vector<Line> AllLines() {
         {"SpineWhell",      6,  "FastCook",      Number, {2}},
         {"SpineWhell",      7,  "Speed",         Number, {1},            &range.reward},
         {"SpineWhell",      7,  "Speed",         Number, {2}},
-        {"SpineWhell",      8,  "HeartMinutes",  Number, {1, 2}},
+        {"SpineWhell",      8,  "HeartMinutes",  Number, {1},            &range.heartMinutes},
+        {"SpineWhell",      8,  "HeartMinutes",  Number, {2}},
         {"SpineWhell",      10, "SpinCoins",     Number, {2},            &range.amount},
 
         {"DailyBonus",      1,  "Coins1",        Number, Every,          &range.amount},

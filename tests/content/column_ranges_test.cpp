@@ -107,6 +107,7 @@ const struct Taken {
     {"SpineWhell", "DoublePrice", 1, 0, kLargest},
     {"SpineWhell", "FastCook", 1, 0, kLargest},
     {"SpineWhell", "Speed", 1, 0, kLargest},
+    {"SpineWhell", "HeartMinutes", 1, -35'791'394, 35'791'394},
     {"SpineWhell", "SpinCoins", 2, -kAny, kLargest},
     {"CupcakeUp", "Level1", 1, 0, kLargest},
     {"CupcakeUp", "Level2", 1, 0, kLargest},
