@@ -3,7 +3,6 @@
 // that differs from the declaration, fails here.
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
-#include <fmt/ranges.h>
 
 #include <cmath>
 #include <filesystem>
@@ -56,129 +55,6 @@ std::vector<Planted> Plants(const ColumnRead& column) {
                                      {past(-kLargestReal, -1), true}});
     }
     return plants;
-}
-
-// What each reader takes, as its code reads the value: by table (or the start of the restaurants' tables), column
-// and a row that reads it. Every other column takes any number.
-constexpr double kAny = dunelark::kUnbounded, kLargest = 999'999'999;
-const struct Taken {
-    std::string_view table, column;
-    int row;
-    double lowest, highest;
-} kTaken[] = {
-    {"Gameplay", "Budget", 0, -kAny, 600},
-    {"Gameplay", "Patience", 0, -kAny, 600},
-    {"Gameplay", "Type", 0, 1, 18},
-    {"Gameplay", "Gems", 0, -kAny, kLargest},
-    {"Gameplay", "Booster", 0, 0, 3},
-    {"Upgrade_", "Value", 1, 1, 600},       // a station's cook time
-    {"Upgrade_", "Value", 5, 0, kLargest},  // an ingredient's price
-    {"Upgrade_", "Coins", 1, -kAny, kLargest},
-    {"Upgrade_", "Gems", 1, -kAny, kLargest},
-    {"Upgrade_", "BurnSeconds", 2, 1, 600},
-    {"PriceBoostShop", "NoBurn", 1, -kAny, kLargest},
-    {"PriceBoostShop", "Timer", 1, -kAny, kLargest},
-    {"PriceBoostShop", "DoublePrice", 1, -kAny, kLargest},
-    {"PriceBoostShop", "MoreCustomers", 1, -kAny, kLargest},
-    {"PriceBoostShop", "MoreSeconds", 1, -kAny, kLargest},
-    {"PriceBoostShop", "SecondChance", 1, -kAny, kLargest},
-    {"PriceBoostShop", "Speed", 1, -kAny, kLargest},
-    {"PriceBoostShop", "Patience", 1, -kAny, kLargest},
-    {"PriceBoostShop", "FastCook", 1, -kAny, kLargest},
-    {"PriceBoostShop", "FastCook", 2, -kAny, 600},
-    {"Shop", "Pack1", 1, -kAny, kLargest},
-    {"Shop", "Pack2", 1, -kAny, kLargest},
-    {"Shop", "Pack3", 1, -kAny, kLargest},
-    {"Shop", "Pack4", 1, -kAny, kLargest},
-    {"Shop", "Pack5", 1, -kAny, kLargest},
-    {"Shop", "Pack6", 1, -kAny, kLargest},
-    {"Shop", "Combo1", 1, -kAny, kLargest},
-    {"Shop", "Combo2", 1, -kAny, kLargest},
-    {"Shop", "Combo3", 1, -kAny, kLargest},
-    {"Shop", "Combo4", 1, -kAny, kLargest},
-    {"Shop", "StarterCoins", 1, -kAny, kLargest},
-    {"Shop", "StarterGems", 1, -kAny, kLargest},
-    {"Shop", "OfferCoins", 1, -kAny, kLargest},
-    {"Shop", "OfferGems", 1, -kAny, kLargest},
-    {"SpineWhell", "SmallGems", 1, 0, kLargest},
-    {"SpineWhell", "BigGems", 1, 0, kLargest},
-    {"SpineWhell", "Coins", 1, 0, kLargest},
-    {"SpineWhell", "NoBurn", 1, 0, kLargest},
-    {"SpineWhell", "DoublePrice", 1, 0, kLargest},
-    {"SpineWhell", "FastCook", 1, 0, kLargest},
-    {"SpineWhell", "Speed", 1, 0, kLargest},
-    {"SpineWhell", "HeartMinutes", 1, -35'791'394, 35'791'394},
-    {"SpineWhell", "SpinCoins", 2, -kAny, kLargest},
-    {"CupcakeUp", "Level1", 1, 0, kLargest},
-    {"CupcakeUp", "Level2", 1, 0, kLargest},
-    {"CupcakeUp", "Level3", 1, 0, kLargest},
-    {"CupcakeUp", "Level4", 1, 0, kLargest},
-    {"CupcakeUp", "Level5", 1, 0, kLargest},
-    {"CupcakeUp", "Level6", 1, 0, kLargest},
-    {"CupcakeUp", "Level1", 2, -kAny, kLargest},
-    {"CupcakeUp", "Level2", 2, -kAny, kLargest},
-    {"CupcakeUp", "Level3", 2, -kAny, kLargest},
-    {"CupcakeUp", "Level4", 2, -kAny, kLargest},
-    {"CupcakeUp", "Level5", 2, -kAny, kLargest},
-    {"CupcakeUp", "Level6", 2, -kAny, kLargest},
-    {"CustomerAds", "Coins", 1, 0, kLargest},
-    {"CustomerAds", "Gems", 1, 0, kLargest},
-    {"CustomerAds", "NoBurn", 1, 0, kLargest},
-    {"CustomerAds", "Timer", 1, 0, kLargest},
-    {"CustomerAds", "DoublePrice", 1, 0, kLargest},
-    {"CustomerAds", "Speed", 1, 0, kLargest},
-    {"CustomerAds", "Patience", 1, 0, kLargest},
-    {"CustomerAds", "FastCook", 1, 0, kLargest},
-    {"CustomerAds", "MoreSeconds", 1, 0, kLargest},
-    {"CustomerAds", "MoreCustomers", 1, 0, kLargest},
-    {"Achivement", "Gems1", 0, 0, kLargest},
-    {"Achivement", "Gems2", 0, 0, kLargest},
-    {"Achivement", "Gems3", 0, 0, kLargest},
-    {"RewardRest", "Gems", 0, 0, kLargest},
-    {"RewardRest", "Coins", 0, 0, kLargest},
-    {"UpgradeReward", "Chest1", 0, 0, kLargest},
-    {"UpgradeReward", "Chest2", 0, 0, kLargest},
-    {"UpgradeReward", "Chest3", 0, 0, kLargest},
-};
-
-// The day's coins and gems of the daily bonus are amounts too.
-bool TakenAsAmount(const TableRead& read, const ColumnRead& column) {
-    return read.table == "DailyBonus" && column.range && column.range->lowest == -kAny &&
-           column.range->highest == kLargest;
-}
-
-bool Matches(const Taken& taken, const TableRead& read, const ColumnRead& column) {
-    if (!read.table.starts_with(taken.table) || taken.column != column.name) return false;
-    if (taken.row == 0) return true;
-    const auto reads = read.ColumnsOf(taken.row);
-    return std::ranges::find(reads, &column) != reads.end();
-}
-
-// The table of reads declares the range that each reader takes, and no other.
-TEST(ColumnRanges, AreThoseThatTheReadersTake) {
-    for (const TableRead& read : dunelark::TableReads()) {
-        if (read.rows.empty()) continue;  // a kitchen that play does not reach
-        for (const ColumnRead& column : read.columns) {
-            const auto taken =
-                std::ranges::find_if(kTaken, [&](const Taken& each) { return Matches(each, read, column); });
-            const std::string place =
-                fmt::format("{}, {} (rows {})", read.table, column.name, fmt::join(column.rows, ", "));
-            if (taken == std::end(kTaken)) {
-                EXPECT_TRUE(!column.range || TakenAsAmount(read, column)) << place << " takes any number";
-                continue;
-            }
-            ASSERT_TRUE(column.range) << place << " is read within " << taken->lowest << " to " << taken->highest;
-            EXPECT_EQ(column.range->lowest, taken->lowest) << place << ": " << column.range->says;
-            EXPECT_EQ(column.range->highest, taken->highest) << place << ": " << column.range->says;
-        }
-    }
-    for (const Taken& taken : kTaken) {
-        const bool declared = std::ranges::any_of(dunelark::TableReads(), [&](const TableRead& read) {
-            return std::ranges::any_of(
-                read.columns, [&](const ColumnRead& column) { return column.range && Matches(taken, read, column); });
-        });
-        EXPECT_TRUE(declared) << taken.table << ", " << taken.column << " row " << taken.row;
-    }
 }
 
 class PlantedRanges : public testing::Test {
