@@ -34,11 +34,12 @@ engine::Tween SlideIn(Object& panel) {
     return engine::tween::MoveLocalY(panel, TopBar::kPanelShownY, kSlideSeconds).Eased(Ease::OutBack).Unscaled();
 }
 
-// Most of the bar leads up to the first star; the other two share its end.
+// Most of the bar leads up to the first star; the other two share its end. The thresholds may lie as far apart as
+// any two ints, so their differences are taken as reals.
 float GoalFill(int reached, int stars) {
     if (stars == 3) return 1;
-    const int goals[] = {0, Setting::STAR1, Setting::STAR2, Setting::STAR3};
-    const float share = float(reached - goals[stars]) / float(goals[stars + 1] - goals[stars]);
+    const double goals[] = {0, double(Setting::STAR1), double(Setting::STAR2), double(Setting::STAR3)};
+    const auto share = float((reached - goals[stars]) / (goals[stars + 1] - goals[stars]));
     return engine::Lerp(stars == 0 ? 0 : TopBar::kStarFills[stars - 1], TopBar::kStarFills[stars], share);
 }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/game_play.h"
@@ -115,6 +117,12 @@ TEST_F(LevelPlay, TheGoalBarFillsMostlyUpToTheFirstStar) {
                   reading.stars);
         EXPECT_EQ(bar.txtCoins->GetText(), reading.text);
     }
+    // Thresholds that the data sets as far apart as an int allows: the first is met at once, the second half way.
+    Setting::STAR1 = std::numeric_limits<int>::min();
+    Setting::STAR2 = Setting::STAR3 = std::numeric_limits<int>::max();
+    Setting::Current_Coins = 0;
+    bar.updateProgressCoin();
+    EXPECT_NEAR(bar.imgCoin->fillAmount, (TopBar::kStarFills[0] + TopBar::kStarFills[1]) / 2, 0.001);
 }
 
 TEST_F(LevelPlay, ACombosLengthSetsItsPay) {
