@@ -1,5 +1,7 @@
 #include "upgrades/character_burger.h"
 
+#include <algorithm>
+
 #include "core/audio_manage.h"
 #include "core/connect_db.h"
 #include "core/game_test_constan.h"
@@ -67,7 +69,9 @@ void ModelCharacter::Wear() const {
     GameTestData::OnSetUseTestCharacter(id);
     const char* const bonus = BonusOf(id).key;
     if (!bonus) return UserDataUtils::DeleteKey(keys::kOutfitBonusKind);
-    UserDataUtils::SetFloat(bonus, float(data));
+    // The save keeps a bonus within what its kind can do, whatever the data gives.
+    const keys::Type kind = keys::TypeOf(bonus).value();
+    UserDataUtils::SetFloat(bonus, float(std::clamp<double>(data, kind.least, kind.most)));
     UserDataUtils::SetString(keys::kOutfitBonusKind, bonus);
 }
 

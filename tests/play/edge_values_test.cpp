@@ -23,6 +23,7 @@
 #include "driver/tour/guide.h"
 #include "map/ui_map_handle.h"
 #include "support/level_test.h"
+#include "upgrades/character_burger.h"
 
 namespace dunelark {
 namespace {
@@ -167,21 +168,32 @@ void ClaimTheGift(driver::tour::Guide& guide) {
     guide.game.Wait(kClaimedByItselfAfter);
 }
 
+// What the game wrote into the save is of a form and within a range that it writes.
+void ExpectSaveWithinItsTypes() {
+    for (const std::string& key : Prefs::Keys()) {
+        const std::optional<keys::Type> type = keys::TypeOf(key);
+        const std::optional<Prefs::Value> value = Prefs::Get(key);
+        if (!type || !value || (type->form != keys::Form::Count && type->form != keys::Form::Real)) continue;
+        const double number = std::holds_alternative<int>(*value)      ? std::get<int>(*value)
+                              : std::holds_alternative<double>(*value) ? std::get<double>(*value)
+                                                                       : NAN;
+        EXPECT_TRUE(number >= type->least && number <= type->most) << key << " holds " << number;
+    }
+}
+
+// Each outfit put on, as its card does once it is bought: its bonus goes into the save.
+void WearEachOutfit(driver::tour::Guide& guide) {
+    guide.GoToMap(22);
+    for (int id = ModelCharacter::kFirst; id <= ModelCharacter::kLast; ++id) {
+        ModelCharacter outfit{.id = id};
+        outfit.Load();
+        outfit.Wear();
+        ExpectSaveWithinItsTypes();
+    }
+}
+
 class AtTheEdges : public LevelTest, public testing::WithParamInterface<Edge> {
 protected:
-    // What the game wrote into the save is of a form and within a range that it writes.
-    static void ExpectSaveWithinItsTypes() {
-        for (const std::string& key : Prefs::Keys()) {
-            const std::optional<keys::Type> type = keys::TypeOf(key);
-            const std::optional<Prefs::Value> value = Prefs::Get(key);
-            if (!type || !value || (type->form != keys::Form::Count && type->form != keys::Form::Real)) continue;
-            const double number = std::holds_alternative<int>(*value)      ? std::get<int>(*value)
-                                  : std::holds_alternative<double>(*value) ? std::get<double>(*value)
-                                                                           : NAN;
-            EXPECT_TRUE(number >= type->least && number <= type->most) << key << " holds " << number;
-        }
-    }
-
     // Every leg of the driver's tour that reads the database. A leg that the planted values turn aside, as when a
     // price is more than the wallet holds, goes no further; what it has read by then still counts.
     void TakeTheTour() {
@@ -197,7 +209,8 @@ protected:
                     {"map", tour::Map},           {"prelevel", tour::PreLevel},
                     {"rewards", tour::Rewards},   {"upgrades", tour::Upgrades},
                     {"shop", tour::Shop},         {"level", tour::Level},
-                    {"kitchens", tour::Kitchens}, {"gift", ClaimTheGift}};
+                    {"kitchens", tour::Kitchens}, {"gift", ClaimTheGift},
+                    {"outfits", WearEachOutfit}};
         for (const auto& [name, leg] : legs) {
             try {
                 leg(guide);
