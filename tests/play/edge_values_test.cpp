@@ -1,8 +1,9 @@
 // Every number that play reads, planted at the edges of what a cell can hold and of the range that the table of reads
-// declares for it, then played by its readers: the map, the wheel, the daily bonus, the truck, the awards, the upgrade
-// screens, the shop and the levels, as the driver's tour takes them. What the launch accepts plays with no counted
-// error, no undefined behaviour (under the sanitizers) and nothing outside its range in the save. A column whose range
-// is missing, or wider than its reader takes, fails here.
+// declares for it, then played by its readers: the planted level, opened from the map, and the legs of the driver's
+// tour (the map, the pre-level screens, the wheel, the daily bonus, the awards, the truck, the upgrade screens, the
+// shop, the levels and the kitchens), a visitor's gift and each outfit worn. What the launch accepts plays with no
+// counted error, no undefined behaviour (under the sanitizers) and nothing outside its range in the save. A column
+// whose range is missing, or wider than its reader takes, fails here.
 
 #include <fmt/core.h>
 
@@ -69,6 +70,8 @@ const Edge kOtherEdges[] = {
 
 // The level whose rows are planted, and which is played to its end.
 constexpr int kPlantedLevel = 12;
+// A map past the burger restaurant's lessons, with nothing in front of it.
+constexpr int kQuietMap = 22;
 
 // One cell that play reads, by its table, the first key of its row and its position.
 struct Cell {
@@ -81,7 +84,7 @@ bool IsByLevel(const TableRead& read) {
     return read.keys.front() == "LEVELS" || read.keys.front() == "ID_Level";
 }
 
-// Every number that play reads, in the rows that the tour reaches: the planted level's, and all of the others.
+// Every number that play reads: in the tables by level the planted level's rows, in the others every row read.
 std::vector<Cell> CellsRead() {
     const Database fixture(support::FixtureDatabase());
     std::vector<Cell> cells;
@@ -148,8 +151,7 @@ std::vector<std::string> KeepWhatPlays(const std::string& file, std::vector<Cell
     return refused;
 }
 
-// The planted level, opened from the map and played by the expert, ends within the longest that a level lasts: the
-// level's own leg of the tour reaches it last.
+// The planted level, opened from the map and played by the expert, ends within the longest that a level lasts.
 void PlayThePlantedLevel(driver::tour::Guide& guide) {
     guide.GoToMap(kPlantedLevel + 1);
     guide.Tap({fmt::format("map/level/{}", kPlantedLevel), "prelevel/play"});
@@ -162,7 +164,7 @@ void PlayThePlantedLevel(driver::tour::Guide& guide) {
 // A visitor's gift, drawn and claimed: the shop's leg of the tour reaches it last.
 void ClaimTheGift(driver::tour::Guide& guide) {
     constexpr double kClaimedByItselfAfter = 11;
-    guide.GoToMap(22);
+    guide.GoToMap(kQuietMap);
     UIMapHandle::Instance->_uiCustomerAds->SetActive(true);
     guide.Tap({"visitor/watch"});
     guide.game.Wait(kClaimedByItselfAfter);
@@ -183,7 +185,7 @@ void ExpectSaveWithinItsTypes() {
 
 // Each outfit put on, as its card does once it is bought: its bonus goes into the save.
 void WearEachOutfit(driver::tour::Guide& guide) {
-    guide.GoToMap(22);
+    guide.GoToMap(kQuietMap);
     for (int id = ModelCharacter::kFirst; id <= ModelCharacter::kLast; ++id) {
         ModelCharacter outfit{.id = id};
         outfit.Load();
