@@ -151,11 +151,23 @@ std::vector<std::string> KeepWhatPlays(const std::string& file, std::vector<Cell
     return refused;
 }
 
-// The planted level, opened from the map and played by the expert, ends within the longest that a level lasts.
+// Taps each button that can be tapped.
+void TapThoseThere(driver::GameDriver& game, std::initializer_list<std::string> buttons) {
+    for (const std::string& button : buttons) {
+        if (game.CanTap(button)) game.Tap(button);
+    }
+}
+
+// The planted level, opened from the map with every booster that it offers and played by the expert, ends within the
+// longest that a level lasts.
 void PlayThePlantedLevel(driver::tour::Guide& guide) {
     guide.GoToMap(kPlantedLevel + 1);
-    guide.Tap({fmt::format("map/level/{}", kPlantedLevel), "prelevel/play"});
+    guide.Tap({fmt::format("map/level/{}", kPlantedLevel)});
+    guide.game.Wait(driver::tour::Guide::kSettleSeconds);
+    TapThoseThere(guide.game, {"prelevel/booster/1", "prelevel/booster/2", "prelevel/booster/3"});
+    guide.Tap({"prelevel/play"});
     guide.Await([&] { return guide.game.State().playing; }, "the kitchen to open");
+    TapThoseThere(guide.game, {"booster/speed", "booster/patience", "booster/fast-cook"});
     guide.game.Play(driver::Skill::Expert);
     EXPECT_TRUE(guide.game.RunUntil([&] { return !guide.game.State().playing; }, kLongestPlayed))
         << "the planted level does not end";
