@@ -56,6 +56,14 @@ std::string RowsOf(const TableRead& read, const ColumnRead& column, std::string_
     return read.restaurant == 0 ? rows : fmt::format("r = {} and {}", read.restaurant, rows);
 }
 
+// A clause true where the column holds a number outside the range; an end at infinity holds nothing back.
+std::string Outside(const ColumnRead& column, const Range& range) {
+    const std::string below = range.lowest == -kUnbounded ? "" : fmt::format("{} < {}", column.name, range.lowest);
+    const std::string above = range.highest == kUnbounded ? "" : fmt::format("{} > {}", column.name, range.highest);
+    if (below.empty() || above.empty()) return below.empty() && above.empty() ? "0" : below + above;
+    return fmt::format("({} or {})", below, above);
+}
+
 // The rule of each range that the table of reads declares, for all the columns of a view that share it; and, where
 // the game reads a real, it computes with it: infinity, or a number past the largest float, which it reads as
 // infinity, leaves it a NaN. Plain comparisons take any number that a cell holds.
@@ -71,11 +79,7 @@ std::vector<Rule> RangeRules() {
         for (const ColumnRead& column : read.columns) {
             const std::string rows = RowsOf(read, column, read.keys.front());
             if (const Range* range = column.range) {
-                const std::string outside =
-                    range->lowest == -kUnbounded
-                        ? fmt::format("{} > {}", column.name, range->highest)
-                        : fmt::format("not ({} between {} and {})", column.name, range->lowest, range->highest);
-                add(ranged[{read.view, range}], column.name, fmt::format("{} and {}", rows, outside));
+                add(ranged[{read.view, range}], column.name, fmt::format("{} and {}", rows, Outside(column, *range)));
             }
             if (column.kind != Kind::Real) continue;
             add(reals[read.view], column.name,
