@@ -79,6 +79,16 @@ const PriceRule kSteakRules[] = {
     {SteakDish::kCake, {&C::SHKem_Price}},
 };
 
+std::span<const PriceRule> RulesOf(int restaurant) {
+    switch (restaurant) {
+        case kBurgerRestaurant: return kBurgerRules;
+        case kBbqRestaurant: return kBbqRules;
+        case kSeafoodRestaurant: return kSeafoodRules;
+        case kSteakHouseRestaurant: return kSteakRules;
+        default: return {};
+    }
+}
+
 int PriceOf(std::span<const PriceRule> rules, int dish) {
     for (const PriceRule& rule : rules) {
         if (rule.dish != dish) continue;
@@ -105,6 +115,12 @@ int Common::GetPriceSeafood(int idFood) {
 
 int Common::GetPriceSteakhouse(int idFood) {
     return PriceOf(kSteakRules, idFood);
+}
+
+std::vector<Common::DishPrices> Common::DishesOf(int restaurant) {
+    std::vector<DishPrices> dishes;
+    for (const PriceRule& rule : RulesOf(restaurant)) dishes.push_back({rule.dish, rule.ingredients});
+    return dishes;
 }
 
 int Common::RandomInt(int min, int max) {

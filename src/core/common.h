@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/signal.h"
 
@@ -17,6 +18,13 @@ struct Common {
     static int GetPriceBBQ(int idFood);
     static int GetPriceSeafood(int idFood);
     static int GetPriceSteakhouse(int idFood);
+    // The dishes (core/dishes.h) of a restaurant, each with the ingredient prices that it adds up, as the prices above
+    // add them: for the launch check's bound on what a customer pays.
+    struct DishPrices {
+        int dish;
+        std::vector<const int*> ingredients;
+    };
+    static std::vector<DishPrices> DishesOf(int restaurant);
     // A priced dish counts towards an achievement; the argument is its number (9 for Type9).
     static inline engine::Signal<int> onDishCounted;
     // The last price worked out, before doubling.

@@ -12,6 +12,7 @@ namespace lesson_level {
 inline constexpr int kFirst = 1;    // the burger and the coffee, served to two customers
 inline constexpr int kRush = 2;     // no lesson to begin with: its first customer comes in at once, hints later
 inline constexpr int kCounter = 3;  // the hot dog, and the counter that keeps a dish for the next customer
+inline constexpr int kUpgrade = 5;  // the upgrade screens, which the burger restaurant opens only from here on
 inline constexpr int kSpeed = kSpeedBoosterLevel, kPatience = kPatienceBoosterLevel, kFastCook = kFastCookBoosterLevel;
 inline constexpr int kCupcake = 7, kSnack = 9, kKetchup = 12, kLettuce = 18, kFries = 21, kTomato = 25;
 inline constexpr int kMeat = 31, kShrimp = 33, kChili = 35, kCheese = 37, kSoup = 39, kSauce = 41, kLemon = 43;

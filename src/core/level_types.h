@@ -44,9 +44,10 @@ inline constexpr std::array<LevelType, 18> kLevelTypes = [] {
 }();
 
 // What play gives a level beyond its budget: the rescue's customers, or seconds on a time level; an order's tip, the
-// larger for a content customer; and the coins of the combos of 3, 4 and 5 serves.
+// larger for a content customer; and the coins of the combos of 3, 4 and 5 serves in quick succession.
 inline constexpr int kRescueCustomers = 3, kRescueSeconds = 30;
 inline constexpr int kSadTip = 1, kHappyTip = 3;
+inline constexpr int kShortestCombo = 3;
 inline constexpr std::array kComboCoins = {5, 8, 12};
 
 // A customer at the bar pays this long after her last dish, and her patience runs on until then: she leaves with

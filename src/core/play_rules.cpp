@@ -5,14 +5,18 @@
 
 #include <algorithm>
 #include <span>
+#include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "core/common.h"
 #include "core/connect_db.h"
 #include "core/database_reads.h"
 #include "core/dishes.h"
+#include "core/game_test_constan.h"
 #include "core/game_test_data.h"
 #include "core/game_test_setting.h"
+#include "core/kitchen_values.h"
 #include "core/lessons.h"
 #include "core/level_types.h"
 #include "core/products.h"
@@ -109,18 +113,90 @@ std::string OrderRows(std::span<const LessonOrder> orders) {
     return rows;
 }
 
+// An order table's number for a dish: the burger restaurant's is the dish plus 1.
+int StoredDish(int restaurant, int dish) {
+    return restaurant == kBurgerRestaurant ? StoredBurgerDish(dish) : dish;
+}
+
+// Each dish's ingredients, as play adds up their prices, by their products in the kitchen's upgrade table: r, dish
+// (as stored), product, and whether the upgrade screens raise its rank. The BBQ's order for either shrimp dish is
+// priced as the shrimp with both toppings, dearer than either.
+std::string DishIngredientView() {
+    std::string rows;
+    for (const KitchenRead& kitchen : Kitchens()) {
+        const std::span<const KitchenValue> values = KitchenValues::Of(kitchen.restaurant);
+        for (const auto& [dish, ingredients] : Common::DishesOf(kitchen.restaurant)) {
+            for (const int* price : ingredients) {
+                const auto value = std::ranges::find(values, price, &KitchenValue::price);
+                if (value == values.end()) throw std::logic_error(fmt::format("dish {} has an unloaded price", dish));
+                rows += fmt::format("{}({}, {}, {}, {})", rows.empty() ? "" : ", ", kitchen.restaurant,
+                                    StoredDish(kitchen.restaurant, dish), value->product, int(value->item != nullptr));
+            }
+        }
+    }
+    return fmt::format("create temp view DishIngredient(r, dish, product, ranked) as values {};\n", rows);
+}
+
+// The most coins that combos pay for `serves` dishes, each counted in one combo.
+int MostComboCoins(int serves) {
+    std::vector<int> most(std::size_t(serves) + 1, 0);
+    for (int n = 1; n <= serves; ++n) {
+        most[n] = most[n - 1];
+        for (int steps = kShortestCombo; const int coins : kComboCoins) {
+            if (steps <= n) most[n] = std::max(most[n], most[n - steps] + coins);
+            ++steps;
+        }
+    }
+    return most[serves];
+}
+
+// What the customers whose patience a lesson holds still pay at the most, by pricing their own orders as play does:
+// each ingredient at the dearest rank that the player can have by the level (rank 1, or one that the upgrade screens
+// sell by then, which the burger restaurant opens only from its upgrade lesson, once every rank below it has opened),
+// doubled where the double-price booster can be used; a content customer's tip for each order, doubled where the tip
+// outfit can be had; and the combos that their own serves can make. Customers who leave unpaid serve dishes too, but
+// what they add to a combo is not counted, as on every other level.
+constexpr const char* kHeldStillView = R"(
+create temp view ComboCoins(serves, coins) as values {0};
+create temp view HeldDish(r, level, dish) as
+    select r, ID_Level, dish from Wanted where ID_Level in (select level from StepByStep) and ID_Cus <= {1};
+create temp view HeldPrice(level, price) as
+    select level, total((select max(0, max(Value)) from Upgrades u where (u.r, u.IdProduct) = (i.r, i.product) and
+                         (Rank = 1 or ranked and Rank <= {2} and (u.r != {3} or level >= {4}) and not exists (
+                             select * from Upgrades b where (b.r, b.IdProduct) = (u.r, u.IdProduct) and b.Rank >= 1
+                             and b.Rank < u.Rank and b.FromLevel > level))))
+    from HeldDish join DishIngredient i using (r, dish) group by level;
+create temp view HeldStill(level, coins) as
+    select level, price * iif(level >= coalesce((select DoublePrice from BoosterRows where Level = 2), 0), 2, 1)
+                  + tips * {5} * iif(exists (select * from AllUpgrades where (r, IdProduct) = ({3}, {6}) and
+                                            FromLevel <= level), 2, 1)
+                  + (select coins from ComboCoins where serves = min({7}, (select count(*) from HeldDish d where
+                                                                          d.level = HeldPrice.level)))
+    from HeldPrice join (select ID_Level level, sum(1 + (Extra1 != 0 or Extra2 != 0)) tips from Orders where
+                         ID_Level in (select level from StepByStep) and ID_Cus <= {1} group by ID_Level) using (level);
+)";
+
+std::string HeldStillView() {
+    // A level with two rows for one customer is warned of; play reads one of them.
+    constexpr int kMostServes = kCustomersHeldByALesson * kMostDishes;
+    std::string combos;
+    for (int serves = 0; serves <= kMostServes; ++serves) {
+        combos += fmt::format("{}({}, {})", combos.empty() ? "" : ", ", serves, MostComboCoins(serves));
+    }
+    return fmt::format(fmt::runtime(kHeldStillView), combos, kCustomersHeldByALesson, GameTestConstan::MaxUpgrade,
+                       kBurgerRestaurant, lesson_level::kUpgrade, kHappyTip, BurgerProduct::kTipOutfit, kMostServes);
+}
+
 // Lesson: the first orders that each lesson teaches; Tutorial: the levels of the lessons. StepByStep: the first
 // customers of the lessons that serve them step by step, with the orders with which those lessons end; HeldStill: the
 // most that the customers whose patience they hold still can pay.
 std::string LessonViews() {
     return fmt::format(
-        "create temp view Lesson(level, customer, dish1, dish2) as values {};\n"
-        "create temp view Tutorial(level) as select level from Lesson union values ({});\n"
-        "create temp view StepByStep(level, customer, dish1, dish2) as values {};\n"
-        "create temp view HeldStill(level, coins) as select distinct level, {} * ({}) from StepByStep join Levels on "
-        "LEVELS = level join Kitchen using (r);\n",
-        OrderRows(kTaughtOrders), fmt::join(kLessonsWithoutOrders, "), ("), OrderRows(kOrdersServedStepByStep),
-        kCustomersHeldByALesson, MostPaid());
+               "create temp view Lesson(level, customer, dish1, dish2) as values {};\n"
+               "create temp view Tutorial(level) as select level from Lesson union values ({});\n"
+               "create temp view StepByStep(level, customer, dish1, dish2) as values {};\n",
+               OrderRows(kTaughtOrders), fmt::join(kLessonsWithoutOrders, "), ("), OrderRows(kOrdersServedStepByStep)) +
+           DishIngredientView() + HeldStillView();
 }
 
 std::vector<Rule> LevelRules() {

@@ -5,6 +5,7 @@
 #include "core/game_test_constan.h"
 #include "core/game_test_setting.h"
 #include "core/keys.h"
+#include "core/lessons.h"
 #include "effects/scale_chain.h"
 #include "effects/sprite_holders.h"
 #include "engine/prefs/prefs.h"
@@ -27,7 +28,7 @@ using UI = GameSupportTestUI;
 namespace {
 
 constexpr float kRestingScale = 0.9f;
-constexpr int kFirstUpgradeLevel = 5;
+constexpr int kFirstUpgradeLevel = lesson_level::kUpgrade;
 
 const engine::Sprite& IconOf(LEVEL_TYPE kind) {
     const ResoureMapHandle& sprites = *ResoureMapHandle::Instance;

@@ -5,6 +5,7 @@
 #include "core/game_test_data.h"
 #include "core/game_test_setting.h"
 #include "core/keys.h"
+#include "core/lessons.h"
 #include "core/user_data_utils.h"
 #include "engine/prefs/prefs.h"
 #include "engine/tween/tween.h"
@@ -15,7 +16,7 @@
 namespace dunelark {
 namespace {
 
-constexpr int kFirstUpgradeLevel = 5;
+constexpr int kFirstUpgradeLevel = lesson_level::kUpgrade;
 
 constexpr struct {
     const char* progressKey;

@@ -26,9 +26,12 @@ struct ComboPrize {
 };
 
 constexpr ComboPrize kPrizes[] = {
-    {3, kComboCoins[0], AchievementType::Type3, &TopBar::ObjSkeletonAnim3, "+3", AudioManage::PlayCombo3Sound},
-    {4, kComboCoins[1], AchievementType::Type4, &TopBar::ObjSkeletonAnim4, "+4", AudioManage::PlayCombo4Sound},
-    {5, kComboCoins[2], AchievementType::Type5, &TopBar::ObjSkeletonAnim5, "+5", AudioManage::PlayCombo5Sound},
+    {kShortestCombo, kComboCoins[0], AchievementType::Type3, &TopBar::ObjSkeletonAnim3, "+3",
+     AudioManage::PlayCombo3Sound},
+    {kShortestCombo + 1, kComboCoins[1], AchievementType::Type4, &TopBar::ObjSkeletonAnim4, "+4",
+     AudioManage::PlayCombo4Sound},
+    {kShortestCombo + 2, kComboCoins[2], AchievementType::Type5, &TopBar::ObjSkeletonAnim5, "+5",
+     AudioManage::PlayCombo5Sound},
 };
 
 const ComboPrize* PrizeFor(int steps) {

@@ -182,7 +182,9 @@ INSTANTIATE_TEST_SUITE_P(All, LessonOrders, testing::ValuesIn(kLessonLevels),
 
 // Before the patience booster's level a customer whose patience runs out before she pays gives nothing, but for the
 // first two customers of levels 1 and 3, whose patience their lessons hold still: those levels are refused only when
-// the two cannot pay the first star. Level 4's lesson holds nobody.
+// the two cannot pay the first star. Level 4's lesson holds nobody. With rank 1 ingredients of 5 coins, the two of
+// level 1 pay 2 * 15 for a burger and a coffee each, 2 * 3 in tips and 8 for a combo of their four serves: 44. Those
+// of level 3 pay 10 for a hot dog and 10 for a burger, and 6 in tips: 26.
 TEST_F(PlayedDatabase, AShortPatienceIsRefusedWhereNoLessonHoldsItStillForTheFirstStar) {
     const struct {
         int level;
@@ -192,6 +194,8 @@ TEST_F(PlayedDatabase, AShortPatienceIsRefusedWhereNoLessonHoldsItStillForTheFir
         {1, "Patience = 1", false},
         {3, "Patience = 0.02", false},
         {1, "Patience = 1, Star1 = 3000, Star2 = 3001, Star3 = 3002", true},
+        {1, "Patience = 1, Star1 = 45, Star2 = 46, Star3 = 47", true},
+        {3, "Patience = 0.02, Star1 = 27, Star2 = 28, Star3 = 29", true},
         {4, "Patience = 1", true},
         {4, "Patience = 2", false},
     };
