@@ -15,6 +15,7 @@
 #include "core/game_test_setting.h"
 #include "core/keys.h"
 #include "core/kitchen_values.h"
+#include "core/menu.h"
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/prefs/prefs.h"
@@ -118,25 +119,7 @@ std::runtime_error Reinstall(const std::string& file, const std::exception& erro
 }
 
 void CopyUnlockLevels(const Row& row, int restaurant) {
-    const TableRead& read = TableReadOf("FOOD");
-    switch (restaurant) {
-        case kBurgerRestaurant:
-            return read.Copy(row, restaurant,
-                             {G::UnlockBurger1, G::UnlockBurger2, G::UnlockBurger3, G::UnlockHotdog1, G::UnlockHotdog2,
-                              G::UnlockPotato, G::UnlockPizza, G::UnlockCupcake, G::UnlockSnack});
-        case kBbqRestaurant:
-            return read.Copy(row, restaurant,
-                             {G::UnlockBBQMeat1, G::UnlockBBQMeat2, G::UnlockBBQMeat3, G::UnlockBBQShirmp1,
-                              G::UnlockBBQShirmp2, G::UnlockBBQSoup, G::UnlockBBQCheese});
-        case kSeafoodRestaurant:
-            return read.Copy(row, restaurant,
-                             {G::UnlockFish1, G::UnlockFish2, G::UnlockFish3, G::UnlockLobster1, G::UnlockLobster2,
-                              G::UnlockLobster3, G::UnlockBanhkem1, G::UnlockSnackS, G::UnlockSoup});
-        case kSteakHouseRestaurant:
-            return read.Copy(row, restaurant,
-                             {G::UnlockFood1, G::UnlockFood2, G::UnlockFood3, G::UnlockFood4, G::UnlockFood5,
-                              G::UnlockFood6, G::UnlockFood7, G::UnlockFood8, G::UnlockFood9});
-    }
+    TableReadOf("FOOD").Copy(row, restaurant, Menu::Foods(restaurant));
 }
 
 }  // namespace

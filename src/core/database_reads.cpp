@@ -447,6 +447,12 @@ const ColumnRead& TableRead::Column(std::string_view name) const {
 }
 
 void TableRead::Copy(const Row& row, int key, std::initializer_list<std::reference_wrapper<int>> fields) const {
+    std::vector<int*> pointers;
+    for (int& field : fields) pointers.push_back(&field);
+    Copy(row, key, pointers);
+}
+
+void TableRead::Copy(const Row& row, int key, std::span<int* const> fields) const {
     std::vector<int> positions;
     for (const ColumnRead* column : ColumnsOf(key)) {
         if (column->kind == Kind::Number) positions.push_back(column->position);
@@ -456,7 +462,7 @@ void TableRead::Copy(const Row& row, int key, std::initializer_list<std::referen
                                            positions.size(), fields.size()));
     }
     auto position = positions.begin();
-    for (int& field : fields) field = row.Int(*position++);
+    for (int* field : fields) *field = row.Int(*position++);
 }
 
 const std::vector<KitchenRead>& Kitchens() {

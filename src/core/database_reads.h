@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,7 @@ struct TableRead {
     // Copies the whole numbers that row `key` reads, by position, one into each field; a reader that asks for more
     // or fewer than the table declares throws.
     void Copy(const Row& row, int key, std::initializer_list<std::reference_wrapper<int>> fields) const;
+    void Copy(const Row& row, int key, std::span<int* const> fields) const;
 };
 
 // A restaurant's levels, its last kitchen item (three ranks each) and its last product, the products being numbered

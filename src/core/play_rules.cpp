@@ -19,6 +19,7 @@
 #include "core/kitchen_values.h"
 #include "core/lessons.h"
 #include "core/level_types.h"
+#include "core/menu.h"
 #include "core/products.h"
 #include "engine/time/time.h"
 
@@ -59,19 +60,6 @@ create temp view Timed(type) as select type from LevelTypes where timed;
 create temp view ForCoins(type) as select type from LevelTypes where measure = 'coins';
 create temp view Likes(type) as select type from LevelTypes where measure = 'likes';
 create temp view Dishes(type) as select type from LevelTypes where measure = 'dishes';
--- The level from which each stored dish value can be made, and the cell of FOOD that holds it where one does; null for
--- those that no kitchen makes.
-create temp view Menu as
-    select IDRestaurant r, dish.key + 1 dish, iif(dish.type = 'text', t, null) ut, k uk, dish.value uc,
-           iif(dish.type = 'text', json_extract(json_object('From1', From1, 'From2', From2, 'From3', From3, 'From4',
-               From4, 'From5', From5, 'From6', From6, 'From7', From7, 'From8', From8, 'From9', From9), '$.' ||
-               dish.value), dish.value) opens
-    from Unlocks, json_each(case IDRestaurant
-        when 1 then json_array(1, 1, 'From2', 'From3', 'From3', 'From4', 'From5', null, 'From6', 'From8', 'From9')
-        when 2 then json_array('From1', 'From1', 'From2', 'From3', null, 'From4', 'From5', 'From5', 'From6', 'From7')
-        when 3 then json_array('From1', 'From1', 'From2', 'From3', 'From4', 'From5', 'From6', 'From9', 'From7')
-        else json_array('From1', 'From1', 'From2', 'From2', 'From3', 'From3', 'From3', 'From3',
-                        'From4', 'From5', 'From5', 'From6', 'From6', 'From6', 'From6', 'From7', 'From8') end) dish;
 )";
 
 // The most that a level can give by any play, a generous bound that a first star above it cannot reach. It counts
@@ -116,6 +104,65 @@ std::string OrderRows(std::span<const LessonOrder> orders) {
 // An order table's number for a dish: the burger restaurant's is the dish plus 1.
 int StoredDish(int restaurant, int dish) {
     return restaurant == kBurgerRestaurant ? StoredBurgerDish(dish) : dish;
+}
+
+// The FOOD columns that a restaurant's foods open by, in the order of its foods.
+std::vector<std::string_view> FoodColumns(int restaurant) {
+    std::vector<std::string_view> names;
+    for (const ColumnRead* column : TableReadOf("FOOD").ColumnsOf(restaurant)) {
+        if (column->kind == ColumnRead::Kind::Number) names.push_back(column->name);
+    }
+    if (names.size() != Menu::Foods(restaurant).size()) {
+        throw std::logic_error(fmt::format("restaurant {} opens foods by columns that FOOD does not read", restaurant));
+    }
+    return names;
+}
+
+// What each stored dish value needs, as rows of r, dish and the FOOD column of one of its foods, or null where it
+// needs none.
+std::string MenuNeedRows() {
+    std::string rows;
+    for (const KitchenRead& kitchen : Kitchens()) {
+        const std::span<int* const> foods = Menu::Foods(kitchen.restaurant);
+        const std::vector<std::string_view> columns = FoodColumns(kitchen.restaurant);
+        for (const auto& [dish, needs] : Menu::Dishes(kitchen.restaurant)) {
+            const auto row = [&](std::string_view need) {
+                rows += fmt::format("{}({}, {}, {})", rows.empty() ? "" : ", ", kitchen.restaurant,
+                                    StoredDish(kitchen.restaurant, dish), need);
+            };
+            if (needs.size() == 0) row("null");
+            for (const int* need : needs) {
+                const auto food = std::ranges::find(foods, need);
+                if (food == foods.end()) throw std::logic_error(fmt::format("dish {} needs an unread food", dish));
+                row(fmt::format("'{}'", columns[food - foods.begin()]));
+            }
+        }
+    }
+    return rows;
+}
+
+// The value of the FOOD cell that `need` names, as the branches of a case.
+std::string FoodCells() {
+    std::string cells;
+    for (const KitchenRead& kitchen : Kitchens()) {
+        for (const std::string_view column : FoodColumns(kitchen.restaurant)) {
+            const std::string cell = fmt::format(" when '{0}' then {0}", column);
+            if (cells.find(cell) == std::string::npos) cells += cell;
+        }
+    }
+    return cells;
+}
+
+// The level from which each stored dish value can be made, as the kitchens make it, and the cell of FOOD that holds
+// it: the latest of the dish's foods, or level 1 where it needs none. A dish that no kitchen makes has no row.
+std::string MenuView() {
+    return fmt::format(
+        "create temp view MenuNeeds(r, dish, need) as values {};\n"
+        "create temp view Menu as select r, dish, iif(need is null, null, t) ut, k uk, coalesce(need, 1) uc, "
+        "iif(count(opens) < count(*), null, max(opens)) opens from (select MenuNeeds.r, dish, need, t, k, iif(need is "
+        "null, 1, case need{} end) opens from MenuNeeds join Unlocks on IDRestaurant = MenuNeeds.r) group by r, dish, "
+        "k;\n",
+        MenuNeedRows(), FoodCells());
 }
 
 // Each dish's ingredients, as play adds up their prices, by their products in the kitchen's upgrade table: r, dish
@@ -325,7 +372,7 @@ std::vector<Rule> PlayRules() {
 std::string PlayViews() {
     return fmt::format("create temp view Upgrades as select * from AllUpgrades where not ({});\n",
                        OutfitClause("IdProduct")) +
-           RestaurantView() + LevelTypesView() + kDerivedViews + KitchenView() + LessonViews() +
+           RestaurantView() + LevelTypesView() + kDerivedViews + MenuView() + KitchenView() + LessonViews() +
            fmt::format(fmt::runtime(kServeView), engine::Time::kFixedStep, kChefWalkSeconds, kBurgerRestaurant,
                        BurgerProduct::kSpeedOutfit, BurgerProduct::kFasterOutfit, BurgerProduct::kPatienceOutfit);
 }

@@ -174,6 +174,9 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
         {support::Loosen("Cus_Order1") + "insert into Cus_Order1 values (2, 2, 1, 0, 0, 0), (2, 4, 1, 0, 0, 0)",
          R"("level":2,"attempts":1,"stars":3)", 1,
          "table Cus_Order1, row ID_Level 2, ID_Cus 2: each order of a level has a number of its own"},
+        // The beer machine never closes: the BBQ pours beer before its first food opens.
+        {"update FOOD set From1 = 32 where IDRestaurant = 2; update Cus_Order2 set Dish1 = 1 where ID_Level = 31",
+         R"("level":2,"attempts":1,"stars":3)", 2},
         {"update FOOD set From2 = 17 where IDRestaurant = 1", R"("level":2,"attempts":1,"stars":3)", 1,
          "table FOOD, row IDRestaurant 1, column 2 (From2): a dish unlocks at the level whose lesson teaches it (it "
          "holds 17)"},
@@ -398,6 +401,17 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
          "table Cus_Order1, row ID_Level 3, ID_Cus 1, column 2 (Dish1): the restaurant makes no such dish by this "
          "level, so its customer stays unserved (it holds 6, and table FOOD, row IDRestaurant 1, column 4 (From4) "
          "holds 4)"},
+        // A dish is made from the latest level of the foods that it needs: the full burger waits for the lettuce.
+        {"update FOOD set From3 = 2 where IDRestaurant = 1; update Cus_Order1 set Dish1 = 5 where ID_Level = 2 and "
+         "ID_Cus = 1",
+         "table Cus_Order1, row ID_Level 2, ID_Cus 1, column 2 (Dish1): the restaurant makes no such dish by this "
+         "level, so its customer stays unserved (it holds 5, and table FOOD, row IDRestaurant 1, column 2 (From2) "
+         "holds 18)"},
+        // Either shrimp dish is drawn as one of the two, and the lemon goes on a shrimp, which opens later here.
+        {"update FOOD set From5 = 32 where IDRestaurant = 2; update Cus_Order2 set Dish1 = 8 where ID_Level = 32",
+         "table Cus_Order2, row ID_Level 32, ID_Cus 1, column 2 (Dish1): the restaurant makes no such dish by this "
+         "level, so its customer stays unserved (it holds 8, and table FOOD, row IDRestaurant 2, column 4 (From4) "
+         "holds 33)"},
         {kCustomerLevel + "update Gameplay1 set Patience = 1.2 where LEVELS = 2; update Upgrade_Burger set Value = 0 "
                           "where IdProduct = 17",
          "table Gameplay1, row LEVELS 2, column 5 (Patience): customers whose patience runs out before they pay leave "
