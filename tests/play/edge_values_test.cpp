@@ -48,23 +48,24 @@ struct Edge {
 
 constexpr Value kSmallestInt{"-2147483648", std::numeric_limits<int>::min()},
     kLargestInt{"2147483647", std::numeric_limits<int>::max()};
-// Those where a reader's whole numbers may overflow or divide by zero, which the sanitizers tell of.
-const Edge kWholeEdges[] = {
+// Those where a reader's whole numbers may overflow or divide by zero, or a number past an int be cast to one, which
+// the sanitizers tell of.
+const Edge kBreakingEdges[] = {
     {"Zero", {"0", 0}},
     {"IntMin", kSmallestInt},
     {"IntMax", kLargestInt},
     // Columns side by side far apart, as a reader that takes their difference meets them.
     {"IntMinAndMax", kSmallestInt, kLargestInt},
-};
-// Those that the launch check and the readers take in other forms.
-const Edge kOtherEdges[] = {
-    {"MinusOne", {"-1", -1}},
     {"Int64Min", {"-9223372036854775808", -9.2233720368547758e18}},
     {"Int64Max", {"9223372036854775807", 9.2233720368547758e18}},
     {"FloatMax", {"3.4028234663852886e38", kLargestReal}},
     {"Huge", {"1e300", 1e300}},
     {"Infinity", {"9e999", INFINITY}},
     {"MinusInfinity", {"-9e999", -INFINITY}},
+};
+// Those that the launch check and the readers take in other forms.
+const Edge kOtherEdges[] = {
+    {"MinusOne", {"-1", -1}},
     {"Half", {"2.5", 2.5}},
 };
 
@@ -271,7 +272,7 @@ TEST_P(AtTheEdges, EveryReaderTakesWhatTheLaunchAccepts) {
 }
 
 const auto kEdgeName = [](const auto& each) { return std::string(each.param.name); };
-INSTANTIATE_TEST_SUITE_P(Unbreakable, AtTheEdges, testing::ValuesIn(kWholeEdges), kEdgeName);
+INSTANTIATE_TEST_SUITE_P(Unbreakable, AtTheEdges, testing::ValuesIn(kBreakingEdges), kEdgeName);
 INSTANTIATE_TEST_SUITE_P(Planted, AtTheEdges, testing::ValuesIn(kOtherEdges), kEdgeName);
 
 }  // namespace
