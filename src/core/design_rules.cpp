@@ -68,29 +68,12 @@ Rule RisingRule(std::string says, std::string_view view, std::string_view where,
     return FirstPlaceRule(std::move(says), view, where, places);
 }
 
-// The lessons teach each dish of the first two kitchens at the level from which `FOOD` unlocks it. The seventh column
-// of the burger restaurant is not read.
-struct Taught {
-    int restaurant;
-    std::string_view column;
-    int level;
-};
-constexpr Taught kTaught[] = {
-    {kBurgerRestaurant, "From1", lesson_level::kFirst},   {kBurgerRestaurant, "From2", lesson_level::kLettuce},
-    {kBurgerRestaurant, "From3", lesson_level::kTomato},  {kBurgerRestaurant, "From4", lesson_level::kCounter},
-    {kBurgerRestaurant, "From5", lesson_level::kKetchup}, {kBurgerRestaurant, "From6", lesson_level::kFries},
-    {kBurgerRestaurant, "From8", lesson_level::kCupcake}, {kBurgerRestaurant, "From9", lesson_level::kSnack},
-    {kBbqRestaurant, "From1", lesson_level::kMeat},       {kBbqRestaurant, "From2", lesson_level::kChili},
-    {kBbqRestaurant, "From3", lesson_level::kSauce},      {kBbqRestaurant, "From4", lesson_level::kShrimp},
-    {kBbqRestaurant, "From5", lesson_level::kLemon},      {kBbqRestaurant, "From6", lesson_level::kSoup},
-    {kBbqRestaurant, "From7", lesson_level::kCheese},
-};
-
+// Where a lesson would wait for good on its food opening later, play's rule refuses first.
 Rule TaughtRule() {
     std::vector<Place> places;
-    for (const auto& [restaurant, column, level] : kTaught) {
-        places.push_back(
-            {std::string(column), fmt::format("IDRestaurant = {} and {} != {}", restaurant, column, level)});
+    for (const LessonFood& food : kLessonFoods) {
+        places.push_back({std::string(food.column),
+                          fmt::format("IDRestaurant = {} and {} != {}", food.restaurant, food.column, food.level)});
     }
     return FirstPlaceRule("a dish unlocks at the level whose lesson teaches it", "Unlocks", "1", places);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/dishes.h"
+#include "core/game_test_setting.h"
 #include "core/level_types.h"
 
 // The levels that teach in the burger restaurant and the BBQ, and the first orders that their lessons are played on.
@@ -62,6 +65,27 @@ inline constexpr LessonOrder kOrdersServedStepByStep[] = {
     {lesson_level::kCounter, 1, StoredBurgerDish(BurgerDish::kHotdog)},
 };
 inline constexpr int kCustomersHeldByALesson = 2;
+
+// The food that each lesson of the first two kitchens teaches, by the column of FOOD that opens it (the burger
+// restaurant's seventh is not read), which opens at the lesson's level. The lessons of the hot dog, the fries, the meat
+// and the shrimp have that food cooked on its pan, fryer or grill: where it opens later, the station stays closed and
+// they wait for good. The others play on with their food closed, and every lesson with its food opened earlier.
+struct LessonFood {
+    int restaurant;
+    std::string_view column;
+    int level;
+    bool waitsWhileClosed = false;
+};
+inline constexpr LessonFood kLessonFoods[] = {
+    {kBurgerRestaurant, "From1", lesson_level::kFirst},   {kBurgerRestaurant, "From2", lesson_level::kLettuce},
+    {kBurgerRestaurant, "From3", lesson_level::kTomato},  {kBurgerRestaurant, "From4", lesson_level::kCounter, true},
+    {kBurgerRestaurant, "From5", lesson_level::kKetchup}, {kBurgerRestaurant, "From6", lesson_level::kFries, true},
+    {kBurgerRestaurant, "From8", lesson_level::kCupcake}, {kBurgerRestaurant, "From9", lesson_level::kSnack},
+    {kBbqRestaurant, "From1", lesson_level::kMeat, true}, {kBbqRestaurant, "From2", lesson_level::kChili},
+    {kBbqRestaurant, "From3", lesson_level::kSauce},      {kBbqRestaurant, "From4", lesson_level::kShrimp, true},
+    {kBbqRestaurant, "From5", lesson_level::kLemon},      {kBbqRestaurant, "From6", lesson_level::kSoup},
+    {kBbqRestaurant, "From7", lesson_level::kCheese},
+};
 
 // The lessons that come with no first orders of their own: the boosters of play, and the cupcake truck on the map.
 inline constexpr int kLessonsWithoutOrders[] = {lesson_level::kSpeed, lesson_level::kPatience, lesson_level::kFastCook,

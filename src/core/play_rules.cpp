@@ -297,6 +297,21 @@ std::vector<Rule> OrderRules() {
     };
 }
 
+// A lesson that has its food cooked waits for good at a level before the food opens.
+std::vector<Rule> LessonFoodRules() {
+    std::vector<Rule> rules;
+    for (const LessonFood& food : kLessonFoods) {
+        if (!food.waitsWhileClosed) continue;
+        rules.push_back(
+            ValueRule(fmt::format("the lesson of level {} cooks this food at a station that stays closed until it "
+                                  "opens, and waits for good",
+                                  food.level),
+                      "Unlocks", food.column,
+                      fmt::format("IDRestaurant = {} and {} > {}", food.restaurant, food.column, food.level)));
+    }
+    return rules;
+}
+
 // Each type of level: whether its budget is seconds, and what it counts toward its stars.
 std::string LevelTypesView() {
     std::string rows;
@@ -362,7 +377,9 @@ std::vector<Rule> NeededRows() {
 
 std::vector<Rule> PlayRules() {
     std::vector<Rule> rules = LevelRules();
-    for (Rule& rule : OrderRules()) rules.push_back(std::move(rule));
+    for (std::vector<Rule> group : {LessonFoodRules(), OrderRules()}) {
+        for (Rule& rule : group) rules.push_back(std::move(rule));
+    }
     rules.push_back(
         {"the first star asks for more than any play of the level can give, so the level cannot be won",
          fmt::format(fmt::runtime(kMostGiven), kMostLikes, kMostDishes, MostPaid(), kRescueCustomers, kRescueSeconds)});

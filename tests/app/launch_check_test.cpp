@@ -174,9 +174,6 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksOnlyADesignRulePlaysItsLevelToTheEnd) {
         {support::Loosen("Cus_Order1") + "insert into Cus_Order1 values (2, 2, 1, 0, 0, 0), (2, 4, 1, 0, 0, 0)",
          R"("level":2,"attempts":1,"stars":3)", 1,
          "table Cus_Order1, row ID_Level 2, ID_Cus 2: each order of a level has a number of its own"},
-        // The beer machine never closes: the BBQ pours beer before its first food opens.
-        {"update FOOD set From1 = 32 where IDRestaurant = 2; update Cus_Order2 set Dish1 = 1 where ID_Level = 31",
-         R"("level":2,"attempts":1,"stars":3)", 2},
         {"update FOOD set From2 = 17 where IDRestaurant = 1", R"("level":2,"attempts":1,"stars":3)", 1,
          "table FOOD, row IDRestaurant 1, column 2 (From2): a dish unlocks at the level whose lesson teaches it (it "
          "holds 17)"},
@@ -398,9 +395,13 @@ TEST_F(LaunchCheck, ADatabaseThatBreaksPlayIsRefusedAndTheSaveStaysAsItWas) {
          "more than 3600 s to come in, longer than a level plays (it holds 7, and table TimeInitCus, row LEVELS 2, "
          "column 2 (Shortest) holds 599)"},
         {"update FOOD set From4 = 4 where IDRestaurant = 1",
-         "table Cus_Order1, row ID_Level 3, ID_Cus 1, column 2 (Dish1): the restaurant makes no such dish by this "
-         "level, so its customer stays unserved (it holds 6, and table FOOD, row IDRestaurant 1, column 4 (From4) "
-         "holds 4)"},
+         "table FOOD, row IDRestaurant 1, column 4 (From4): the lesson of level 3 cooks this food at a station "
+         "that stays closed until it opens, and waits for good (it holds 4)"},
+        // The beer machine never closes, but the meat lesson begins at the grill: the BBQ's first level waits for
+        // good on the meat opening later, whatever its customers order.
+        {"update FOOD set From1 = 32 where IDRestaurant = 2; update Cus_Order2 set Dish1 = 1 where ID_Level = 31",
+         "table FOOD, row IDRestaurant 2, column 1 (From1): the lesson of level 31 cooks this food at a station "
+         "that stays closed until it opens, and waits for good (it holds 32)"},
         // A dish is made from the latest level of the foods that it needs: the full burger waits for the lettuce.
         {"update FOOD set From3 = 2 where IDRestaurant = 1; update Cus_Order1 set Dish1 = 5 where ID_Level = 2 and "
          "ID_Cus = 1",

@@ -1,7 +1,7 @@
-// Lessons played on first orders other than they teach. The launch check refuses a database exactly where the lesson
-// would wait for good, and otherwise warns and plays. Each way of a level is played in a copy of one launched game,
-// after its change is made to the database file that the game reads each level from, so that what the check refuses
-// is played too.
+// Lessons played on first orders other than they teach, and with their food opening a level before or after them.
+// The launch check refuses a database exactly where the lesson would wait for good, and otherwise warns and plays. Each
+// way of a level is played in a copy of one launched game, after its change is made to the database file that the game
+// reads each level from, so that what the check refuses is played too.
 #include <map>
 #include <variant>
 
@@ -16,8 +16,8 @@ namespace check = DatabaseCheck;
 
 struct Way {
     std::string name, changes;
-    // Where the check finds the order, and the rule that it breaks.
-    std::string cell, rule;
+    // Where the check finds the fault and the rule that it breaks: the refusal's, or else each warning's in turn.
+    std::vector<std::string> told;
     bool waitsForGood = false;
 };
 
@@ -37,30 +37,69 @@ constexpr const char *kTaught = "a lesson's first customers order what it teache
                          "a lesson that serves its first customer step by step waits for good on this first order",
                      *kExtraOrderWaits =
                          "a lesson that serves its first customer step by step waits for good on an "
-                         "extra order";
+                         "extra order",
+                     *kUnlocksAtLesson = "a dish unlocks at the level whose lesson teaches it";
+
+// The rule of a lesson that waits for good on its food opening later.
+std::string ClosedFoodWaits(int level) {
+    return fmt::format(
+        "the lesson of level {} cooks this food at a station that stays closed until it opens, and waits for good",
+        level);
+}
+
+int RestaurantOf(int level) {
+    return level <= GameTestConstan::level_Rest1 ? kBurgerRestaurant : kBbqRestaurant;
+}
 
 std::string OrderTable(int level) {
-    return ConnectDB::OrderTable(level <= GameTestConstan::level_Rest1 ? kBurgerRestaurant : kBbqRestaurant);
+    return ConnectDB::OrderTable(RestaurantOf(level));
+}
+
+std::string OrderCell(int level, int customer, std::string_view column) {
+    static const std::map<std::string_view, int> kColumns = {{"Dish1", 2}, {"Dish2", 3}, {"Extra1", 4}, {"Extra2", 5}};
+    return fmt::format("table {}, row ID_Level {}, ID_Cus {}, column {} ({})", OrderTable(level), level, customer,
+                       kColumns.at(column), column);
 }
 
 // Customer `customer` of the level orders `set` (as SQL) in place of the row's own.
 Way Order(int level, int customer, const std::string& set, std::string_view column, std::string rule,
           bool waitsForGood = false) {
-    static const std::map<std::string_view, int> kColumns = {{"Dish1", 2}, {"Dish2", 3}, {"Extra1", 4}, {"Extra2", 5}};
     return {
         fmt::format("customer {}: {}", customer, set),
         fmt::format("update {} set {} where ID_Level = {} and ID_Cus = {}", OrderTable(level), set, level, customer),
-        fmt::format("row ID_Level {}, ID_Cus {}, column {} ({})", level, customer, kColumns.at(column), column),
-        std::move(rule), waitsForGood};
+        {fmt::format("{}: {}", OrderCell(level, customer, column), rule)},
+        waitsForGood};
+}
+
+// The food that the lesson teaches, by its FOOD column From1 on, opens at `opens`. Before it opens, every customer of
+// the level orders the dish that needs no food (the burger, the beer), so that the launch check refuses no order of
+// the closed food and warns of the first customer's.
+Way Opens(int level, std::string_view column, int opens, bool waitsForGood = false) {
+    const int restaurant = RestaurantOf(level);
+    Way way{fmt::format("{} = {}", column, opens),
+            fmt::format("update FOOD set {} = {} where IDRestaurant = {}", column, opens, restaurant),
+            {fmt::format("table FOOD, row IDRestaurant {}, column {} ({}): {}", restaurant, column.substr(4), column,
+                         waitsForGood ? ClosedFoodWaits(level) : kUnlocksAtLesson)},
+            waitsForGood};
+    if (opens > level) {
+        way.changes +=
+            fmt::format("; update {} set Dish1 = 1, Dish2 = 0 where ID_Level = {}", OrderTable(level), level);
+        if (!waitsForGood) way.told.push_back(fmt::format("{}: {}", OrderCell(level, 1, "Dish1"), kTaught));
+    }
+    return way;
 }
 
 // Another dish first, a second dish, and an extra order for the first customer and for the second: the lesson plays
-// on with each of them.
-std::vector<Way> PlaysOnEach(int level, int other, int second, int extra) {
+// on with each of them. Its food, by FOOD `column`, opening a level earlier plays too, and a level later the lesson
+// waits for good where `waitsWithoutFood`.
+std::vector<Way> PlaysOnEach(int level, int other, int second, int extra, std::string_view column,
+                             bool waitsWithoutFood = false) {
     return {Order(level, 1, fmt::format("Dish1 = {}", other), "Dish1", kTaught),
             Order(level, 1, fmt::format("Dish2 = {}", second), "Dish2", kTaught),
             Order(level, 1, fmt::format("Extra1 = {}", extra), "Extra1", kNoExtra),
-            Order(level, 2, fmt::format("Extra1 = {}", extra), "Extra1", kNoExtra)};
+            Order(level, 2, fmt::format("Extra1 = {}", extra), "Extra1", kNoExtra),
+            Opens(level, column, level - 1),
+            Opens(level, column, level + 1, waitsWithoutFood)};
 }
 
 // The lessons of the boosters and of the truck teach no order.
@@ -94,24 +133,26 @@ const LessonLevel kLessonLevels[] = {
          Order(3, 2, "Dish1 = 2", "Dish1", kTaught),
          Order(3, 2, "Dish2 = 2", "Dish2", kTaught),
          Order(3, 2, "Extra1 = 1", "Extra1", kNoExtra),
+         Opens(3, "From4", 2),
+         Opens(3, "From4", 4, true),
      }},
     {4, "TutorialSpeed", ExtraOrders(4)},
     {5, "TutorialPatience", ExtraOrders(5)},
     {6, "TutorialFastcook", ExtraOrders(6)},
-    {7, "Tutorial7", PlaysOnEach(7, 2, 2, 1)},
-    {9, "Tutorial9", PlaysOnEach(9, 1, 2, 1)},
-    {12, "TutorialKetchup", PlaysOnEach(12, 1, 2, 1)},
+    {7, "Tutorial7", PlaysOnEach(7, 2, 2, 1, "From8")},
+    {9, "Tutorial9", PlaysOnEach(9, 1, 2, 1, "From9")},
+    {12, "TutorialKetchup", PlaysOnEach(12, 1, 2, 1, "From5")},
     {16, nullptr, ExtraOrders(16)},
-    {18, "TutorialLectuce", PlaysOnEach(18, 2, 2, 1)},
-    {21, "Tutorial21", PlaysOnEach(21, 1, 2, 1)},
-    {25, "TutorialTomato", PlaysOnEach(25, 2, 2, 1)},
-    {31, "Tutorial31", PlaysOnEach(31, 1, 1, 2)},
-    {33, "Tutorial33", PlaysOnEach(33, 2, 1, 2)},
-    {35, "Tutorial35", PlaysOnEach(35, 2, 1, 2)},
-    {37, "Tutorial37", PlaysOnEach(37, 2, 1, 2)},
-    {39, "Tutorial39", PlaysOnEach(39, 2, 1, 2)},
-    {41, "Tutorial41", PlaysOnEach(41, 2, 1, 2)},
-    {43, "Tutorial43", PlaysOnEach(43, 2, 1, 2)},
+    {18, "TutorialLectuce", PlaysOnEach(18, 2, 2, 1, "From2")},
+    {21, "Tutorial21", PlaysOnEach(21, 1, 2, 1, "From6", true)},
+    {25, "TutorialTomato", PlaysOnEach(25, 2, 2, 1, "From3")},
+    {31, "Tutorial31", PlaysOnEach(31, 1, 1, 2, "From1", true)},
+    {33, "Tutorial33", PlaysOnEach(33, 2, 1, 2, "From4", true)},
+    {35, "Tutorial35", PlaysOnEach(35, 2, 1, 2, "From2")},
+    {37, "Tutorial37", PlaysOnEach(37, 2, 1, 2, "From7")},
+    {39, "Tutorial39", PlaysOnEach(39, 2, 1, 2, "From6")},
+    {41, "Tutorial41", PlaysOnEach(41, 2, 1, 2, "From3")},
+    {43, "Tutorial43", PlaysOnEach(43, 2, 1, 2, "From5")},
 };
 
 // A game launched once, waiting on the title for each case, which plays in a copy of it.
@@ -155,15 +196,15 @@ TEST_P(LessonOrders, WaitForGoodExactlyWhereTheLaunchRefusesTheOrder) {
         SCOPED_TRACE(fmt::format("level {}, {}", level, way.name));
         support::InChildProcess([&] {
             const auto verdict = Change(way.changes);
-            const std::string told = fmt::format("table {}, {}: {}", OrderTable(level), way.cell, way.rule);
             if (way.waitsForGood) {
                 ASSERT_TRUE(std::holds_alternative<std::string>(verdict));
-                EXPECT_THAT(std::get<std::string>(verdict), testing::HasSubstr(told));
+                EXPECT_THAT(std::get<std::string>(verdict), testing::HasSubstr(way.told.front()));
             } else {
                 ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(verdict))
                     << std::get<std::string>(verdict);
-                EXPECT_THAT(std::get<std::vector<std::string>>(verdict),
-                            testing::ElementsAre(testing::HasSubstr(told)));
+                std::vector<testing::Matcher<std::string>> warnings;
+                for (const std::string& told : way.told) warnings.push_back(testing::HasSubstr(told));
+                EXPECT_THAT(std::get<std::vector<std::string>>(verdict), testing::ElementsAreArray(warnings));
             }
 
             LoadLevel(level);
