@@ -130,6 +130,11 @@ TEST_F(ConnectDBTest, TheLaunchCheckNamesTheTableRowAndColumnOfEachBreach) {
         {"update Gameplay1 set Patience = 0, Star1 = 0 where LEVELS = 7", nullptr},
         // From the patience booster's own level on, a booster at each step keeps a customer waiting to pay.
         {"update Gameplay1 set Patience = 0.02 where LEVELS = 5", nullptr},
+        // The two customers whose patience the first lessons hold still pay for their own orders, tips and combos.
+        {"update Gameplay1 set Patience = 1, Star1 = 44, Star2 = 45, Star3 = 46 where LEVELS = 1", nullptr},
+        {"update Gameplay1 set Patience = 1, Star1 = 45, Star2 = 46, Star3 = 47 where LEVELS = 1",
+         "row LEVELS 1, column 5 (Patience)"},
+        {"update Gameplay1 set Patience = 0.02, Star1 = 26, Star2 = 27, Star3 = 28 where LEVELS = 3", nullptr},
         {"update TimeInitCus set Shortest = 0 where LEVELS = 9", nullptr},
         {"update TimeInitCus set Below = 100000 where LEVELS = 9", "row LEVELS 9, column 3 (Below)"},
         {"update TimeInitCus set Below = 100000 where LEVELS = 2", "row LEVELS 2, column 3 (Below)"},
