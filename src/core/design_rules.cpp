@@ -160,9 +160,6 @@ std::vector<Rule> LevelRules() {
     };
 }
 
-// A lesson is played on its first customers; those of levels 1 and 3 are held to their orders by the rules of play.
-constexpr int kCustomersOfALesson = 2;
-
 std::vector<Rule> OrderRules() {
     return {
         {"each order of a level has a number of its own",
@@ -174,7 +171,7 @@ std::vector<Rule> OrderRules() {
         {"a lesson's first two customers have no extra order",
          fmt::format("select t, k, iif(Extra1 != 0, 'Extra1', 'Extra2'), iif(Extra1 != 0, Extra1, Extra2) from Orders "
                      "where ID_Level in Tutorial and ID_Cus <= {} and (Extra1 != 0 or Extra2 != 0)",
-                     kCustomersOfALesson)},
+                     kCustomersHeldByALesson)},
     };
 }
 

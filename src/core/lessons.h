@@ -64,6 +64,7 @@ inline constexpr LessonOrder kOrdersServedStepByStep[] = {
     {lesson_level::kFirst, 1, StoredBurgerDish(BurgerDish::kCoffee)},
     {lesson_level::kCounter, 1, StoredBurgerDish(BurgerDish::kHotdog)},
 };
+// The first customers on whom a lesson is played: those whose patience the lessons above hold still.
 inline constexpr int kCustomersHeldByALesson = 2;
 
 // The food that each lesson of the first two kitchens teaches, by the column of FOOD that opens it (the burger
